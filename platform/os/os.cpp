@@ -1,0 +1,55 @@
+// Backend selection for the OS layer.
+#include "platform/os/os.h"
+
+#include "platform/os/sim/sim_desktop.h"
+
+#if defined(_WIN32)
+#include "platform/os/win32/win32_backend.h"
+#endif
+
+namespace ampliform::os {
+namespace {
+
+// The one process-wide choice of backend; touched only on the GUI thread.
+Backend* g_current = nullptr;
+
+Backend& DefaultBackend() {
+#if defined(_WIN32)
+  static const std::unique_ptr<Backend> real = MakeRealBackend();
+  return *real;
+#else
+  static sim::Desktop desktop;
+  return desktop;
+#endif
+}
+
+}  // namespace
+
+Backend& Current() {
+  if (g_current == nullptr) g_current = &DefaultBackend();
+  return *g_current;
+}
+
+Backend* SetBackend(Backend* backend) {
+  Backend* previous = g_current;
+  g_current = backend;
+  return previous;
+}
+
+bool HasRealBackend() {
+#if defined(_WIN32)
+  return true;
+#else
+  return false;
+#endif
+}
+
+std::unique_ptr<Backend> MakeRealBackend() {
+#if defined(_WIN32)
+  return std::make_unique<win32::RealBackend>();
+#else
+  return nullptr;
+#endif
+}
+
+}  // namespace ampliform::os
