@@ -1,0 +1,49 @@
+// The unit-level registry of live components (InstanceList) and the windows
+// that still carry the replacement window procedure after their component
+// has gone.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "platform/os/os.h"
+
+namespace ampliform {
+class TAmpliform;
+
+namespace registry {
+
+// Enters a loaded component (its FSelfPointer) at the end of InstanceList.
+void Add(TAmpliform& component);
+// Removes the component's entry; nothing when it has none.
+void Remove(const TAmpliform& component);
+
+// The component that handles hWnd's messages: the first entry whose
+// component's FOwnerHandle is hWnd and whose form field still holds that
+// component. A field that holds something else no longer claims the window.
+TAmpliform* FindHandler(HWND hWnd);
+
+// The component of the entry with this serial, or nullptr once it is gone.
+TAmpliform* FindBySerial(std::uint64_t serial);
+
+// Where a message for hWnd goes when no component handles it: the previous
+// window procedure kept by a registered component that no longer claims the
+// window, or by the window's orphan entry; 0 when there is none.
+LONG_PTR PassOnTarget(HWND hWnd);
+
+// A window that keeps FormWndProc in its chain after its component is gone.
+void AddOrphan(HWND hWnd, LONG_PTR previous);
+void RemoveOrphan(HWND hWnd);
+
+// Serial numbers identify components across nested messages.
+std::uint64_t NextSerial();
+
+std::size_t Count();
+void Clear();
+
+// The registered components in registry order.
+std::size_t EntryCount();
+TAmpliform* EntryComponent(std::size_t index);
+
+}  // namespace registry
+}  // namespace ampliform

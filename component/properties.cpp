@@ -1,0 +1,114 @@
+// The published properties of TAmpliform: setters and size validation.
+#include <cctype>
+#include <optional>
+#include <string>
+
+#include "Ampliform.h"
+#include "component/property_messages.h"
+#include "geometry/placement.h"
+
+namespace ampliform {
+namespace {
+
+// One size setter's checks, in order; the first that fails names the message.
+struct SizeRule {
+  enum class Kind { Below, Above } kind;
+  int other;  // the other property's value; the check runs only when it is set
+  SizeCheck message;
+};
+
+std::optional<SizeCheck> FirstFailedCheck(int value, const SizeRule& second, const SizeRule& third) {
+  if (value < 0) return SizeCheck::BelowZero;
+  for (const SizeRule* rule : {&second, &third}) {
+    if (rule->other == 0) continue;
+    const bool fails = rule->kind == SizeRule::Kind::Below ? value < rule->other : value > rule->other;
+    if (fails) return rule->message;
+  }
+  return std::nullopt;
+}
+
+using K = SizeRule::Kind;
+
+}  // namespace
+
+bool TAmpliform::CheckJapan() const {
+  char name[4] = {0, 0, 0, 0};
+  os::GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SABBREVLANGNAME, name, static_cast<int>(sizeof name));
+  name[sizeof name - 1] = '\0';
+  // A failed query leaves the buffer empty: English messages.
+  for (char& ch : name) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  return os::lstrcmpA(name, "JPN") == 0;
+}
+
+namespace {
+
+// Validates a size and stores it; 0 (not set) is always accepted.
+void StoreSize(int& field, int value, bool japanese, const SizeRule& second, const SizeRule& third) {
+  if (value == 0) {
+    field = 0;
+    return;
+  }
+  if (const auto failed = FirstFailedCheck(value, second, third)) {
+    throw vcl::EInvalidOperation(std::string(SizeCheckMessage(*failed, japanese)));
+  }
+  field = value;
+}
+
+}  // namespace
+
+void TAmpliform::SetFormWidth(int Value) {
+  StoreSize(FFormWidth, Value, CheckJapan(), {K::Below, FFormMinWidth, SizeCheck::BelowFormMinWidth},
+            {K::Above, FFormMaxWidth, SizeCheck::AboveFormMaxWidth});
+}
+
+void TAmpliform::SetFormHeight(int Value) {
+  StoreSize(FFormHeight, Value, CheckJapan(), {K::Below, FFormMinHeight, SizeCheck::BelowFormMinHeight},
+            {K::Above, FFormMaxHeight, SizeCheck::AboveFormMaxHeight});
+}
+
+void TAmpliform::SetFormMaxWidth(int Value) {
+  StoreSize(FFormMaxWidth, Value, CheckJapan(), {K::Below, FFormMinWidth, SizeCheck::BelowFormMinWidth},
+            {K::Below, FFormWidth, SizeCheck::BelowFormWidth});
+}
+
+void TAmpliform::SetFormMaxHeight(int Value) {
+  StoreSize(FFormMaxHeight, Value, CheckJapan(),
+            {K::Below, FFormMinHeight, SizeCheck::BelowFormMinHeight},
+            {K::Below, FFormHeight, SizeCheck::BelowFormHeight});
+}
+
+void TAmpliform::SetFormMinWidth(int Value) {
+  StoreSize(FFormMinWidth, Value, CheckJapan(), {K::Above, FFormMaxWidth, SizeCheck::AboveFormMaxWidth},
+            {K::Above, FFormWidth, SizeCheck::AboveFormWidth});
+}
+
+void TAmpliform::SetFormMinHeight(int Value) {
+  StoreSize(FFormMinHeight, Value, CheckJapan(),
+            {K::Above, FFormMaxHeight, SizeCheck::AboveFormMaxHeight},
+            {K::Above, FFormHeight, SizeCheck::AboveFormHeight});
+}
+
+void TAmpliform::SetFormPos(TResizeFormPos Value) {
+  if (Value == FFormPos) return;
+  FFormPos = Value;
+  if (Designing()) return;
+  vcl::TCustomForm* form = OwnerForm();
+  if (form == nullptr) return;
+  PlaceAtCurrentSize(form->Handle(), FFormPos, FValidTaskbar);
+}
+
+void TAmpliform::SetResizeFont(bool Value) { FResizeFont = Value; }
+
+void TAmpliform::SetValidTaskbar(bool Value) { FValidTaskbar = Value; }
+
+void TAmpliform::SetNoResizeFntCtl(const std::string& Value) {
+  if (Value != FNoResizeFntCtl) FNoResizeFntCtl = Value;
+  if (!Designing()) SetNoResizeFntCtls();
+}
+
+void TAmpliform::SetNoResizeCtl(const std::string& Value) {
+  if (Value != FNoResizeCtl) FNoResizeCtl = Value;
+  if (!Designing()) SetNoResizeCtls();
+}
+
+}  // namespace ampliform

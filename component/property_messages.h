@@ -1,0 +1,23 @@
+// The messages of invalid size properties, in English and Japanese.
+#pragma once
+
+#include <string_view>
+
+namespace ampliform {
+
+enum class SizeCheck {
+  BelowZero,
+  BelowFormMinWidth,
+  BelowFormMinHeight,
+  AboveFormMaxWidth,
+  AboveFormMaxHeight,
+  BelowFormWidth,
+  BelowFormHeight,
+  AboveFormWidth,
+  AboveFormHeight,
+};
+
+// The message text of a failed check in the chosen language (UTF-8).
+std::string_view SizeCheckMessage(SizeCheck check, bool japanese);
+
+}  // namespace ampliform

@@ -1,0 +1,138 @@
+// The resize pass: rescales the form's font and every recorded control.
+#include <exception>
+
+#include "Ampliform.h"
+
+namespace ampliform {
+namespace {
+
+// Locks drawing of the form's window for the control walk and always
+// releases it, also when a control's setter throws in the middle.
+class WindowUpdateLock {
+ public:
+  explicit WindowUpdateLock(HWND window) { os::LockWindowUpdate(window); }
+  ~WindowUpdateLock() { os::LockWindowUpdate(nullptr); }
+  WindowUpdateLock(const WindowUpdateLock&) = delete;
+  WindowUpdateLock& operator=(const WindowUpdateLock&) = delete;
+};
+
+// Puts a control's ParentFont back to what the record saw on entry if the
+// per-control steps are left by an exception.
+class ParentFontRestorer {
+ public:
+  ParentFontRestorer(TCtrlInfo& info, vcl::TControl& control) : info_(info), control_(control) {}
+  ~ParentFontRestorer() {
+    if (armed_ && info_.Font) {
+      try {
+        control_.SetParentFont(info_.ParentFont);
+      } catch (...) {  // the original failure is the one that matters
+      }
+    }
+  }
+  ParentFontRestorer(const ParentFontRestorer&) = delete;
+  ParentFontRestorer& operator=(const ParentFontRestorer&) = delete;
+  void Disarm() { armed_ = false; }
+
+ private:
+  TCtrlInfo& info_;
+  vcl::TControl& control_;
+  bool armed_ = true;
+};
+
+}  // namespace
+
+void TAmpliform::HoldParentFont(bool Entering, TCtrlInfo& Info, vcl::TControl& Control) {
+  if (!Info.Font) return;
+  if (!Entering) {
+    Control.SetParentFont(Info.ParentFont);
+    return;
+  }
+  Info.ParentFont = Control.ParentFont();
+  Control.SetParentFont(false);
+  if (Info.ParentFont == Info.OrgParentFont) return;
+  // The application switched ParentFont since the record last looked: take
+  // the base font size anew from what the control shows now.
+  if (FPrevScaleF != 0.0) {
+    Info.Font->SetSize(core::RebaseFontSize(Control.Font().Size(), FPrevScaleF));
+    Info.OldFontSize = Control.Font().Size();
+  }
+  Info.OrgParentFont = Info.ParentFont;
+}
+
+void TAmpliform::ScaleOneControl(TCtrlInfo& Info, vcl::TControl& Control, const core::Scales& S,
+                                 bool TopLevel) {
+  HoldParentFont(true, Info, Control);
+  ParentFontRestorer restorer(Info, Control);
+
+  if (FResizeFont && !FNoResizeFntCtls->Contains(Control.Name()) && Info.Font) {
+    Control.Font().SetSize(core::ScaleControlFont(Info.Font->Size(), S.f));
+    if (Control.Font().Size() == 0) Control.Font().SetSize(1);
+  }
+
+  Control.SetTop(core::ScaleBound(Info.Top, S.y));
+  Control.SetLeft(core::ScaleBound(Info.Left, S.x));
+  Control.SetWidth(core::ScaleBound(Info.Width, S.x));
+  Control.SetHeight(core::ScaleBound(Info.Height, S.y));
+
+  // Zero rule: nothing is left at 0, an edge at 0 included.
+  if (Control.Top() == 0) Control.SetTop(1);
+  if (Control.Left() == 0) Control.SetLeft(1);
+  if (Control.Width() == 0) Control.SetWidth(1);
+  if (Control.Height() == 0) Control.SetHeight(1);
+
+  Info.OldTop = Control.Top();
+  Info.OldLeft = Control.Left();
+  Info.OldWidth = Control.Width();
+  Info.OldHeight = Control.Height();
+  if (Info.Font) Info.OldFontSize = Control.Font().Size();
+
+  if (TopLevel) {
+    FPrevScaleX = S.x;
+    FPrevScaleY = S.y;
+    FPrevScaleF = S.f;
+  }
+
+  restorer.Disarm();
+  HoldParentFont(false, Info, Control);
+}
+
+core::Scales TAmpliform::ResizeControls(unsigned ClientWidth, unsigned ClientHeight) {
+  const core::Scales scales =
+      core::ComputeScales(ClientWidth, ClientHeight, FOwnerWidth, FOwnerHeight, FDesignDpiW,
+                          FDesignDpiH, FRunDpiW, FRunDpiH);
+  vcl::TCustomForm* form = OwnerForm();
+  if (form == nullptr || !FCtrls || !FChildCtrls || !FNoResizeCtls || !FNoResizeFntCtls ||
+      !FOwnerFont) {
+    return scales;  // not loaded: nothing to scale against
+  }
+
+  SyncCtrls();
+
+  if (FResizeFont && !FNoResizeFntCtls->Contains(form->Name())) {
+    form->Font().SetSize(core::ScaleFormFont(FOwnerFont->Size(), scales.f));
+  }
+
+  const WindowUpdateLock lock(FOwnerHandle);
+  const int count = form->ComponentCount();
+  for (int i = 0; i < count && i < form->ComponentCount(); ++i) {
+    auto* control = dynamic_cast<vcl::TControl*>(form->Components(i));
+    if (control == nullptr || FNoResizeCtls->Contains(control->Name())) continue;
+    const int index = IndexOfCtrl(control->Name());
+    if (index < 0) continue;
+    ScaleOneControl(*(*FCtrls)[index], *control, scales, true);
+
+    if (control->ComponentCount() > 0 && dynamic_cast<vcl::TFrame*>(control) != nullptr) {
+      const int childCount = control->ComponentCount();
+      for (int j = 0; j < childCount && j < control->ComponentCount(); ++j) {
+        auto* child = dynamic_cast<vcl::TControl*>(control->Components(j));
+        if (child == nullptr || FNoResizeCtls->Contains(child->Name())) continue;
+        const int childIndex = IndexOfChildCtrl(control->Name(), child->Name());
+        if (childIndex < 0) continue;
+        ScaleOneControl(*(*FChildCtrls)[childIndex], *child, scales, false);
+      }
+    }
+  }
+  return scales;
+}
+
+}  // namespace ampliform

@@ -1,0 +1,155 @@
+// Keeping the records in step with controls created or destroyed at run time.
+#include <cstdio>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "Ampliform.h"
+
+namespace ampliform {
+namespace {
+
+// "AmplAdd" followed by the counter in the "%.4d" form.
+std::string GeneratedName(int counter) {
+  char digits[16];
+  std::snprintf(digits, sizeof digits, "%.4d", counter);
+  return std::string("AmplAdd") + digits;
+}
+
+bool StartsWithGeneratedPrefix(const std::string& text) { return text.rfind("AmplAdd", 0) == 0; }
+
+}  // namespace
+
+void TAmpliform::AddCtrlInfo(vcl::TControl& Control, const std::string& ParentName, int ChildCount) {
+  ++FAddCnt;
+  if (vcl::Trim(Control.Name()).empty()) Control.SetName(GeneratedName(FAddCnt));
+
+  // A text that merely repeats a generated name is cleared.
+  if (vcl::GetPropInfo(Control, "Caption") != nullptr && StartsWithGeneratedPrefix(Control.GetText())) {
+    Control.SetText("");
+  }
+  if (vcl::GetPropInfo(Control, "Text") != nullptr && StartsWithGeneratedPrefix(Control.GetText())) {
+    Control.SetText("");
+  }
+
+  auto info = std::make_unique<TCtrlInfo>();
+  info->Name = Control.Name();
+  info->Left = core::RuntimeBase(Control.Left(), FPrevScaleX);
+  info->Width = core::RuntimeBase(Control.Width(), FPrevScaleX);
+  info->Top = core::RuntimeBase(Control.Top(), FPrevScaleY);
+  info->Height = core::RuntimeBase(Control.Height(), FPrevScaleY);
+  info->OldLeft = Control.Left();
+  info->OldTop = Control.Top();
+  info->OldWidth = Control.Width();
+  info->OldHeight = Control.Height();
+  info->Font = GetFontSetting(Control);
+  if (info->Font) {
+    info->ParentFont = Control.ParentFont();
+    info->OrgParentFont = info->ParentFont;
+    info->Font->SetSize(core::RuntimeBase(Control.Font().Size(), FPrevScaleF));
+    info->OldFontSize = Control.Font().Size();
+  }
+  info->ParentName = ParentName;
+  info->ChildCtlCnt = ChildCount;
+  (ParentName.empty() ? FCtrls : FChildCtrls)->Add(std::move(info));
+}
+
+void TAmpliform::AddNewCtrls(int Count, int ChildCount) {
+  vcl::TComponent* owner = Owner();
+  if (owner == nullptr || !FCtrls || !FChildCtrls || !FNoResizeCtls) return;
+  if (Count == 0) Count = owner->ComponentCount();
+  if (ChildCount == 0) ChildCount = CountChildComponents();
+
+  for (int i = 0; i < Count && i < owner->ComponentCount(); ++i) {
+    auto* control = dynamic_cast<vcl::TControl*>(owner->Components(i));
+    if (control == nullptr) continue;
+    // The exclusion and record tests use the name from before any renaming.
+    if (FNoResizeCtls->Contains(control->Name())) continue;
+    if (IndexOfCtrl(control->Name()) >= 0) continue;
+    const bool isFrame = dynamic_cast<vcl::TFrame*>(control) != nullptr;
+    const int n = isFrame ? control->ComponentCount() : 0;
+    AddCtrlInfo(*control, {}, n);
+    for (int j = 0; j < n && j < control->ComponentCount(); ++j) {
+      auto* child = dynamic_cast<vcl::TControl*>(control->Components(j));
+      if (child == nullptr || FNoResizeCtls->Contains(child->Name())) continue;
+      if (IndexOfChildCtrl(control->Name(), child->Name()) >= 0) continue;
+      AddCtrlInfo(*child, control->Name(), 0);
+    }
+  }
+  FCtlCnt = Count;
+  FChildCtlCnt = ChildCount;
+}
+
+void TAmpliform::DeleteGoneCtrls(int Count, int ChildCount) {
+  vcl::TComponent* owner = Owner();
+  if (owner == nullptr || !FCtrls || !FChildCtrls) return;
+  if (Count == 0) Count = owner->ComponentCount();
+  if (ChildCount == 0) ChildCount = CountChildComponents();
+
+  // The first control of each name among the owner's first Count components,
+  // found once instead of by a scan per record.
+  std::unordered_map<std::string, vcl::TControl*> controlsByName;
+  for (int i = 0; i < Count && i < owner->ComponentCount(); ++i) {
+    if (auto* control = dynamic_cast<vcl::TControl*>(owner->Components(i))) {
+      controlsByName.try_emplace(control->Name(), control);
+    }
+  }
+  const auto childGroups = FChildCtrls->GroupByParent();
+  const auto childrenOf = [&](const std::string& parentName) -> const std::vector<int>* {
+    const auto it = childGroups.find(parentName);
+    return it == childGroups.end() ? nullptr : &it->second;
+  };
+
+  const int records = FCtrls->Count();
+  for (int r = 0; r < records; ++r) {
+    TCtrlInfo& rec = *(*FCtrls)[r];
+    const auto found = controlsByName.find(rec.Name);
+    if (found == controlsByName.end()) {
+      if (rec.ChildCtlCnt > 0) {
+        if (const auto* group = childrenOf(rec.Name)) {
+          for (const int c : *group) {
+            if (!FChildCtrls->IsNil(c)) FChildCtrls->DisposeAt(c);
+          }
+        }
+      }
+      FCtrls->DisposeAt(r);
+      continue;
+    }
+    vcl::TControl* frame = found->second;
+    if (frame->ComponentCount() == 0 || dynamic_cast<vcl::TFrame*>(frame) == nullptr) continue;
+    const auto* group = childrenOf(frame->Name());
+    if (group == nullptr) continue;
+    std::unordered_set<std::string> present;
+    for (int k = 0; k < frame->ComponentCount(); ++k) present.insert(frame->Components(k)->Name());
+    for (const int c : *group) {
+      if (FChildCtrls->IsNil(c)) continue;
+      if (!present.contains((*FChildCtrls)[c]->Name)) {
+        FChildCtrls->DisposeAt(c);
+        if (rec.ChildCtlCnt > 0) --rec.ChildCtlCnt;
+      }
+    }
+  }
+  FCtrls->Pack();
+  FChildCtrls->Pack();
+  FCtlCnt = Count;
+  FChildCtlCnt = ChildCount;
+}
+
+void TAmpliform::SyncCtrls() {
+  const vcl::TComponent* owner = Owner();
+  if (owner == nullptr) return;
+  const int n = owner->ComponentCount();
+  if (n == FCtlCnt) return;
+  const int s = CountChildComponents();
+  if (s == FChildCtlCnt) return;
+  if (FCtlCnt + FChildCtlCnt < n + s) {
+    AddNewCtrls(n, s);
+  } else {
+    DeleteGoneCtrls(n, s);
+  }
+}
+
+void TAmpliform::DynamicAdd() { AddNewCtrls(0, 0); }
+
+void TAmpliform::DynamicDelete() { DeleteGoneCtrls(0, 0); }
+
+}  // namespace ampliform

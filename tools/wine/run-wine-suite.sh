@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# Runs every test executable of a MinGW build under Wine, in one Xvfb and Wine
+# session, and prints "N passed, M failed". Exits non-zero on any failure.
+#
+#   run-wine-suite.sh BUILD_DIR [GTEST_ARGS...]
+#
+# Runs each ampliform-tests-*.exe found under BUILD_DIR. A suite that reads
+# the environment variable AMPLIFORM_BACKEND (its test main picks the OS layer
+# backend from it) is run twice, with AMPLIFORM_BACKEND=sim and =real; any
+# other suite runs once with the variable unset. A suite counts as reading it
+# when the executable holds the literal name AMPLIFORM_BACKEND. Extra
+# arguments go to every suite (e.g. --gtest_brief=1).
+#
+# The full output of each run is kept in BUILD_DIR/wine-logs/; the output of
+# failed runs is also printed. Settings as for run-under-wine.sh.
+set -u
+
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+# shellcheck source=wine-session.sh
+. "$here/wine-session.sh"
+
+if [ $# -lt 1 ] || [ ! -d "$1" ]; then
+  echo "usage: $(basename "$0") BUILD_DIR [GTEST_ARGS...]" >&2
+  exit 2
+fi
+build_dir="$(cd "$1" && pwd)"
+shift
+prefix="${AMPLIFORM_WINEPREFIX:-$build_dir/wineprefix}"
+logs="$build_dir/wine-logs"
+
+mapfile -t suites < <(find "$build_dir" -path "$prefix" -prune -o \
+  -type f -name 'ampliform-tests-*.exe' -print | sort)
+if [ "${#suites[@]}" -eq 0 ]; then
+  echo "run-wine-suite: no ampliform-tests-*.exe under $build_dir" >&2
+  exit 2
+fi
+
+# True when the executable reads AMPLIFORM_BACKEND (narrow or UTF-16 literal).
+reads_backend_variable() {
+  LC_ALL=C grep -aqF 'AMPLIFORM_BACKEND' "$1" && return 0
+  LC_ALL=C grep -aqP 'A\x00M\x00P\x00L\x00I\x00F\x00O\x00R\x00M\x00_\x00B\x00A\x00C\x00K\x00E\x00N\x00D\x00' "$1"
+}
+
+trap ws_end EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+ws_begin "$prefix" || exit 125
+mkdir -p "$logs"
+
+passed=0
+failed=0
+failures=()
+
+# Runs one suite once; backend "" leaves AMPLIFORM_BACKEND unset.
+run_one() {
+  local exe="$1" backend="$2"
+  shift 2
+  local name label log status
+  name="$(basename "$exe" .exe)"
+  label="$name"
+  log="$logs/$name.log"
+  if [ -n "$backend" ]; then
+    label="$name [$backend]"
+    log="$logs/$name.$backend.log"
+  fi
+  if [ -n "$backend" ]; then
+    (cd "$(dirname "$exe")" && AMPLIFORM_BACKEND="$backend" ws_run "$exe" "$@") >"$log" 2>&1
+  else
+    (cd "$(dirname "$exe")" && unset AMPLIFORM_BACKEND && ws_run "$exe" "$@") >"$log" 2>&1
+  fi
+  status=$?
+  if [ "$status" -eq 0 ]; then
+    passed=$((passed + 1))
+    echo "PASS  $label"
+  else
+    failed=$((failed + 1))
+    failures+=("$label")
+    if [ "$status" -eq 124 ]; then
+      echo "FAIL  $label (timed out, log $log)"
+    else
+      echo "FAIL  $label (exit $status, log $log)"
+    fi
+    sed 's/^/    | /' "$log"
+  fi
+}
+
+for exe in "${suites[@]}"; do
+  if reads_backend_variable "$exe"; then
+    run_one "$exe" sim "$@"
+    run_one "$exe" real "$@"
+  else
+    run_one "$exe" "" "$@"
+  fi
+done
+
+echo "$passed passed, $failed failed"
+if [ "$failed" -ne 0 ]; then
+  printf 'failed: %s\n' "${failures[@]}"
+  exit 1
+fi
+exit 0

@@ -1,0 +1,192 @@
+# Shared pieces of a Wine session for the cross-built executables: a private
+# Xvfb display, a reused 64-bit Wine prefix, and a bounded run of one program.
+# Sourced by run-under-wine.sh and run-wine-suite.sh; not run on its own.
+#
+# Settings (environment):
+#   AMPLIFORM_WINE          the Wine loader to use (default: wine64 on PATH,
+#                           then /usr/lib/wine/wine64, then wine)
+#   AMPLIFORM_WINEPREFIX    the Wine prefix (default: <build dir>/wineprefix)
+#   AMPLIFORM_WINE_TIMEOUT  seconds one program may run (default 600)
+#   AMPLIFORM_XVFB_TIMEOUT  seconds to wait for Xvfb to come up (default 20)
+#
+# Every function reports on stderr with the prefix "wine-session:" and
+# returns non-zero on failure; none of them exits the calling script.
+
+ws_log() { printf 'wine-session: %s\n' "$*" >&2; }
+
+# The pid of the Xvfb this session started, and its display number.
+WS_XVFB_PID=""
+WS_DISPLAY_NUMBER=""
+WS_SCRATCH=""
+
+# Picks the 64-bit Wine loader and the wineserver that belongs to it.
+ws_find_wine() {
+  if [ -n "${AMPLIFORM_WINE:-}" ]; then
+    WS_WINE="$AMPLIFORM_WINE"
+  elif command -v wine64 >/dev/null 2>&1; then
+    WS_WINE="$(command -v wine64)"
+  elif [ -x /usr/lib/wine/wine64 ]; then
+    # Debian's wine64 package keeps the loader off PATH; its /usr/bin/wine
+    # wrapper does what follows, minus the hint about a missing wine32.
+    WS_WINE=/usr/lib/wine/wine64
+  elif command -v wine >/dev/null 2>&1; then
+    WS_WINE="$(command -v wine)"
+  else
+    ws_log "no Wine loader found (install wine64 or set AMPLIFORM_WINE)"
+    return 1
+  fi
+  case "$WS_WINE" in
+    */wine64) export WINELOADER="$WS_WINE" ;;
+  esac
+  local dir
+  dir="$(dirname "$WS_WINE")"
+  if [ -x "$dir/wineserver" ]; then
+    WS_WINESERVER="$dir/wineserver"
+  elif command -v wineserver >/dev/null 2>&1; then
+    WS_WINESERVER="$(command -v wineserver)"
+  else
+    ws_log "no wineserver found next to $WS_WINE"
+    return 1
+  fi
+  export WINESERVER="$WS_WINESERVER"
+}
+
+# Walks up from a path to the folder holding CMakeCache.txt (the build root);
+# falls back to the path's own folder.
+ws_build_root_of() {
+  local dir
+  dir="$(cd "$(dirname "$1")" && pwd)"
+  local probe="$dir"
+  while [ "$probe" != "/" ]; do
+    if [ -f "$probe/CMakeCache.txt" ]; then
+      printf '%s\n' "$probe"
+      return 0
+    fi
+    probe="$(dirname "$probe")"
+  done
+  printf '%s\n' "$dir"
+}
+
+# Display numbers in use have a lock file or a socket; this picks the first
+# free one from a start point so parallel sessions rarely collide.
+ws_free_display_number() {
+  local n="$1"
+  while [ "$n" -lt 1000 ]; do
+    if [ ! -e "/tmp/.X${n}-lock" ] && [ ! -e "/tmp/.X11-unix/X${n}" ]; then
+      printf '%s\n' "$n"
+      return 0
+    fi
+    n=$((n + 1))
+  done
+  return 1
+}
+
+# Starts a private Xvfb and exports DISPLAY. Retries with the next number when
+# another server grabbed the chosen one in the meantime.
+ws_start_xvfb() {
+  if ! command -v Xvfb >/dev/null 2>&1; then
+    ws_log "Xvfb not found (install xvfb)"
+    return 1
+  fi
+  local start=$((100 + $$ % 400))
+  local attempt wait_limit n waited
+  wait_limit=$(( ${AMPLIFORM_XVFB_TIMEOUT:-20} * 10 ))
+  for attempt in 1 2 3 4 5; do
+    n="$(ws_free_display_number "$start")" || { ws_log "no free display number"; return 1; }
+    Xvfb ":$n" -screen 0 1920x1080x24 -nolisten tcp >"$WS_SCRATCH/xvfb.log" 2>&1 &
+    WS_XVFB_PID=$!
+    waited=0
+    while [ "$waited" -lt "$wait_limit" ]; do
+      if ! kill -0 "$WS_XVFB_PID" 2>/dev/null; then
+        break
+      fi
+      if [ -S "/tmp/.X11-unix/X$n" ]; then
+        WS_DISPLAY_NUMBER="$n"
+        export DISPLAY=":$n"
+        return 0
+      fi
+      sleep 0.1
+      waited=$((waited + 1))
+    done
+    # Either it died (display taken) or it never came up: stop it, try on.
+    ws_stop_xvfb
+    ws_log "Xvfb on :$n did not start (attempt $attempt)"
+    start=$((n + 1))
+  done
+  return 1
+}
+
+# Stops the session's Xvfb by its pid.
+ws_stop_xvfb() {
+  if [ -n "$WS_XVFB_PID" ]; then
+    kill "$WS_XVFB_PID" 2>/dev/null
+    wait "$WS_XVFB_PID" 2>/dev/null
+    WS_XVFB_PID=""
+  fi
+}
+
+# Environment of every Wine process of the session.
+ws_export_environment() {
+  export WINEPREFIX="$1"
+  export WINEARCH=win64
+  export WINEDEBUG=-all
+  # No Mono or Gecko: their install prompts would wait forever on Xvfb.
+  export WINEDLLOVERRIDES="mscoree=;mshtml="
+  # Xlib reads ~/.Xdefaults-<host> unless XENVIRONMENT names a file; an inert
+  # one keeps the user's resources out of the measured window metrics.
+  printf '! no X resources for the Wine test session\n' >"$WS_SCRATCH/Xresources"
+  export XENVIRONMENT="$WS_SCRATCH/Xresources"
+}
+
+# Creates the prefix once (about 10 s) and reuses it afterwards. A lock file
+# keeps two sessions from initialising the same prefix at once.
+ws_ensure_prefix() {
+  local prefix="$1"
+  local marker="$prefix/.ampliform-prefix-ready"
+  [ -f "$marker" ] && return 0
+  mkdir -p "$(dirname "$prefix")" || return 1
+  (
+    flock -w 300 9 || { ws_log "timed out waiting for the prefix lock"; exit 1; }
+    [ -f "$marker" ] && exit 0
+    ws_log "creating Wine prefix $prefix"
+    timeout --kill-after=10 300 "$WS_WINE" wineboot -i >"$WS_SCRATCH/wineboot.log" 2>&1 ||
+      { ws_log "wineboot -i failed"; cat "$WS_SCRATCH/wineboot.log" >&2; exit 1; }
+    # wineboot returns before the server has written the registry out.
+    timeout --kill-after=10 120 "$WS_WINESERVER" -w
+    date >"$marker"
+  ) 9>"$prefix.lock"
+}
+
+# Everything up to the first program: loader, display, environment, prefix.
+ws_begin() {
+  local prefix="$1"
+  # Wine wants an absolute prefix path.
+  case "$prefix" in
+    /*) ;;
+    *) prefix="$PWD/$prefix" ;;
+  esac
+  ws_find_wine || return 1
+  WS_SCRATCH="$(mktemp -d "${TMPDIR:-/tmp}/ampliform-wine.XXXXXX")" || return 1
+  ws_start_xvfb || return 1
+  ws_export_environment "$prefix"
+  ws_ensure_prefix "$prefix"
+}
+
+# Runs one Windows program with its arguments, bounded in time; returns its
+# exit code (124 when it ran out of time).
+ws_run() {
+  timeout --kill-after=10 "${AMPLIFORM_WINE_TIMEOUT:-600}" "$WS_WINE" "$@"
+}
+
+# Lets the session's wineserver finish (it exits once its last client has),
+# then stops Xvfb and removes the scratch folder. Safe to call twice.
+ws_end() {
+  if [ -n "$WS_XVFB_PID" ] && [ -n "${WS_WINESERVER:-}" ] && [ -n "${WINEPREFIX:-}" ]; then
+    timeout --kill-after=5 60 "$WS_WINESERVER" -w 2>/dev/null
+  fi
+  ws_stop_xvfb
+  if [ -n "$WS_SCRATCH" ] && [ -d "$WS_SCRATCH" ]; then
+    rm -rf "$WS_SCRATCH"
+  fi
+  WS_SCRATCH=""
+}
