@@ -51,6 +51,11 @@ constexpr double AxisScale(unsigned client, int design, int designDpi, int runDp
     return 1.0;
   }
   const double sizeRatio = static_cast<double>(client) / static_cast<double>(design);
+  // A form file without the hidden values has a design resolution of 0: it
+  // is taken as the running one, rather than collapsing every control.
+  if (designDpi == 0) {
+    return sizeRatio;
+  }
   const double dpiRatio = static_cast<double>(designDpi) / static_cast<double>(runDpi);
   return sizeRatio * dpiRatio;
 }
@@ -78,6 +83,9 @@ constexpr int TruncToInt(double v) noexcept {
 // gives -11 and -8.5 gives -8 (a negative value moves toward zero). The sum
 // is its own rounded operation. Saturates like TruncToInt.
 constexpr int RoundHalfUp(double v) noexcept {
+  if (v != v) {  // NaN, kept out of the sum so constant evaluation accepts it
+    return 0;
+  }
   const double sum = detail::Unfused(v) + 0.5;
   return TruncToInt(sum);
 }

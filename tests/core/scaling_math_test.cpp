@@ -179,8 +179,8 @@ constexpr std::array kScalesCases{
                {1.0, 0.9375, 0.9375}},
     ScalesCase{"design height 0 keeps y at 1.0", 800, 450, 640, 0, 96, 96, 96, 96,
                {1.25, 1.0, 1.0}},
-    ScalesCase{"design dpi 0 with a run dpi follows the formula", 800, 450, 640, 480, 0, 96, 96,
-               96, {0.0, 0.9375, 0.0}},
+    ScalesCase{"design dpi 0 (no hidden values) is taken as the run dpi", 800, 450, 640, 480, 0,
+               96, 120, 96, {1.25, 0.9375, 0.9375}},
     ScalesCase{"largest client size", 65535, 65535, 1, 1, 96, 96, 96, 96,
                {65535.0, 65535.0, 65535.0}},
 };

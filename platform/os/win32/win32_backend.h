@@ -1,0 +1,97 @@
+// The real Windows backend of the OS layer: every call goes to the Windows
+// API of the same name (user32, gdi32, shell32, kernel32), and the two
+// Desktop Window Manager entry points are bound on first use.
+//
+// Apart from that binding the backend keeps no state and adds no behaviour,
+// with one exception: a null pointer where the API would write its result
+// (GetWindowRect's RECT, SHAppBarMessage's record, ...) is refused up front
+// with the call's failure value and ERROR_INVALID_PARAMETER, so bad input
+// never reaches a part of the system that may fault on it.
+#pragma once
+
+#include <string>
+
+#include "platform/os/os.h"
+#include "platform/os/win32/dwm_binding.h"
+
+namespace ampliform::os::win32 {
+
+class RealBackend final : public Backend {
+ public:
+  // Binds dwmapi.dll on the first Desktop Window Manager call.
+  RealBackend();
+  // Binds `dwmLibrary` instead: another name exercises a system without it.
+  explicit RealBackend(std::wstring dwmLibrary);
+
+  [[nodiscard]] const char* Name() const override { return "real"; }
+
+  // The Desktop Window Manager binding, to see whether it has been tried.
+  [[nodiscard]] const DwmBinding& Dwm() const { return dwm_; }
+
+  ATOM RegisterClassExW(const WNDCLASSEXW* wc) override;
+  BOOL UnregisterClassW(LPCWSTR className, HINSTANCE instance) override;
+  HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style,
+                       int x, int y, int width, int height, HWND parent, HMENU menu,
+                       HINSTANCE instance, LPVOID param) override;
+  BOOL DestroyWindow(HWND hwnd) override;
+  BOOL IsWindow(HWND hwnd) override;
+  HWND GetParent(HWND hwnd) override;
+
+  BOOL GetWindowRect(HWND hwnd, LPRECT rect) override;
+  BOOL GetClientRect(HWND hwnd, LPRECT rect) override;
+  int MapWindowPoints(HWND from, HWND to, LPPOINT points, UINT count) override;
+  BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint) override;
+  BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy,
+                    UINT flags) override;
+  HDWP BeginDeferWindowPos(int count) override;
+  HDWP DeferWindowPos(HDWP info, HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy,
+                      UINT flags) override;
+  BOOL EndDeferWindowPos(HDWP info) override;
+
+  BOOL ShowWindow(HWND hwnd, int cmdShow) override;
+  BOOL IsWindowVisible(HWND hwnd) override;
+  BOOL IsZoomed(HWND hwnd) override;
+  BOOL IsIconic(HWND hwnd) override;
+  BOOL LockWindowUpdate(HWND hwnd) override;
+  BOOL RedrawWindow(HWND hwnd, const RECT* update, HRGN region, UINT flags) override;
+
+  LONG_PTR GetWindowLongPtrW(HWND hwnd, int index) override;
+  LONG_PTR SetWindowLongPtrW(HWND hwnd, int index, LONG_PTR value) override;
+  LRESULT CallWindowProcW(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wParam,
+                          LPARAM lParam) override;
+  LRESULT DefWindowProcW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
+  LRESULT SendMessageW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
+  BOOL SetWindowTextW(HWND hwnd, LPCWSTR text) override;
+  int GetWindowTextW(HWND hwnd, LPWSTR buffer, int maxCount) override;
+  int GetWindowTextLengthW(HWND hwnd) override;
+
+  int GetSystemMetrics(int index) override;
+  HDC GetDC(HWND hwnd) override;
+  int ReleaseDC(HWND hwnd, HDC dc) override;
+
+  int GetDeviceCaps(HDC dc, int index) override;
+  HFONT CreateFontIndirectW(const LOGFONTW* logFont) override;
+  BOOL DeleteObject(HGDIOBJ object) override;
+  int GetObjectW(HANDLE object, int size, LPVOID buffer) override;
+
+  UINT_PTR SHAppBarMessage(DWORD message, PAPPBARDATA data) override;
+
+  // E_NOTIMPL, outputs untouched, when dwmapi or the entry point is missing.
+  HRESULT DwmIsCompositionEnabled(BOOL* enabled) override;
+  HRESULT DwmGetWindowAttribute(HWND hwnd, DWORD attribute, PVOID value, DWORD size) override;
+
+  int GetLocaleInfoA(LCID locale, LCTYPE type, LPSTR data, int size) override;
+  int lstrcmpA(LPCSTR a, LPCSTR b) override;
+  DWORD GetLastError() override;
+  void SetLastError(DWORD error) override;
+  HINSTANCE GetModuleHandleW(LPCWSTR moduleName) override;
+
+  // Compares with the version RtlGetVersion reports (see os_version.h);
+  // false when the version cannot be read.
+  bool CheckWin32Version(int major, int minor) override;
+
+ private:
+  DwmBinding dwm_;
+};
+
+}  // namespace ampliform::os::win32

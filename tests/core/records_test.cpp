@@ -1,0 +1,109 @@
+// Exclusion texts, record lookups and the component count of a form.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core_fixture.h"
+
+namespace ampliform::testing {
+namespace {
+
+struct SplitCase {
+  const char* text;
+  std::vector<std::string> items;
+};
+
+TEST(SplitNames, FollowsTheSeparatorRulesExactly) {
+  const SplitCase cases[] = {
+      {"A;B", {"A", "B"}},
+      {"A;B;", {"A", "B"}},
+      {";A", {"", "A"}},
+      {"A;;B", {"A", "", "B"}},
+      {";", {""}},
+      {"A; B", {"A", " B"}},
+      {"", {}},
+      {"A;a;A", {"A", "a", "A"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(SplitNames(c.text), c.items) << "text '" << c.text << "'";
+}
+
+TEST(ExclusionList, IsCaseBlindAndKeepsItemsAsWritten) {
+  TExclusionList list;
+  list.Rebuild("button1;Édith; Panel");
+  EXPECT_TRUE(list.Contains("Button1"));
+  EXPECT_TRUE(list.Contains("BUTTON1"));
+  EXPECT_TRUE(list.Contains("éDITH"));
+  EXPECT_FALSE(list.Contains("Panel"));  // the blank belongs to the item
+  EXPECT_TRUE(list.Contains(" panel"));
+  EXPECT_EQ(list.Items().Count(), 3);
+  list.Rebuild("");
+  EXPECT_FALSE(list.Contains("button1"));
+  EXPECT_EQ(list.Items().Count(), 0);
+}
+
+TEST(CtrlList, FirstMatchWinsAndPackKeepsOrder) {
+  TCtrlList list;
+  for (const char* name : {"A", "B", "A", "C"}) {
+    auto r = std::make_unique<TCtrlInfo>();
+    r->Name = name;
+    list.Add(std::move(r));
+  }
+  EXPECT_EQ(list.IndexOf({}, "A"), 0);
+  EXPECT_EQ(list.IndexOf({}, "a"), -1);  // record lookups are exact
+  list.DisposeAt(0);
+  list.DisposeAt(1);
+  list.Pack();
+  ASSERT_EQ(list.Count(), 2);
+  EXPECT_EQ(list[0]->Name, "A");
+  EXPECT_EQ(list[1]->Name, "C");
+  EXPECT_EQ(list.IndexOf({}, "A"), 0);
+  EXPECT_EQ(list.IndexOf({}, "B"), -1);
+}
+
+class RecordsTest : public CoreFormTest {};
+
+TEST_F(RecordsTest, RecordLookupIsExactWhileExclusionIsCaseBlind) {
+  auto& amp = Drop();
+  Add("Button1", 10, 10, 80, 25);
+  Add("Button2", 10, 50, 80, 25);
+  amp.SetNoResizeCtl("button2");
+  amp.Loaded();
+  TAmpliformTestPeer peer(amp);
+  EXPECT_GE(peer.IndexOfCtrl("Button1"), 0);
+  EXPECT_EQ(peer.IndexOfCtrl("BUTTON1"), -1);
+  EXPECT_EQ(peer.IndexOfCtrl("Button2"), -1) << "excluded by a name in another case";
+}
+
+TEST_F(RecordsTest, ControlWithoutPublishedFontGetsNoSnapshot) {
+  auto& amp = Drop();
+  Add<vcl::TShape>("Shape1", 5, 5, 20, 20);
+  amp.Loaded();
+  const TCtrlInfo* r = TAmpliformTestPeer(amp).Record("Shape1");
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(r->Font, nullptr);
+  EXPECT_TRUE(r->ParentFont);
+  EXPECT_TRUE(r->OrgParentFont);
+}
+
+TEST_F(RecordsTest, SubComponentsCountWithoutChildRecords) {
+  auto& amp = Drop();
+  Add<vcl::TLabeledEdit>("Labeled1", 10, 30, 100, 21);
+  auto& frame = Add<vcl::TFrame>("Frame1", 200, 10, 200, 200);
+  Add(frame, frame, "FB1", 5, 5, 50, 20);
+  Add(frame, frame, "FB2", 5, 35, 50, 20);
+  auto& shapeInFrame = vcl::Make<vcl::TShape>(frame);
+  shapeInFrame.SetName("FShape");
+  shapeInFrame.SetParent(&frame);
+  amp.Loaded();
+  TAmpliformTestPeer peer(amp);
+  EXPECT_EQ(peer.CountChildComponents(), 1 + 3);
+  EXPECT_EQ(peer.ChildCtlCnt(), 4);
+  EXPECT_EQ(peer.Record("Frame1")->ChildCtlCnt, 3);
+  EXPECT_EQ(peer.Record("Labeled1")->ChildCtlCnt, 0);
+  EXPECT_EQ(peer.ChildCtrls().Count(), 3);  // FB1, FB2 and the shape: all controls
+  EXPECT_NE(peer.ChildRecord("Frame1", "FB2"), nullptr);
+}
+
+}  // namespace
+}  // namespace ampliform::testing

@@ -1,0 +1,125 @@
+// The command line of ampliform-preview, parsed into plain values.
+//
+//   ampliform-preview FORM [desktop options] [steps] [output options]
+//
+// Parsing is pure: no file is opened and no desktop exists yet. A malformed
+// command line throws UsageError with one line saying what was expected.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace ampliform::preview {
+
+// A command line that cannot be run; what() is the one-line explanation.
+class UsageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct Size {
+  int width = 0;
+  int height = 0;
+  friend bool operator==(const Size&, const Size&) = default;
+};
+
+enum class TaskbarEdge { Bottom, Top, Left, Right, None };
+
+struct TaskbarOption {
+  TaskbarEdge edge = TaskbarEdge::Bottom;
+  int thickness = 40;
+  bool autoHide = false;
+  friend bool operator==(const TaskbarOption&, const TaskbarOption&) = default;
+};
+
+// Composition on, with the invisible borders around every top-level window:
+// the left and top insets and the horizontal and vertical totals.
+struct CompositionOption {
+  int left = 0;
+  int top = 0;
+  int horizontal = 0;
+  int vertical = 0;
+  [[nodiscard]] int Right() const { return horizontal - left; }
+  [[nodiscard]] int Bottom() const { return vertical - top; }
+  friend bool operator==(const CompositionOption&, const CompositionOption&) = default;
+};
+
+enum class BackendChoice { Sim, Real };
+
+struct DesktopOptions {
+  Size screen{1920, 1080};
+  int dpiX = 96;
+  int dpiY = 96;
+  TaskbarOption taskbar;
+  std::optional<CompositionOption> composition;  // nullopt: composition off
+  std::string locale = "ENU";
+  BackendChoice backend = BackendChoice::Sim;
+};
+
+// The steps, run in the order given after the form has been loaded.
+struct ShowStep {};
+struct ClientStep {
+  Size size;
+};
+struct OuterStep {
+  Size size;
+};
+struct DragStep {
+  Size size;
+};
+enum class WindowCommand { Maximize, Minimize, Restore };
+struct WindowCommandStep {
+  WindowCommand command;
+};
+struct SetPropertyStep {
+  std::string name;
+  std::string value;
+};
+struct AddControlStep {
+  std::string parent;
+  std::string className;
+  std::string name;  // empty: an unnamed control
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+};
+struct DeleteControlStep {
+  std::string name;  // "Frame.Name" for a frame's control
+};
+
+using StepAction = std::variant<ShowStep, ClientStep, OuterStep, DragStep, WindowCommandStep,
+                                SetPropertyStep, AddControlStep, DeleteControlStep>;
+
+struct Step {
+  std::string text;  // the option as given, e.g. "--client 800x600"
+  StepAction action;
+};
+
+struct OutputOptions {
+  bool json = false;
+  std::optional<std::string> svgPath;
+  std::optional<std::string> savePath;
+};
+
+struct Options {
+  bool help = false;  // --help: print the usage and do nothing else
+  std::string formPath;
+  DesktopOptions desktop;
+  std::vector<Step> steps;
+  OutputOptions output;
+};
+
+// Parses the arguments after the program name. Desktop and output options
+// may stand anywhere; a repeated one takes its last value. Steps keep their
+// order. Throws UsageError.
+Options ParseOptions(std::span<const std::string> args);
+
+// The text printed by --help.
+const char* UsageText();
+
+}  // namespace ampliform::preview
