@@ -59,6 +59,12 @@ std::string Describe(const RECT& r) {
   return text;
 }
 
+std::string Hex(HRESULT value) {
+  char text[16];
+  std::snprintf(text, sizeof text, "0x%08lx", static_cast<unsigned long>(value));
+  return text;
+}
+
 bool TraceEnabled() {
   const char* value = std::getenv("AMPLIFORM_TRACE");
   return value != nullptr && *value != '\0' && *value != '0';

@@ -89,6 +89,9 @@ inline LONG Height(const RECT& r) { return r.bottom - r.top; }
 // RECT as "(l, t, r, b)" for failure messages and traces.
 std::string Describe(const RECT& r);
 
+// A 32-bit value (an HRESULT) as "0x80004001".
+std::string Hex(HRESULT value);
+
 // True when AMPLIFORM_TRACE is set: tests then print what the system under
 // them reported (frame thicknesses, message sequences, shell answers).
 bool TraceEnabled();

@@ -8,7 +8,9 @@
 namespace ampliform::os::sim {
 
 inline constexpr DWORD kErrorSuccess = 0;
+inline constexpr DWORD kErrorAccessDenied = 5;
 inline constexpr DWORD kErrorInvalidHandle = 6;
+inline constexpr DWORD kErrorNotEnoughMemory = 8;
 inline constexpr DWORD kErrorInvalidParameter = 87;
 inline constexpr DWORD kErrorInsufficientBuffer = 122;
 inline constexpr DWORD kErrorModNotFound = 126;
@@ -18,6 +20,7 @@ inline constexpr DWORD kErrorInvalidDwpHandle = 1405;
 inline constexpr DWORD kErrorTopLevelWithChildStyle = 1406;
 inline constexpr DWORD kErrorCannotFindClass = 1407;
 inline constexpr DWORD kErrorClassAlreadyExists = 1410;
+inline constexpr DWORD kErrorClassDoesNotExist = 1411;
 inline constexpr DWORD kErrorClassHasWindows = 1412;
 inline constexpr DWORD kErrorInvalidIndex = 1413;
 

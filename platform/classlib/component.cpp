@@ -1,0 +1,154 @@
+// TObject and TComponent: ownership, names, state.
+#include "platform/classlib/component.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/classlib/strings.h"
+
+namespace ampliform::vcl {
+
+TObject::~TObject() = default;
+
+const TClassInfo& TObject::StaticClassInfo() {
+  static const TClassInfo info{"TObject", nullptr, {}, {}};
+  return info;
+}
+
+const TClassInfo& TObject::ClassInfo() const { return StaticClassInfo(); }
+
+std::string TObject::ClassName() const { return ClassInfo().Name; }
+
+const TClassInfo& TComponent::StaticClassInfo() {
+  static const TClassInfo info{"TComponent", &TObject::StaticClassInfo(), {}, {}};
+  return info;
+}
+
+TComponent::TComponent(TComponent* owner) : owner_(owner) {
+  if (owner != nullptr && (owner->state_ & csDesigning) != 0) state_ |= csDesigning;
+}
+
+TComponent::~TComponent() {
+  state_ |= csDestroying;
+  DestroyComponents();
+}
+
+void TComponent::DestroyComponents() {
+  // Last first. Each one leaves the list before it is destroyed, so a
+  // component whose destruction destroys others of this owner (a panel and
+  // its children) never meets itself or a freed entry. Owner() still answers
+  // during the component's own destruction.
+  while (!components_.empty()) {
+    std::unique_ptr<TComponent> last = std::move(components_.back());
+    components_.pop_back();
+    if (!last->name_.empty()) SetFieldReference(last->name_, nullptr);
+    Notification(last.get(), opRemove);
+    last.reset();
+  }
+}
+
+TComponent* TComponent::Components(int index) const {
+  if (index < 0 || index >= ComponentCount()) {
+    throw std::out_of_range("Component index out of bounds (" + std::to_string(index) + ")");
+  }
+  return components_[static_cast<std::size_t>(index)].get();
+}
+
+TComponent* TComponent::FindComponent(std::string_view name) const {
+  if (name.empty()) return nullptr;
+  for (const auto& c : components_) {
+    if (SameText(c->name_, name)) return c.get();
+  }
+  return nullptr;
+}
+
+void TComponent::ValidateName(const std::string& name) const {
+  if (name.empty()) return;
+  if (!IsValidIdent(name)) throw EComponentError("'" + name + "' is not a valid component name");
+  if (owner_ == nullptr) return;
+  for (const auto& c : owner_->components_) {
+    if (c.get() != this && SameText(c->name_, name)) {
+      throw EComponentError("A component named " + name + " already exists");
+    }
+  }
+}
+
+void TComponent::SetName(const std::string& name) {
+  if (name == name_) return;
+  ValidateName(name);
+  const bool held = owner_ != nullptr &&
+                    std::any_of(owner_->components_.begin(), owner_->components_.end(),
+                                [this](const auto& c) { return c.get() == this; });
+  if (held && !name_.empty()) owner_->SetFieldReference(name_, nullptr);
+  name_ = name;
+  if (held && !name_.empty()) owner_->SetFieldReference(name_, this);
+}
+
+void TComponent::SetDesigning(bool on) {
+  if (on) {
+    state_ |= csDesigning;
+  } else {
+    state_ &= ~csDesigning;
+  }
+  for (const auto& c : components_) c->SetDesigning(on);
+}
+
+void TComponent::SetLoadingState(bool on) {
+  if (on) {
+    state_ |= csLoading;
+  } else {
+    state_ &= ~csLoading;
+  }
+  for (const auto& c : components_) c->SetLoadingState(on);
+}
+
+void TComponent::Loaded() { state_ &= ~csLoading; }
+
+void TComponent::DefineProperties(TFiler& /*filer*/) {}
+
+void* TComponent::FieldAddress(const std::string& /*name*/) { return nullptr; }
+
+void TComponent::SetFieldReference(const std::string& /*fieldName*/, TComponent* /*value*/) {}
+
+void TComponent::Notification(TComponent* /*component*/, TOperation /*operation*/) {}
+
+void TComponent::InsertComponent(std::unique_ptr<TComponent> c) {
+  if (!c) throw EInvalidOperation("InsertComponent: no component");
+  if (c.get() == this) throw EInvalidOperation("A component cannot own itself");
+  for (const TComponent* o = this; o != nullptr; o = o->owner_) {
+    if (o == c.get()) throw EInvalidOperation("A component cannot own its own owner");
+  }
+  TComponent* const previousOwner = c->owner_;
+  c->owner_ = this;
+  try {
+    c->ValidateName(c->name_);
+  } catch (...) {
+    c->owner_ = previousOwner;
+    throw;
+  }
+  TComponent* raw = c.get();
+  components_.push_back(std::move(c));
+  if (!raw->name_.empty()) SetFieldReference(raw->name_, raw);
+  Notification(raw, opInsert);
+}
+
+std::unique_ptr<TComponent> TComponent::RemoveComponent(TComponent* c) {
+  auto it = std::find_if(components_.begin(), components_.end(),
+                         [c](const auto& p) { return p.get() == c; });
+  if (it == components_.end()) return nullptr;
+  std::unique_ptr<TComponent> result = std::move(*it);
+  components_.erase(it);
+  if (!result->name_.empty()) SetFieldReference(result->name_, nullptr);
+  Notification(result.get(), opRemove);
+  result->owner_ = nullptr;
+  return result;
+}
+
+void TComponent::Free() {
+  if (owner_ == nullptr) throw EInvalidOperation("Free: component '" + name_ + "' has no owner");
+  std::unique_ptr<TComponent> self = owner_->RemoveComponent(this);
+  if (!self) throw EInvalidOperation("Free: component '" + name_ + "' is not held by its owner");
+  self.reset();  // destroys this; nothing may touch members afterwards
+}
+
+}  // namespace ampliform::vcl

@@ -1,0 +1,120 @@
+// TFont: description, change notification and the OS font object.
+#include "platform/classlib/font.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace ampliform::vcl {
+
+int FontHeightFromPoints(int points, int dpi) {
+  // MulDiv(points, dpi, 72): the product in 64 bits, rounded half away from 0.
+  const std::int64_t product = static_cast<std::int64_t>(points) * dpi;
+  const std::int64_t magnitude = (product < 0 ? -product : product) + 36;
+  const std::int64_t quotient = magnitude / 72;
+  return static_cast<int>(product < 0 ? quotient : -quotient);
+}
+
+namespace {
+
+// The screen's vertical resolution, 96 when the screen DC is not available.
+int ScreenPixelsPerInchY() {
+  HDC dc = os::GetDC(nullptr);
+  if (dc == nullptr) return 96;
+  const int dpi = os::GetDeviceCaps(dc, LOGPIXELSY);
+  os::ReleaseDC(nullptr, dc);
+  return dpi > 0 ? dpi : 96;
+}
+
+}  // namespace
+
+const TClassInfo& TFont::StaticClassInfo() {
+  static const TClassInfo info{
+      "TFont",
+      &TObject::StaticClassInfo(),
+      {StringProperty<TFont>("Name", &TFont::Name,
+                             [](TFont& f, const std::string& v) { f.SetName(v); }),
+       IntegerProperty<TFont>("Size", &TFont::Size, &TFont::SetSize),
+       SetProperty<TFont>("Style", {"fsBold", "fsItalic", "fsUnderline", "fsStrikeOut"},
+                          &TFont::Style, &TFont::SetStyle,
+                          [](const TFont& f) { return f.Style() != 0; }),
+       IntegerProperty<TFont>("Color", &TFont::Color, &TFont::SetColor,
+                              [](const TFont& f) { return f.Color() != 0; })},
+      {}};
+  return info;
+}
+
+TFont::TFont() = default;
+TFont::~TFont() = default;
+
+void TFont::Changed() {
+  handleStale_ = true;
+  if (OnChange) OnChange();
+}
+
+void TFont::SetSize(int points) {
+  if (points == size_) return;
+  size_ = points;
+  Changed();
+}
+
+int TFont::Height() const { return FontHeightFromPoints(size_, ScreenPixelsPerInchY()); }
+
+void TFont::SetName(std::string name) {
+  if (name == name_) return;
+  name_ = std::move(name);
+  Changed();
+}
+
+void TFont::SetStyle(TFontStyles style) {
+  style &= fsBold | fsItalic | fsUnderline | fsStrikeOut;
+  if (style == style_) return;
+  style_ = style;
+  Changed();
+}
+
+void TFont::SetBold(bool on) { SetStyle(on ? (style_ | fsBold) : (style_ & ~fsBold)); }
+
+void TFont::SetItalic(bool on) { SetStyle(on ? (style_ | fsItalic) : (style_ & ~fsItalic)); }
+
+void TFont::SetColor(int color) {
+  if (color == color_) return;
+  color_ = color;
+  Changed();
+}
+
+bool TFont::SameAs(const TFont& other) const {
+  return name_ == other.name_ && size_ == other.size_ && style_ == other.style_ &&
+         color_ == other.color_;
+}
+
+void TFont::Assign(const TFont& other) {
+  if (&other == this || SameAs(other)) return;
+  name_ = other.name_;
+  size_ = other.size_;
+  style_ = other.style_;
+  color_ = other.color_;
+  Changed();
+}
+
+HFONT TFont::Handle() {
+  if (handleStale_ || handle_.Get() == nullptr) {
+    LOGFONTW lf{};
+    lf.lfHeight = Height();
+    lf.lfWeight = Bold() ? FW_BOLD : FW_NORMAL;
+    lf.lfItalic = Italic() ? 1 : 0;
+    lf.lfUnderline = (style_ & fsUnderline) != 0 ? 1 : 0;
+    lf.lfStrikeOut = (style_ & fsStrikeOut) != 0 ? 1 : 0;
+    lf.lfCharSet = DEFAULT_CHARSET;
+    const os::WString face = os::Utf8ToWide(name_);
+    const std::size_t n = std::min<std::size_t>(face.size(), LF_FACESIZE - 1);
+    std::copy_n(face.begin(), n, lf.lfFaceName);
+    lf.lfFaceName[n] = 0;
+    // The new object exists before the old one goes, so a window never holds
+    // a font that was deleted before its replacement was made.
+    handle_ = FontHandle(os::CreateFontIndirectW(&lf));
+    handleStale_ = false;
+  }
+  return handle_.Get();
+}
+
+}  // namespace ampliform::vcl

@@ -1,0 +1,53 @@
+// The published fields of a form or frame class: named slots that hold a
+// component pointer. A class written in code declares its own members; a form
+// read from a file gets one slot per named component it owns.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace ampliform::vcl {
+
+class TComponent;
+
+class TFieldTable {
+ public:
+  // A member field of type T* (T a TComponent descendant).
+  template <class T>
+  void Declare(const std::string& name, T*& field) {
+    Add(name, static_cast<void*>(&field),
+        [&field]() -> TComponent* { return field; },
+        [&field](TComponent* c) { field = dynamic_cast<T*>(c); });
+  }
+  // A slot of type TComponent* held by the table itself (stable address).
+  void DeclareSlot(const std::string& name);
+
+  // Address of the field of that name (case-blind), or nullptr.
+  [[nodiscard]] void* Address(const std::string& name) const;
+  // The component the field at that address holds now; nullptr when no field
+  // has that address.
+  [[nodiscard]] TComponent* Read(const void* address) const;
+  // Points the field of that name at c (a field of another type gets nullptr);
+  // no field of that name: nothing happens.
+  void Assign(const std::string& name, TComponent* c);
+  [[nodiscard]] bool Has(const std::string& name) const { return Address(name) != nullptr; }
+  // Forgets every field (their owner is going away).
+  void Clear();
+
+ private:
+  struct Field {
+    std::string name;
+    void* address;
+    std::function<TComponent*()> read;
+    std::function<void(TComponent*)> assign;
+  };
+  void Add(const std::string& name, void* address, std::function<TComponent*()> read,
+           std::function<void(TComponent*)> assign);
+
+  std::vector<Field> fields_;
+  std::deque<TComponent*> slots_;
+};
+
+}  // namespace ampliform::vcl

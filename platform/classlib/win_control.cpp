@@ -1,0 +1,232 @@
+// TWinControl: the window behind a control, created when first needed.
+#include <stdexcept>
+#include <string>
+
+#include "platform/classlib/controls.h"
+
+namespace ampliform::vcl {
+
+namespace {
+
+// Registers one of the library's own window classes. Registration is asked
+// for before every creation and a refusal (already registered) is ignored:
+// the backend may have been replaced since the last window was made.
+void RegisterOwnClass(const os::WString& className) {
+  WNDCLASSEXW wc{};
+  wc.cbSize = sizeof(wc);
+  wc.lpfnWndProc = WinControlWindowProc;
+  wc.hInstance = os::GetModuleHandleW(nullptr);
+  wc.lpszClassName = className.c_str();
+  os::RegisterClassExW(&wc);
+}
+
+}  // namespace
+
+const TClassInfo& TWinControl::StaticClassInfo() {
+  static const TClassInfo info{"TWinControl", &TControl::StaticClassInfo(), {}, {}};
+  return info;
+}
+
+TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}
+
+TWinControl::~TWinControl() {
+  // The controls parented here go first. An owned one is destroyed through
+  // its owner (which may be this control, its form or a frame), so nothing is
+  // freed twice; an unowned one is only detached.
+  while (!controls_.empty()) {
+    TControl* child = controls_.back();
+    TComponent* owner = child->Owner();
+    std::unique_ptr<TComponent> held = owner != nullptr ? owner->RemoveComponent(child) : nullptr;
+    if (held) {
+      held.reset();
+    } else {
+      child->SetParent(nullptr);
+    }
+    // Never loop on an entry that did not leave (it would be a bug above).
+    if (!controls_.empty() && controls_.back() == child) controls_.pop_back();
+  }
+  DestroyComponents();
+  window_.Reset();
+}
+
+TControl* TWinControl::Controls(int index) const {
+  if (index < 0 || index >= ControlCount()) {
+    throw std::out_of_range("Control index out of bounds (" + std::to_string(index) + ")");
+  }
+  return controls_[static_cast<std::size_t>(index)];
+}
+
+void TWinControl::AddControl(TControl* c) { controls_.push_back(c); }
+
+void TWinControl::RemoveControl(TControl* c) {
+  for (auto it = controls_.begin(); it != controls_.end(); ++it) {
+    if (*it == c) {
+      controls_.erase(it);
+      return;
+    }
+  }
+}
+
+void TWinControl::CreateParams(TCreateParams& params) const {
+  params.className = os::Utf8ToWide("AmpliformPanel");
+  params.style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
+  params.exStyle = 0;
+  params.ownClass = true;
+}
+
+bool TWinControl::CanHaveHandle() const {
+  return Parent() != nullptr && Parent()->CanHaveHandle();
+}
+
+HWND TWinControl::Handle() {
+  if (!HandleAllocated()) CreateHandle();
+  return window_.Get();
+}
+
+void TWinControl::CreateHandle() {
+  if (!IsTopLevel()) {
+    if (Parent() == nullptr) {
+      throw EInvalidOperation("Control '" + Name() + "' has no parent window");
+    }
+    // Making the parent's window makes the windows of its children, this one
+    // among them.
+    Parent()->Handle();
+    if (HandleAllocated()) return;
+  }
+  TCreateParams params;
+  CreateParams(params);
+  if (params.ownClass) RegisterOwnClass(params.className);
+  const Bounds b = TControl::CurrentBounds();
+  const os::WString text = os::Utf8ToWide(StoredText());
+  HWND parentWindow = IsTopLevel() ? nullptr : Parent()->window_.Get();
+  HWND hwnd = os::CreateWindowExW(params.exStyle, params.className.c_str(), text.c_str(),
+                                  params.style, b.left, b.top, b.width, b.height, parentWindow,
+                                  nullptr, os::GetModuleHandleW(nullptr),
+                                  params.ownClass ? static_cast<LPVOID>(this) : nullptr);
+  if (hwnd == nullptr) {
+    throw EInvalidOperation("Cannot create a window for '" + Name() + "' (" + ClassName() + ")");
+  }
+  window_.Reset(hwnd);
+  os::SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(Font().Handle()), FALSE);
+  StoreBounds(CurrentBounds());
+  HandleCreated();
+  CreateChildHandles();
+}
+
+void TWinControl::CreateChildHandles() {
+  for (std::size_t i = 0; i < controls_.size(); ++i) {
+    if (auto* w = dynamic_cast<TWinControl*>(controls_[i]); w != nullptr && !w->HandleAllocated()) {
+      w->CreateHandle();
+    }
+  }
+}
+
+TControl::Bounds TWinControl::CurrentBounds() const {
+  if (!HandleAllocated()) return TControl::CurrentBounds();
+  RECT r{};
+  if (!os::GetWindowRect(window_.Get(), &r)) return TControl::CurrentBounds();
+  POINT corners[2] = {{r.left, r.top}, {r.right, r.bottom}};
+  if (!IsTopLevel() && Parent() != nullptr && Parent()->HandleAllocated()) {
+    os::MapWindowPoints(nullptr, Parent()->window_.Get(), corners, 2);
+  }
+  return {corners[0].x, corners[0].y, corners[1].x - corners[0].x, corners[1].y - corners[0].y};
+}
+
+void TWinControl::SetBounds(int left, int top, int width, int height) {
+  if (!HandleAllocated()) {
+    TControl::SetBounds(left, top, width, height);
+    return;
+  }
+  os::MoveWindow(window_.Get(), left, top, width, height, TRUE);
+  StoreBounds(CurrentBounds());
+}
+
+std::string TWinControl::GetText() const {
+  if (!HandleAllocated()) return TControl::GetText();
+  const int length = os::GetWindowTextLengthW(window_.Get());
+  if (length <= 0) return {};
+  os::WString buffer(static_cast<std::size_t>(length) + 1, 0);
+  const int copied = os::GetWindowTextW(window_.Get(), buffer.data(), length + 1);
+  buffer.resize(static_cast<std::size_t>(std::max(0, std::min(copied, length))));
+  return os::WideToUtf8(buffer);
+}
+
+void TWinControl::SetText(const std::string& text) {
+  TControl::SetText(text);
+  if (HandleAllocated()) os::SetWindowTextW(window_.Get(), os::Utf8ToWide(text).c_str());
+}
+
+int TWinControl::ClientWidth() const {
+  if (!HandleAllocated() && !CanHaveHandle()) return Width();
+  // Measuring needs the window; making it does not change what the control
+  // shows, so this stays a const query.
+  RECT r{};
+  os::GetClientRect(const_cast<TWinControl*>(this)->Handle(), &r);
+  return r.right - r.left;
+}
+
+int TWinControl::ClientHeight() const {
+  if (!HandleAllocated() && !CanHaveHandle()) return Height();
+  RECT r{};
+  os::GetClientRect(const_cast<TWinControl*>(this)->Handle(), &r);
+  return r.bottom - r.top;
+}
+
+void TWinControl::FontChanged() {
+  if (HandleAllocated()) {
+    os::SendMessageW(window_.Get(), WM_SETFONT, reinterpret_cast<WPARAM>(Font().Handle()), TRUE);
+  }
+  ParentFontChanged();
+}
+
+void TWinControl::ParentFontChanged() {
+  // By index: a change handler may parent or unparent controls.
+  for (std::size_t i = 0; i < controls_.size(); ++i) {
+    if (controls_[i]->ParentFont()) controls_[i]->TakeParentFont();
+  }
+}
+
+void TWinControl::KeepWindowState() {
+  if (!HandleAllocated()) return;
+  StoreBounds(CurrentBounds());
+  StoreText(GetText());
+  for (TControl* c : controls_) {
+    if (auto* w = dynamic_cast<TWinControl*>(c)) w->KeepWindowState();
+  }
+}
+
+void TWinControl::ForgetHandles() {
+  window_.Release();
+  for (TControl* c : controls_) {
+    if (auto* w = dynamic_cast<TWinControl*>(c)) w->ForgetHandles();
+  }
+}
+
+void TWinControl::DestroyHandle() {
+  if (!HandleAllocated()) return;
+  KeepWindowState();
+  window_.Reset();
+  // The children's windows went with this one.
+  ForgetHandles();
+}
+
+LRESULT TWinControl::WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  // Only a destruction that did not come from this object finds window_
+  // still set: keep what the windows hold, then forget them.
+  if (msg == WM_DESTROY && window_.Get() == hwnd) KeepWindowState();
+  if (msg == WM_NCDESTROY && window_.Get() == hwnd) ForgetHandles();
+  return os::DefWindowProcW(hwnd, msg, wParam, lParam);
+}
+
+LRESULT CALLBACK WinControlWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == WM_NCCREATE) {
+    const auto* cs = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+    os::SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(cs->lpCreateParams));
+  }
+  auto* control = reinterpret_cast<TWinControl*>(os::GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  if (control == nullptr) return os::DefWindowProcW(hwnd, msg, wParam, lParam);
+  if (msg == WM_NCDESTROY) os::SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+  return control->WndProc(hwnd, msg, wParam, lParam);
+}
+
+}  // namespace ampliform::vcl

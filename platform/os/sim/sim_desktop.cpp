@@ -1,0 +1,126 @@
+// The simulated desktop: construction, handles, recording and introspection.
+#include "platform/os/sim/sim_desktop.h"
+
+#include <algorithm>
+
+#include "platform/os/sim/sim_errors.h"
+#include "platform/os/sim/sim_handles.h"
+#include "platform/os/sim/sim_shell.h"
+#include "platform/os/sim/sim_system_classes.h"
+#include "platform/os/sim/sim_window.h"
+
+namespace ampliform::os::sim {
+namespace {
+
+// Handles start well above the range of class atoms and move in steps of 16,
+// so that they look like Windows handles and a stray small integer never
+// names an object.
+constexpr std::uintptr_t kFirstHandle = 0x00010010;
+constexpr std::uintptr_t kHandleStep = 0x10;
+// Atoms of registered classes, as Windows numbers them.
+constexpr ATOM kFirstAtom = 0xC000;
+
+}  // namespace
+
+Desktop::Desktop() : nextHandle_(kFirstHandle), nextAtom_(kFirstAtom) {
+  for (const SystemClass& sys : SystemClasses()) {
+    auto cls = std::make_unique<WindowClass>();
+    cls->name = Utf8ToWide(sys.name);
+    cls->atom = nextAtom_++;
+    cls->proc = sys.proc;
+    cls->system = true;
+    WString key = FoldClassName(cls->name);
+    classes_.emplace(std::move(key), std::move(cls));
+  }
+}
+
+Desktop::~Desktop() = default;
+
+Desktop::Key Desktop::NewHandle() {
+  const Key key = nextHandle_;
+  nextHandle_ += kHandleStep;
+  return key;
+}
+
+Window* Desktop::Find(HWND hwnd) {
+  const auto it = windows_.find(KeyOf(hwnd));
+  return it == windows_.end() ? nullptr : it->second.get();
+}
+
+const Window* Desktop::Find(HWND hwnd) const {
+  const auto it = windows_.find(KeyOf(hwnd));
+  return it == windows_.end() ? nullptr : it->second.get();
+}
+
+BOOL Desktop::FailWindow() {
+  lastError_ = kErrorInvalidWindowHandle;
+  return FALSE;
+}
+
+void Desktop::Record(const char* name, HWND hwnd, std::initializer_list<long long> args) {
+  if (!recording_) return;
+  calls_.push_back(Call{name, hwnd, std::vector<long long>(args)});
+}
+
+void Desktop::StartRecording() { recording_ = true; }
+void Desktop::StopRecording() { recording_ = false; }
+void Desktop::ClearCalls() { calls_.clear(); }
+void Desktop::ClearMessages() { messages_.clear(); }
+
+std::vector<Call> Desktop::CallsNamed(std::initializer_list<std::string_view> names) const {
+  std::vector<Call> out;
+  for (const Call& call : calls_) {
+    if (std::find(names.begin(), names.end(), call.name) != names.end()) out.push_back(call);
+  }
+  return out;
+}
+
+std::vector<Message> Desktop::MessagesTo(HWND hwnd) const {
+  std::vector<Message> out;
+  std::copy_if(messages_.begin(), messages_.end(), std::back_inserter(out),
+               [hwnd](const Message& m) { return m.hwnd == hwnd; });
+  return out;
+}
+
+std::string Desktop::ClassNameOf(HWND hwnd) const {
+  const Window* w = Find(hwnd);
+  return w == nullptr ? std::string{} : WideToUtf8(w->windowClass->name);
+}
+
+DWORD Desktop::StyleOf(HWND hwnd) const {
+  const Window* w = Find(hwnd);
+  return w == nullptr ? 0 : w->style;
+}
+
+DWORD Desktop::ExStyleOf(HWND hwnd) const {
+  const Window* w = Find(hwnd);
+  return w == nullptr ? 0 : w->exStyle;
+}
+
+HWND Desktop::OwnerOf(HWND hwnd) const {
+  const Window* w = Find(hwnd);
+  return w == nullptr ? nullptr : w->owner;
+}
+
+std::vector<HWND> Desktop::Children(HWND hwnd) const {
+  if (hwnd == nullptr) return topLevel_;
+  const Window* w = Find(hwnd);
+  return w == nullptr ? std::vector<HWND>{} : w->children;
+}
+
+std::optional<RECT> Desktop::RestoreRect(HWND hwnd) const {
+  const Window* w = Find(hwnd);
+  if (w == nullptr) return std::nullopt;
+  return w->restoreRect;
+}
+
+bool Desktop::RedrawEnabled(HWND hwnd) const {
+  const Window* w = Find(hwnd);
+  return w != nullptr && w->redrawEnabled;
+}
+
+RECT Desktop::WorkArea() const {
+  return sim::WorkArea(settings_.screen, settings_.taskbar, settings_.taskbarReport.present);
+}
+
+}  // namespace ampliform::os::sim

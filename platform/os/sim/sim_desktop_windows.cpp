@@ -1,0 +1,245 @@
+// Creation and destruction of windows on the simulated desktop.
+#include <algorithm>
+
+#include "platform/os/sim/sim_desktop.h"
+#include "platform/os/sim/sim_errors.h"
+#include "platform/os/sim/sim_handles.h"
+#include "platform/os/sim/sim_params.h"
+#include "platform/os/sim/sim_window.h"
+
+namespace ampliform::os::sim {
+namespace {
+
+constexpr DWORD kStateBits = WS_VISIBLE | WS_MAXIMIZE | WS_MINIMIZE;
+constexpr LRESULT kCreateAborted = -1;
+
+// The top-level window at the root of hwnd's parent chain.
+HWND TopLevelOf(const std::map<std::uintptr_t, std::unique_ptr<Window>>& windows, HWND hwnd) {
+  for (;;) {
+    const auto it = windows.find(KeyOf(hwnd));
+    if (it == windows.end() || it->second->parent == nullptr) return hwnd;
+    hwnd = it->second->parent;
+  }
+}
+
+}  // namespace
+
+HWND Desktop::CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName,
+                              DWORD style, int x, int y, int width, int height, HWND parent,
+                              HMENU menu, HINSTANCE instance, LPVOID param) {
+  Record("CreateWindowExW", parent,
+         {exStyle, style, x, y, width, height, ArgOf(menu), ArgOf(instance)});
+  WindowClass* cls = FindClass(className);
+  if (cls == nullptr) {
+    lastError_ = kErrorCannotFindClass;
+    return nullptr;
+  }
+  if ((style & WS_CHILD) != 0 && parent == nullptr) {
+    lastError_ = kErrorTopLevelWithChildStyle;
+    return nullptr;
+  }
+  if (parent != nullptr && Find(parent) == nullptr) {
+    FailWindow();
+    return nullptr;
+  }
+  return Create(exStyle, *cls, windowName, style, x, y, width, height, parent, menu, instance,
+                param);
+}
+
+HWND Desktop::Create(DWORD exStyle, WindowClass& cls, LPCWSTR windowName, DWORD style, int x,
+                     int y, int width, int height, HWND parent, HMENU menu, HINSTANCE instance,
+                     LPVOID param) {
+  const bool child = (style & WS_CHILD) != 0;
+  DWORD actualStyle = style & ~kStateBits;
+  // Windows gives every overlapped window a caption and clips its siblings.
+  if (!child && (style & WS_POPUP) == 0) actualStyle |= WS_CAPTION | WS_CLIPSIBLINGS;
+
+  if (x == CW_USEDEFAULT) {
+    x = child ? 0 : kDefaultWindowLeft;
+    y = child ? 0 : kDefaultWindowTop;
+  }
+  if (width == CW_USEDEFAULT) {
+    width = child ? 0 : kDefaultWindowWidth;
+    height = child ? 0 : kDefaultWindowHeight;
+  }
+  width = std::max(width, 0);
+  height = std::max(height, 0);
+
+  auto window = std::make_unique<Window>();
+  const HWND hwnd = HandleFrom<HWND>(NewHandle());
+  window->handle = hwnd;
+  window->windowClass = &cls;
+  window->style = actualStyle;
+  window->exStyle = exStyle;
+  window->parent = child ? parent : nullptr;
+  // An owner is always a top-level window: a child given as owner stands for
+  // its top-level ancestor.
+  window->owner = child || parent == nullptr ? nullptr : TopLevelOf(windows_, parent);
+  window->proc = cls.proc;
+  window->instance = instance;
+  window->id = child ? static_cast<LONG_PTR>(KeyOf(menu)) : 0;
+  window->extraBytes.assign(static_cast<std::size_t>(cls.windowExtraBytes), 0);
+  window->rect = RectAt(x, y, width, height);
+  window->restoreRect = window->rect;
+  window->sizeMessagesPending = !child;
+  windows_.emplace(KeyOf(hwnd), std::move(window));
+  std::vector<HWND>& siblings = child ? Find(parent)->children : topLevel_;
+  siblings.insert(siblings.begin(), hwnd);
+
+  if (UsesTrackSizes(actualStyle)) {
+    const MINMAXINFO limits = QueryMinMaxInfo(hwnd);
+    Window* w = Find(hwnd);
+    if (w == nullptr) return nullptr;
+    const SIZE size = ClampToTrackSize(SIZE{width, height}, limits);
+    w->rect = RectAt(w->rect.left, w->rect.top, size.cx, size.cy);
+    w->restoreRect = w->rect;
+  }
+
+  const Window* w = Find(hwnd);
+  if (w == nullptr) return nullptr;
+  CREATESTRUCTW cs{};
+  cs.lpCreateParams = param;
+  cs.hInstance = instance;
+  cs.hMenu = menu;
+  cs.hwndParent = parent;
+  cs.x = w->rect.left;
+  cs.y = w->rect.top;
+  cs.cx = w->rect.right - w->rect.left;
+  cs.cy = w->rect.bottom - w->rect.top;
+  cs.style = static_cast<LONG>(actualStyle | (style & kStateBits));
+  cs.lpszName = windowName;
+  cs.lpszClass = cls.name.c_str();
+  cs.dwExStyle = exStyle;
+
+  if (Deliver(hwnd, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&cs)) == FALSE) {
+    if (Find(hwnd) != nullptr) {
+      Deliver(hwnd, WM_NCDESTROY, 0, 0);
+      Erase(hwnd);
+    }
+    return nullptr;
+  }
+  if (Find(hwnd) == nullptr) return nullptr;
+  if (Deliver(hwnd, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == kCreateAborted) {
+    Destroy(hwnd);
+    return nullptr;
+  }
+  w = Find(hwnd);
+  if (w == nullptr) return nullptr;
+
+  if (child) {
+    const SIZE client = ClientSize(*w);
+    const RECT frame = FrameOf(*w);
+    const LONG moveX = w->rect.left + frame.left;
+    const LONG moveY = w->rect.top + frame.top;
+    Deliver(hwnd, WM_SIZE, SIZE_RESTORED, PackPair(client.cx, client.cy));
+    if (Find(hwnd) == nullptr) return nullptr;
+    Deliver(hwnd, WM_MOVE, 0, PackPair(moveX, moveY));
+    if (Find(hwnd) == nullptr) return nullptr;
+  }
+  // A state in the creation style is entered while the window is still
+  // hidden; WS_VISIBLE then shows it.
+  if ((style & WS_MAXIMIZE) != 0) {
+    EnterMaximized(hwnd);
+  } else if ((style & WS_MINIMIZE) != 0) {
+    EnterMinimized(hwnd);
+  }
+  if (Find(hwnd) == nullptr) return nullptr;
+  if ((style & WS_VISIBLE) != 0) Show(hwnd, SW_SHOW);
+  return Find(hwnd) == nullptr ? nullptr : hwnd;
+}
+
+BOOL Desktop::DestroyWindow(HWND hwnd) {
+  Record("DestroyWindow", hwnd, {});
+  return Destroy(hwnd);
+}
+
+BOOL Desktop::Destroy(HWND hwnd) {
+  Window* w = Find(hwnd);
+  if (w == nullptr) return FailWindow();
+  if (w->destroying) return TRUE;  // already on its way: a sound no-op
+  w->destroying = true;
+
+  // Windows destroys the windows a window owns before the window itself.
+  std::vector<HWND> owned;
+  for (const auto& [key, other] : windows_) {
+    if (other->owner == hwnd) owned.push_back(other->handle);
+  }
+  for (HWND o : owned) Destroy(o);
+
+  // A visible window is hidden first; only a child hears WM_SHOWWINDOW.
+  w = Find(hwnd);
+  if (w != nullptr && (w->style & WS_VISIBLE) != 0) {
+    if (IsChild(*w)) {
+      ChangeVisibility(hwnd, false);
+    } else {
+      Position(hwnd, nullptr, 0, 0, 0, 0,
+               SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_HIDEWINDOW);
+    }
+  }
+  if (Find(hwnd) == nullptr) return TRUE;
+  SendDestroyDown(hwnd);
+  SendNcDestroyUp(hwnd);
+  return TRUE;
+}
+
+// WM_DESTROY goes to a window before its children.
+void Desktop::SendDestroyDown(HWND hwnd) {
+  Window* w = Find(hwnd);
+  if (w == nullptr) return;
+  w->destroying = true;
+  Deliver(hwnd, WM_DESTROY, 0, 0);
+  w = Find(hwnd);
+  if (w == nullptr) return;
+  const std::vector<HWND> children = w->children;
+  for (HWND c : children) SendDestroyDown(c);
+}
+
+// WM_NCDESTROY goes to the children first; each window is gone after its own.
+void Desktop::SendNcDestroyUp(HWND hwnd) {
+  const Window* w = Find(hwnd);
+  if (w == nullptr) return;
+  const std::vector<HWND> children = w->children;
+  for (HWND c : children) SendNcDestroyUp(c);
+  if (Find(hwnd) == nullptr) return;
+  Deliver(hwnd, WM_NCDESTROY, 0, 0);
+  if (Find(hwnd) != nullptr) Erase(hwnd);
+}
+
+// Forgets a window (and, silently, any child still left under it).
+void Desktop::Erase(HWND hwnd) {
+  Window* w = Find(hwnd);
+  if (w == nullptr) return;
+  const std::vector<HWND> children = w->children;
+  for (HWND c : children) Erase(c);
+  std::vector<HWND>* siblings = &topLevel_;
+  if (w->parent != nullptr) {
+    Window* parent = Find(w->parent);
+    siblings = parent == nullptr ? nullptr : &parent->children;
+  }
+  if (siblings != nullptr) siblings->erase(std::remove(siblings->begin(), siblings->end(), hwnd),
+                                           siblings->end());
+  for (auto& [key, other] : windows_) {
+    if (other->owner == hwnd) other->owner = nullptr;
+  }
+  if (lockHolder_ == hwnd) lockHolder_ = nullptr;
+  windows_.erase(KeyOf(hwnd));
+}
+
+BOOL Desktop::IsWindow(HWND hwnd) {
+  Record("IsWindow", hwnd, {});
+  return Find(hwnd) != nullptr ? TRUE : FALSE;
+}
+
+HWND Desktop::GetParent(HWND hwnd) {
+  Record("GetParent", hwnd, {});
+  const Window* w = Find(hwnd);
+  if (w == nullptr) {
+    FailWindow();
+    return nullptr;
+  }
+  if (w->parent != nullptr) return w->parent;
+  // A top-level popup reports its owner; other top-level windows nothing.
+  return (w->style & WS_POPUP) != 0 ? w->owner : nullptr;
+}
+
+}  // namespace ampliform::os::sim

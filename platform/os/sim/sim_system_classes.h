@@ -1,0 +1,21 @@
+// The window classes every simulated desktop starts with: "BUTTON", "EDIT"
+// and "STATIC". Their procedures hand every message to DefWindowProcW.
+#pragma once
+
+#include <span>
+
+#include "platform/os/win32_types.h"
+
+namespace ampliform::os::sim {
+
+struct SystemClass {
+  const char* name;
+  WNDPROC proc;
+};
+
+std::span<const SystemClass> SystemClasses();
+
+// True for the procedure of one of the system classes.
+bool IsSystemClassProc(WNDPROC proc);
+
+}  // namespace ampliform::os::sim

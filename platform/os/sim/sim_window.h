@@ -1,0 +1,57 @@
+// The records a simulated desktop keeps per window class and per window.
+// Internal to the desktop; other code reads them through Desktop's queries.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "platform/os/os.h"
+#include "platform/os/sim/sim_settings.h"
+
+namespace ampliform::os::sim {
+
+// Class names compare without regard to case (ASCII letters), as on Windows:
+// the desktop keys its classes by the upper-cased name.
+inline WString FoldClassName(const WString& name) {
+  WString out = name;
+  for (WCHAR& c : out) {
+    if (c >= u'a' && c <= u'z') c = static_cast<WCHAR>(c - u'a' + u'A');
+  }
+  return out;
+}
+
+struct WindowClass {
+  WString name;          // as registered
+  ATOM atom = 0;
+  UINT style = 0;
+  WNDPROC proc = nullptr;
+  HINSTANCE instance = nullptr;
+  int windowExtraBytes = 0;
+  bool system = false;   // "BUTTON", "EDIT", "STATIC": cannot be unregistered
+};
+
+struct Window {
+  HWND handle = nullptr;
+  const WindowClass* windowClass = nullptr;
+  DWORD style = 0;       // WS_VISIBLE, WS_MAXIMIZE and WS_MINIMIZE carry the state
+  DWORD exStyle = 0;
+  HWND parent = nullptr;             // set for child windows only
+  HWND owner = nullptr;              // top-level windows: the owner, if any
+  std::vector<HWND> children;        // z-order, topmost first
+  WNDPROC proc = nullptr;
+  WString text;
+  HFONT font = nullptr;
+  LONG_PTR userData = 0;
+  LONG_PTR id = 0;
+  HINSTANCE instance = nullptr;
+  std::vector<unsigned char> extraBytes;
+  RECT rect{};            // top-level: screen; child: parent's client coordinates
+  RECT restoreRect{};     // the normal placement, same coordinates
+  bool restoreToMaximized = false;  // minimised from the maximised state
+  bool sizeMessagesPending = false; // top-level: WM_MOVE/WM_SIZE due at the first show
+  bool redrawEnabled = true;        // WM_SETREDRAW
+  bool destroying = false;
+  std::optional<FrameInsets> frameInsets;  // per-window invisible borders
+};
+
+}  // namespace ampliform::os::sim

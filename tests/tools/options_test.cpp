@@ -1,0 +1,181 @@
+// The preview tool's command line: desktop options, steps in order, output
+// options, and what a malformed command line says.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "preview_options.h"
+
+namespace ampliform::preview {
+namespace {
+
+std::vector<std::string> Words(const std::string& line) {
+  std::istringstream in(line);
+  std::vector<std::string> words;
+  for (std::string w; in >> w;) words.push_back(w);
+  return words;
+}
+
+Options Parse(const std::string& line) { return ParseOptions(Words(line)); }
+
+TEST(PreviewOptions, DefaultsDescribeTheStandardDesktop) {
+  const Options o = Parse("form.dfm");
+  EXPECT_EQ(o.formPath, "form.dfm");
+  EXPECT_EQ(o.desktop.screen, (Size{1920, 1080}));
+  EXPECT_EQ(o.desktop.dpiX, 96);
+  EXPECT_EQ(o.desktop.dpiY, 96);
+  EXPECT_EQ(o.desktop.taskbar, (TaskbarOption{TaskbarEdge::Bottom, 40, false}));
+  EXPECT_FALSE(o.desktop.composition.has_value());
+  EXPECT_EQ(o.desktop.locale, "ENU");
+  EXPECT_EQ(o.desktop.backend, BackendChoice::Sim);
+  EXPECT_TRUE(o.steps.empty());
+  EXPECT_FALSE(o.output.json);
+  EXPECT_FALSE(o.output.svgPath.has_value());
+  EXPECT_FALSE(o.output.savePath.has_value());
+}
+
+TEST(PreviewOptions, DesktopOptionsTakeTheirValues) {
+  const Options o = Parse(
+      "--screen 1366x768 f.dfm --dpi 144x120 --taskbar left:60:autohide --composition 7,0,14,7 "
+      "--locale JPN");
+  EXPECT_EQ(o.formPath, "f.dfm");
+  EXPECT_EQ(o.desktop.screen, (Size{1366, 768}));
+  EXPECT_EQ(o.desktop.dpiX, 144);
+  EXPECT_EQ(o.desktop.dpiY, 120);
+  EXPECT_EQ(o.desktop.taskbar, (TaskbarOption{TaskbarEdge::Left, 60, true}));
+  ASSERT_TRUE(o.desktop.composition.has_value());
+  EXPECT_EQ(*o.desktop.composition, (CompositionOption{7, 0, 14, 7}));
+  EXPECT_EQ(o.desktop.composition->Right(), 7);
+  EXPECT_EQ(o.desktop.composition->Bottom(), 7);
+  EXPECT_EQ(o.desktop.locale, "JPN");
+}
+
+TEST(PreviewOptions, OneDpiServesBothAxesAndALaterOptionWins) {
+  const Options o = Parse("f.dfm --dpi 120 --screen 800x600 --screen=1024x768");
+  EXPECT_EQ(o.desktop.dpiX, 120);
+  EXPECT_EQ(o.desktop.dpiY, 120);
+  EXPECT_EQ(o.desktop.screen, (Size{1024, 768}));
+}
+
+TEST(PreviewOptions, TaskbarForms) {
+  const struct {
+    const char* value;
+    TaskbarOption expected;
+  } cases[] = {
+      {"bottom", {TaskbarEdge::Bottom, 40, false}},
+      {"top:30", {TaskbarEdge::Top, 30, false}},
+      {"right:autohide", {TaskbarEdge::Right, 40, true}},
+      {"left:0", {TaskbarEdge::Left, 0, false}},
+      {"none", {TaskbarEdge::None, 0, false}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    EXPECT_EQ(Parse(std::string("f.dfm --taskbar ") + c.value).desktop.taskbar, c.expected);
+  }
+}
+
+TEST(PreviewOptions, StepsKeepTheirOrderAndTheTextAsGiven) {
+  const Options o = Parse(
+      "f.dfm --show --client 800x600 --json --outer=1000x700 --drag 640x480 --maximize --minimize "
+      "--restore --set FormPos=rpTopLeft --add-control Form1:TButton::8,-4,75,25 "
+      "--delete-control Frame1.Edit1 --svg out.svg");
+  const std::vector<std::string> texts = {"--show",
+                                          "--client 800x600",
+                                          "--outer=1000x700",
+                                          "--drag 640x480",
+                                          "--maximize",
+                                          "--minimize",
+                                          "--restore",
+                                          "--set FormPos=rpTopLeft",
+                                          "--add-control Form1:TButton::8,-4,75,25",
+                                          "--delete-control Frame1.Edit1"};
+  ASSERT_EQ(o.steps.size(), texts.size());
+  for (std::size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(o.steps[i].text, texts[i]);
+
+  EXPECT_TRUE(std::holds_alternative<ShowStep>(o.steps[0].action));
+  EXPECT_EQ(std::get<ClientStep>(o.steps[1].action).size, (Size{800, 600}));
+  EXPECT_EQ(std::get<OuterStep>(o.steps[2].action).size, (Size{1000, 700}));
+  EXPECT_EQ(std::get<DragStep>(o.steps[3].action).size, (Size{640, 480}));
+  EXPECT_EQ(std::get<WindowCommandStep>(o.steps[4].action).command, WindowCommand::Maximize);
+  EXPECT_EQ(std::get<WindowCommandStep>(o.steps[5].action).command, WindowCommand::Minimize);
+  EXPECT_EQ(std::get<WindowCommandStep>(o.steps[6].action).command, WindowCommand::Restore);
+  const auto& set = std::get<SetPropertyStep>(o.steps[7].action);
+  EXPECT_EQ(set.name, "FormPos");
+  EXPECT_EQ(set.value, "rpTopLeft");
+  const auto& add = std::get<AddControlStep>(o.steps[8].action);
+  EXPECT_EQ(add.parent, "Form1");
+  EXPECT_EQ(add.className, "TButton");
+  EXPECT_EQ(add.name, "");
+  EXPECT_EQ(add.left, 8);
+  EXPECT_EQ(add.top, -4);
+  EXPECT_EQ(add.width, 75);
+  EXPECT_EQ(add.height, 25);
+  EXPECT_EQ(std::get<DeleteControlStep>(o.steps[9].action).name, "Frame1.Edit1");
+  EXPECT_TRUE(o.output.json);
+  EXPECT_EQ(o.output.svgPath, "out.svg");
+}
+
+TEST(PreviewOptions, SetKeepsEverythingAfterTheFirstEqualsSign) {
+  const auto& set = std::get<SetPropertyStep>(Parse("f.dfm --set NoResizeCtl=A=B;C").steps[0].action);
+  EXPECT_EQ(set.name, "NoResizeCtl");
+  EXPECT_EQ(set.value, "A=B;C");
+  const auto& empty = std::get<SetPropertyStep>(Parse("f.dfm --set NoResizeCtl=").steps[0].action);
+  EXPECT_EQ(empty.value, "");
+}
+
+TEST(PreviewOptions, HelpNeedsNoForm) {
+  EXPECT_TRUE(Parse("--help").help);
+  EXPECT_NE(std::string(UsageText()).find("--add-control PARENT:CLASS:NAME:L,T,W,H"), std::string::npos);
+}
+
+TEST(PreviewOptions, MalformedCommandLinesSayWhatWasExpected) {
+  const struct {
+    const char* line;
+    const char* message;
+  } cases[] = {
+      {"", "expected a form file"},
+      {"a.dfm b.dfm", "expected one form file, got a second one 'b.dfm'"},
+      {"f.dfm --frobnicate", "unknown option '--frobnicate'; expected a desktop option, a step or an output option"},
+      {"f.dfm -x", "unknown option '-x'"},
+      {"f.dfm --client", "--client: expected WxH after it"},
+      {"f.dfm --client 800", "--client: expected WxH, two whole numbers from 0 to 65535 such as 800x600, got '800'"},
+      {"f.dfm --client 800x", "got '800x'"},
+      {"f.dfm --client -1x5", "got '-1x5'"},
+      {"f.dfm --outer 70000x5", "from 0 to 65535"},
+      {"f.dfm --drag 1x2x3", "got '1x2x3'"},
+      {"f.dfm --screen 0x600", "--screen: expected WxH, two whole numbers from 1"},
+      {"f.dfm --dpi 0", "--dpi: expected N or NxM, whole numbers above 0"},
+      {"f.dfm --dpi 96x", "--dpi: expected N or NxM"},
+      {"f.dfm --taskbar middle", "--taskbar: expected EDGE[:THICKNESS][:autohide]"},
+      {"f.dfm --taskbar bottom:-5", "got 'bottom:-5'"},
+      {"f.dfm --taskbar bottom:40:autohide:x", "got 'bottom:40:autohide:x'"},
+      {"f.dfm --taskbar none:40", "got 'none:40'"},
+      {"f.dfm --composition 1,2,3", "--composition: expected L,T,HT,VT"},
+      {"f.dfm --composition 8,0,7,0", "got '8,0,7,0'"},
+      {"f.dfm --locale J1", "--locale: expected an abbreviated language name"},
+      {"f.dfm --backend wine", "--backend: expected sim or real, got 'wine'"},
+      {"f.dfm --set FormWidth", "--set: expected NAME=VALUE such as FormPos=rpTopLeft, got 'FormWidth'"},
+      {"f.dfm --set =5", "got '=5'"},
+      {"f.dfm --add-control Form1:TButton:B1", "--add-control: expected PARENT:CLASS:NAME:L,T,W,H"},
+      {"f.dfm --add-control Form1:TButton:B1:1,2,3", "got 'Form1:TButton:B1:1,2,3'"},
+      {"f.dfm --add-control Form1:TButton:B1:1,2,-3,4", "got 'Form1:TButton:B1:1,2,-3,4'"},
+      {"f.dfm --add-control :TButton:B1:1,2,3,4", "got ':TButton:B1:1,2,3,4'"},
+      {"f.dfm --delete-control=", "--delete-control: expected NAME or FRAME.NAME"},
+      {"f.dfm --show=now", "--show: takes no value, got '--show=now'"},
+      {"f.dfm --svg", "--svg: expected FILE after it"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    try {
+      Parse(c.line);
+      ADD_FAILURE() << "accepted";
+    } catch (const UsageError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace ampliform::preview

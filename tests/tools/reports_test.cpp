@@ -1,0 +1,166 @@
+// The reports of recorded states: JSON text, the table and the SVG picture.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "mini_xml.h"
+#include "preview_report.h"
+
+namespace ampliform::preview {
+namespace {
+
+ControlState Control(std::string name, std::optional<std::string> frame, std::string cls, ControlKind kind,
+                     ScreenRect screen, std::optional<int> font, int depth) {
+  ControlState c;
+  c.name = std::move(name);
+  c.frame = std::move(frame);
+  c.className = std::move(cls);
+  c.kind = kind;
+  c.left = screen.left - 108;  // relative bounds; the picture uses the screen rectangle
+  c.top = screen.top - 131;
+  c.width = screen.width;
+  c.height = screen.height;
+  c.fontSize = font;
+  c.screen = screen;
+  c.depth = depth;
+  return c;
+}
+
+// A form at (100, 100), 416 x 339 with an 8-pixel frame and a 23-pixel caption.
+StepState SampleState() {
+  StepState s;
+  s.step = "--client 400x300";
+  s.form = FormState{"MainForm", "Tom & Jerry's <\"best\"> form", 100, 100, 416, 339, 400, 300, 108, 131, 9,
+                     false, false};
+  s.scale = ScaleState{1.25, 0.75};
+  s.controls.push_back(Control("OkButton", std::nullopt, "TButton", ControlKind::Button, {120, 140, 75, 25}, 9, 0));
+  s.controls.push_back(Control("Frame1", std::nullopt, "TFrame", ControlKind::Frame, {110, 180, 300, 100}, 9, 0));
+  s.controls.push_back(Control("Edit1", "Frame1", "TEdit", ControlKind::Edit, {118, 188, 120, 23}, 11, 1));
+  s.controls.push_back(Control("Logo", std::nullopt, "TShape", ControlKind::Other, {300, 140, 40, 40}, std::nullopt, 0));
+  return s;
+}
+
+TEST(PreviewReports, JsonHoldsEveryKeyInOrder) {
+  StepState load = SampleState();
+  load.step = "load";
+  load.scale.reset();
+  load.controls.resize(1);
+  StepState shown = load;
+  shown.step = "--show";
+  shown.form.maximized = true;
+  shown.scale = ScaleState{2.0, 1.0 / 3.0};
+  shown.controls.push_back(Control("", "Frame1", "TShape", ControlKind::Other, {0, 0, 1, 1}, std::nullopt, 1));
+  EXPECT_EQ(StatesToJson({load, shown}),
+            R"({
+  "states": [
+    {
+      "step": "load",
+      "form": {"left": 100, "top": 100, "width": 416, "height": 339, "clientWidth": 400, "clientHeight": 300, "fontSize": 9, "maximized": false, "minimized": false},
+      "scale": null,
+      "controls": [
+        {"name": "OkButton", "frame": null, "class": "TButton", "left": 12, "top": 9, "width": 75, "height": 25, "fontSize": 9}
+      ]
+    },
+    {
+      "step": "--show",
+      "form": {"left": 100, "top": 100, "width": 416, "height": 339, "clientWidth": 400, "clientHeight": 300, "fontSize": 9, "maximized": true, "minimized": false},
+      "scale": {"x": 2.0, "y": 0.3333333333333333},
+      "controls": [
+        {"name": "OkButton", "frame": null, "class": "TButton", "left": 12, "top": 9, "width": 75, "height": 25, "fontSize": 9},
+        {"name": "", "frame": "Frame1", "class": "TShape", "left": -108, "top": -131, "width": 1, "height": 1, "fontSize": null}
+      ]
+    }
+  ]
+}
+)");
+}
+
+TEST(PreviewReports, TableShowsFormScaleAndEveryControl) {
+  const std::string table = StateToTable(SampleState());
+  EXPECT_NE(table.find("form MainForm after --client 400x300"), std::string::npos) << table;
+  EXPECT_NE(table.find("window 100,100 416x339, client 400x300, font 9, normal"), std::string::npos) << table;
+  EXPECT_NE(table.find("scale x 1.25, y 0.75"), std::string::npos) << table;
+  EXPECT_NE(table.find("Frame1.Edit1"), std::string::npos) << table;
+  // One header line and one line per control after the three form lines.
+  EXPECT_EQ(std::count(table.begin(), table.end(), '\n'), 3 + 1 + 4);
+  StepState none = SampleState();
+  none.scale.reset();
+  none.controls.clear();
+  EXPECT_NE(StateToTable(none).find("(no resize pass)"), std::string::npos);
+  EXPECT_NE(StateToTable(none).find("no controls"), std::string::npos);
+}
+
+TEST(PreviewReports, SvgIsWellFormedAndDrawsEveryControlWhereItIs) {
+  const StepState state = SampleState();
+  const std::string svg = StateToSvg(state);
+  const testing_xml::Document doc = testing_xml::Parse(svg);
+  ASSERT_TRUE(doc.error.empty()) << doc.error << "\n" << svg;
+  ASSERT_EQ(doc.root->name, "svg");
+  EXPECT_EQ(doc.root->attributes.at("xmlns"), "http://www.w3.org/2000/svg");
+
+  // The escaped caption reads back as it was.
+  std::vector<const testing_xml::Element*> texts;
+  doc.root->Collect("text", texts);
+  bool captionFound = false;
+  for (const auto* t : texts) captionFound |= t->text == state.form.caption;
+  EXPECT_TRUE(captionFound);
+
+  std::vector<const testing_xml::Element*> groups;
+  doc.root->Collect("g", groups);
+  std::vector<const testing_xml::Element*> controls;
+  for (const auto* g : groups) {
+    if (g->Child("title") != nullptr) controls.push_back(g);
+  }
+  ASSERT_EQ(controls.size(), state.controls.size());
+  // The window's corner is drawn at (16, 38): every control keeps its offset
+  // from it. Containers come first (depth 0 before depth 1).
+  const std::vector<std::string> order = {"OkButton", "Frame1", "Logo", "Edit1"};
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    const auto* g = controls[i];
+    const ControlState* c = nullptr;
+    for (const ControlState& candidate : state.controls) {
+      if (candidate.name == order[i]) c = &candidate;
+    }
+    ASSERT_NE(c, nullptr);
+    SCOPED_TRACE(c->name);
+    EXPECT_EQ(g->attributes.at("class"), std::string("control ") + KindName(c->kind));
+    const auto* rect = g->Child("rect");
+    ASSERT_NE(rect, nullptr);
+    EXPECT_EQ(rect->attributes.at("x"), std::to_string(c->screen.left - state.form.left + 16));
+    EXPECT_EQ(rect->attributes.at("y"), std::to_string(c->screen.top - state.form.top + 38));
+    EXPECT_EQ(rect->attributes.at("width"), std::to_string(c->screen.width));
+    EXPECT_EQ(rect->attributes.at("height"), std::to_string(c->screen.height));
+    const std::string label = g->Child("text")->text;
+    EXPECT_EQ(label, c->fontSize ? c->name + " " + std::to_string(*c->fontSize) + "pt" : c->name);
+  }
+}
+
+TEST(PreviewReports, SvgEscapesAnyTextAndSurvivesDegenerateStates) {
+  StepState state = SampleState();
+  state.form.minimized = true;
+  state.form.width = 0;
+  state.form.height = 0;
+  state.controls[0].name = "a<b>&\"c\"";
+  state.controls[0].frame = "\x01weird'";
+  state.controls[1].name = std::string("bad\xFF", 4);
+  state.controls[2].screen.width = -5;
+  const testing_xml::Document doc = testing_xml::Parse(StateToSvg(state));
+  ASSERT_TRUE(doc.error.empty()) << doc.error;
+  std::vector<const testing_xml::Element*> rects;
+  doc.root->Collect("rect", rects);
+  for (const auto* r : rects) EXPECT_NE(r->attributes.at("width").front(), '-');
+}
+
+TEST(PreviewReports, TheTestXmlReaderRefusesBrokenDocuments) {
+  for (const char* broken : {"<a>", "<a></b>", "<a x=1/>", "<a x='1' x='2'/>", "<a>&nope;</a>", "<a>x & y</a>",
+                             "<a/><b/>", "text", "<a><b></a></b>", "<a x='<'/>"}) {
+    SCOPED_TRACE(broken);
+    EXPECT_FALSE(testing_xml::Parse(broken).error.empty());
+  }
+  EXPECT_TRUE(testing_xml::Parse("<?xml version='1.0'?>\n<a x=\"&amp;\"><b/>t&#10;</a>\n").error.empty());
+}
+
+}  // namespace
+}  // namespace ampliform::preview

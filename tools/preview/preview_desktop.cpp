@@ -1,0 +1,37 @@
+// The desktop options applied to a simulated desktop.
+#include "preview_desktop.h"
+
+namespace ampliform::preview {
+namespace {
+
+UINT ShellEdge(TaskbarEdge edge) {
+  switch (edge) {
+    case TaskbarEdge::Top: return ABE_TOP;
+    case TaskbarEdge::Left: return ABE_LEFT;
+    case TaskbarEdge::Right: return ABE_RIGHT;
+    case TaskbarEdge::Bottom:
+    case TaskbarEdge::None: break;
+  }
+  return ABE_BOTTOM;
+}
+
+}  // namespace
+
+void ConfigureDesktop(os::sim::Desktop& desktop, const DesktopOptions& options) {
+  desktop.SetScreenSize(options.screen.width, options.screen.height);
+  desktop.SetDpi(options.dpiX, options.dpiY);
+  if (options.taskbar.edge == TaskbarEdge::None) {
+    desktop.SetTaskbarPresent(false);
+  } else {
+    desktop.SetTaskbar(ShellEdge(options.taskbar.edge), options.taskbar.thickness,
+                       options.taskbar.autoHide);
+  }
+  if (options.composition) {
+    const CompositionOption& c = *options.composition;
+    desktop.SetComposition(true);
+    desktop.SetFrameInsets(c.left, c.top, c.Right(), c.Bottom());
+  }
+  desktop.SetLocaleName(options.locale);
+}
+
+}  // namespace ampliform::preview

@@ -1,0 +1,69 @@
+// The tool's top level: parse, run the session, write the reports.
+#include "preview_run.h"
+
+#include <exception>
+
+#include "platform/classlib/classes.h"
+#include "preview_options.h"
+#include "preview_output_file.h"
+#include "preview_property.h"
+#include "preview_report.h"
+#include "preview_session.h"
+#include "preview_steps.h"
+
+namespace ampliform::preview {
+namespace {
+
+// A message as one line of standard error.
+std::string OneLine(std::string text) {
+  for (char& ch : text) {
+    if (ch == '\n' || ch == '\r') ch = ' ';
+  }
+  return text;
+}
+
+int Run(std::span<const std::string> args, std::ostream& out) {
+  const Options options = ParseOptions(args);
+  if (options.help) {
+    out << UsageText();
+    return kExitOk;
+  }
+  const SessionResult session = RunSession(options);
+  const StepState& last = session.states.back();
+  // Files first: a report on standard output means that everything worked.
+  if (options.output.savePath) WriteFileAtomically(*options.output.savePath, *session.formText);
+  if (options.output.svgPath) WriteFileAtomically(*options.output.svgPath, StateToSvg(last));
+  out << (options.output.json ? StatesToJson(session.states) : StateToTable(last));
+  out.flush();
+  return kExitOk;
+}
+
+}  // namespace
+
+int RunPreview(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
+  const std::string program = "ampliform-preview: ";
+  try {
+    return Run(args, out);
+  } catch (const UsageError& e) {
+    err << OneLine(program + e.what()) << '\n';
+  } catch (const vcl::EReadError& e) {
+    // FILE:LINE:COLUMN: message, the file named as on the command line.
+    err << OneLine(e.what()) << '\n';
+  } catch (const vcl::EInvalidOperation& e) {
+    // The component's own text, as it raised it.
+    err << OneLine(e.what()) << '\n';
+  } catch (const vcl::EComponentError& e) {
+    err << OneLine(e.what()) << '\n';
+  } catch (const PropertyValueError& e) {
+    err << OneLine(e.what()) << '\n';
+  } catch (const StepError& e) {
+    err << OneLine(e.what()) << '\n';
+  } catch (const OutputError& e) {
+    err << OneLine(program + e.what()) << '\n';
+  } catch (const std::exception& e) {
+    err << OneLine(program + e.what()) << '\n';
+  }
+  return kExitError;
+}
+
+}  // namespace ampliform::preview

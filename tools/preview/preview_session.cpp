@@ -1,0 +1,128 @@
+// One run of a form file on a freshly configured desktop.
+#include "preview_session.h"
+
+#include <exception>
+#include <memory>
+
+#include "Ampliform.h"
+#include "platform/os/sim/sim_desktop.h"
+#include "preview_desktop.h"
+#include "preview_snapshot.h"
+#include "preview_steps.h"
+
+namespace ampliform::preview {
+namespace {
+
+// The component's unit reads the desktop's composition state once, when it
+// starts. Finishing it at both ends of a run (while no component lives) makes
+// every run start it anew on its own desktop, as a new process would.
+class FreshComponentUnit {
+ public:
+  FreshComponentUnit() { Finish(); }
+  ~FreshComponentUnit() { Finish(); }
+  FreshComponentUnit(const FreshComponentUnit&) = delete;
+  FreshComponentUnit& operator=(const FreshComponentUnit&) = delete;
+
+ private:
+  static void Finish() {
+    if (unit::InstanceCount() == 0) unit::Finalize();
+  }
+};
+
+bool DesktopOptionsAreDefaults(const DesktopOptions& d) {
+  const DesktopOptions defaults;
+  return d.screen == defaults.screen && d.dpiX == defaults.dpiX && d.dpiY == defaults.dpiY &&
+         d.taskbar == defaults.taskbar && !d.composition && d.locale == defaults.locale;
+}
+
+// The backend the options ask for, made and configured.
+std::unique_ptr<os::Backend> MakeBackend(const DesktopOptions& options) {
+  if (options.backend == BackendChoice::Real) {
+    if (!os::HasRealBackend()) {
+      throw StepError("--backend real: this build has no real windows (Windows builds only); use --backend sim");
+    }
+    if (!DesktopOptionsAreDefaults(options)) {
+      throw StepError("--backend real: the desktop options set up the simulated desktop; expected none of them");
+    }
+    return os::MakeRealBackend();
+  }
+  auto desktop = std::make_unique<os::sim::Desktop>();
+  ConfigureDesktop(*desktop, options);
+  return desktop;
+}
+
+// The form's TAmpliform components, in component order.
+std::vector<TAmpliform*> ComponentsOf(vcl::TCustomForm& form) {
+  std::vector<TAmpliform*> found;
+  for (int i = 0; i < form.ComponentCount(); ++i) {
+    if (auto* c = dynamic_cast<TAmpliform*>(form.Components(i))) found.push_back(c);
+  }
+  return found;
+}
+
+// Listens to every component of the form: the scales of the latest pass and
+// the first exception contained in the window procedure.
+class PassListener {
+ public:
+  explicit PassListener(std::vector<TAmpliform*> components) : components_(std::move(components)) {
+    for (TAmpliform* c : components_) {
+      c->OnExitResize = [this](vcl::TObject*, double x, double y) { scale_ = ScaleState{x, y}; };
+      c->OnRoutingError = [this](TAmpliform&, std::exception_ptr error) {
+        if (!error_) error_ = error;
+      };
+    }
+  }
+  // The handlers refer to this listener: take them back before it goes.
+  ~PassListener() {
+    for (TAmpliform* c : components_) {
+      c->OnExitResize = nullptr;
+      c->OnRoutingError = nullptr;
+    }
+  }
+  PassListener(const PassListener&) = delete;
+  PassListener& operator=(const PassListener&) = delete;
+
+  void StartStep() {
+    scale_.reset();
+    error_ = nullptr;
+  }
+  [[nodiscard]] const std::optional<ScaleState>& Scale() const { return scale_; }
+  // Rethrows what a handler raised during the step.
+  void ThrowIfFailed() const {
+    if (error_) std::rethrow_exception(error_);
+  }
+
+ private:
+  std::vector<TAmpliform*> components_;
+  std::optional<ScaleState> scale_;
+  std::exception_ptr error_;
+};
+
+}  // namespace
+
+SessionResult RunSession(const Options& options) {
+  // Declared so that they end in the right order: the form first, then the
+  // component unit, then the backend's installation, then the backend.
+  const std::unique_ptr<os::Backend> backend = MakeBackend(options.desktop);
+  const os::ScopedBackend installed(*backend);
+  const FreshComponentUnit unit;
+  const std::unique_ptr<vcl::TForm> form = vcl::ReadFormFile(options.formPath);
+
+  const std::vector<TAmpliform*> components = ComponentsOf(*form);
+  PassListener listener(components);
+  const StepContext context{*form, dynamic_cast<os::sim::Desktop*>(backend.get()),
+                            components.empty() ? nullptr : components.front()};
+
+  SessionResult result;
+  result.states.push_back(TakeSnapshot(*form, "load", std::nullopt));
+  for (const Step& step : options.steps) {
+    listener.StartStep();
+    RunStep(context, step);
+    listener.ThrowIfFailed();
+    result.states.push_back(TakeSnapshot(*form, step.text, listener.Scale()));
+  }
+  if (options.output.savePath) result.formText = vcl::WriteForm(*form);
+  return result;
+}
+
+}  // namespace ampliform::preview
