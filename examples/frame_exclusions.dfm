@@ -112,6 +112,9 @@ object OrderForm: TForm
     Width = 240
     Height = 15
     Caption = 'Ready'
+    ParentFont = False
+    Font.Name = 'Segoe UI'
+    Font.Size = 9
   end
   object SaveButton: TButton
     Left = 360

@@ -10,20 +10,21 @@
 
 namespace ampliform {
 
-// A wanted size (FormWidth/FormHeight, FormMaxWidth/..., ...) takes effect
-// only when both of its values are above 0.
+// A wanted size pair (FormWidth/FormHeight) takes effect only when both of
+// its values are above 0.
 constexpr bool SizePairIsSet(int width, int height) noexcept { return width > 0 && height > 0; }
 
 // The top-left corner for a window of outer size W x H placed at pos.
 //   UW, UH  usable screen width and height; E, T  taskbar edge and rectangle;
 //   R       the window's current rectangle; insets  its invisible borders;
 //   composition  whether desktop composition is on.
-// The current position is first pulled inside UW x UH (strictly greater
-// overflows only). With composition and both inset totals above 0 the
-// position puts the visible frame against the screen edges and is not
-// clamped (it may be negative); otherwise the plain grid is used and the
-// result is clamped at 0. Either way a top or left taskbar then pushes the
-// form clear of itself. Divisions truncate toward zero.
+// The current position is first pulled back where the window would reach
+// past UW x UH (rpDefault and ordinals outside 1..9 keep that position).
+// With composition and both inset totals above 0 the position puts the
+// visible frame against the screen edges and is not clamped (it may be
+// negative); otherwise the plain grid is used and the result is clamped at
+// 0. Either way a top or left taskbar then pushes the form clear of itself.
+// Divisions truncate toward zero; sums saturate instead of overflowing.
 POINT ComputePlacement(TResizeFormPos pos, int W, int H, int UW, int UH, TaskbarEdge E,
                        const RECT& T, const RECT& R, const FrameInsets& insets,
                        bool composition) noexcept;

@@ -1,6 +1,7 @@
 // The form's minimum and maximum outer size: trimming the rectangle the user
 // drags, the system's maximised size and position, and refitting a maximised
-// form into the usable screen.
+// form into the usable screen. Sums and differences saturate at the int
+// limits instead of overflowing (saturating_int.h).
 #pragma once
 
 #include <optional>

@@ -80,14 +80,16 @@ class TLabeledEdit : public TEdit {
   static const TClassInfo& StaticClassInfo();
   [[nodiscard]] const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
 
-  [[nodiscard]] TBoundLabel& EditLabel() { return *label_; }
-  [[nodiscard]] const TBoundLabel& EditLabel() const { return *label_; }
+  // Throws EInvalidOperation once the label has been taken away.
+  [[nodiscard]] TBoundLabel& EditLabel();
+  [[nodiscard]] const TBoundLabel& EditLabel() const;
 
   // Moves the label along with the edit.
   void SetBounds(int left, int top, int width, int height) override;
 
  protected:
   void ParentChanged() override;
+  void Notification(TComponent* component, TOperation operation) override;
 
  private:
   void PlaceLabel();

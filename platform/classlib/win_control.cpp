@@ -1,4 +1,5 @@
 // TWinControl: the window behind a control, created when first needed.
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 

@@ -49,9 +49,18 @@ constexpr ExpectedMessage kResizeSequence[] = {
     {WM_SIZE, kWParam, SIZE_RESTORED},
 };
 
-constexpr ExpectedMessage kPureMoveSequence[] = {
+// SWP_NOSIZE: nothing about the size is asked or computed.
+constexpr ExpectedMessage kMoveNoSizeSequence[] = {
     {WM_WINDOWPOSCHANGING, kRequired, 0},
-    {WM_GETMINMAXINFO, kOptional, 0},  // sent when the call names a size
+    {WM_WINDOWPOSCHANGED, kRequired, 0},
+    {WM_MOVE, kRequired, 0},
+};
+
+// A move that names the unchanged size (MoveWindow) checks it against the
+// track sizes, but the client size stays and no WM_SIZE follows.
+constexpr ExpectedMessage kMoveSameSizeSequence[] = {
+    {WM_WINDOWPOSCHANGING, kRequired, 0},
+    {WM_GETMINMAXINFO, kRequired, 0},
     {WM_NCCALCSIZE, kOptional | kWParam, TRUE},
     {WM_WINDOWPOSCHANGED, kRequired, 0},
     {WM_MOVE, kRequired, 0},
@@ -92,6 +101,7 @@ TEST_F(MessageSequenceTest, SetWindowPosResize) {
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   });
   EXPECT_MESSAGE_SEQUENCE(*recorder, kResizeSequence);
+  EXPECT_EQ(recorder->Count(WM_MOVE), 0u) << "the origin stayed";
   const RecordedMessage* size = recorder->Last(WM_SIZE);
   ASSERT_NE(size, nullptr);
   const SIZE client = ClientSize();
@@ -112,12 +122,16 @@ TEST_F(MessageSequenceTest, PureMoveSendsNoSize) {
     os::SetWindowPos(frame.get(), nullptr, 300, 200, 0, 0,
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   });
-  EXPECT_MESSAGE_SEQUENCE(*recorder, kPureMoveSequence);
+  EXPECT_MESSAGE_SEQUENCE(*recorder, kMoveNoSizeSequence);
 
   Run("MoveWindow to the same size", [&] {
     os::MoveWindow(frame.get(), 250, 150, Width(kStart), Height(kStart), TRUE);
   });
-  EXPECT_MESSAGE_SEQUENCE(*recorder, kPureMoveSequence);
+  EXPECT_MESSAGE_SEQUENCE(*recorder, kMoveSameSizeSequence);
+  RECT moved{};
+  os::GetWindowRect(frame.get(), &moved);
+  EXPECT_EQ(moved.left, 250);
+  EXPECT_EQ(moved.top, 150);
 }
 
 TEST_F(MessageSequenceTest, MaximizeThenRestore) {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace ampliform::os::win32::testing {
 
@@ -57,6 +58,11 @@ std::string Describe(const RECT& r) {
                 static_cast<long>(r.top), static_cast<long>(r.right),
                 static_cast<long>(r.bottom));
   return text;
+}
+
+bool RunningUnderWine() {
+  const HMODULE ntdll = ::GetModuleHandleW(L"ntdll.dll");
+  return ntdll != nullptr && ::GetProcAddress(ntdll, "wine_get_version") != nullptr;
 }
 
 std::string Hex(HRESULT value) {

@@ -89,6 +89,10 @@ inline LONG Height(const RECT& r) { return r.bottom - r.top; }
 // RECT as "(l, t, r, b)" for failure messages and traces.
 std::string Describe(const RECT& r);
 
+// True under Wine (its ntdll exports wine_get_version). Where Wine reports a
+// different error code than Windows, tests name both, fenced by this.
+bool RunningUnderWine();
+
 // A 32-bit value (an HRESULT) as "0x80004001".
 std::string Hex(HRESULT value);
 

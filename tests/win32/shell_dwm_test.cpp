@@ -2,6 +2,7 @@
 // which the real backend binds only when they are first called.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 

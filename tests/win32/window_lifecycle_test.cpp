@@ -51,7 +51,10 @@ TEST_F(WindowLifecycleTest, CreatingAWindowOfAnUnknownClassFails) {
                                   100, 100, nullptr, nullptr, os::GetModuleHandleW(nullptr),
                                   nullptr);
   EXPECT_EQ(hwnd, nullptr);
-  EXPECT_EQ(os::GetLastError(), static_cast<DWORD>(ERROR_CANNOT_FIND_WND_CLASS));
+  // Windows says it cannot find the class; Wine that the class does not exist.
+  const DWORD expected = RunningUnderWine() ? ERROR_CLASS_DOES_NOT_EXIST
+                                            : ERROR_CANNOT_FIND_WND_CLASS;
+  EXPECT_EQ(os::GetLastError(), expected);
 }
 
 TEST_F(WindowLifecycleTest, TopLevelWindowAndChildButton) {
@@ -99,7 +102,9 @@ TEST_F(WindowLifecycleTest, DestroyingTheParentDestroysTheChildren) {
 }
 
 // Every call on a destroyed handle fails with ERROR_INVALID_WINDOW_HANDLE
-// and no crash; the backend forwards the failure unchanged.
+// and no crash; the backend forwards the failure unchanged. (Wine's
+// DestroyWindow reports ERROR_ACCESS_DENIED instead, as for a window of
+// another thread.)
 TEST_F(WindowLifecycleTest, CallsOnADestroyedHandleFail) {
   HWND dead = Create(WS_OVERLAPPEDWINDOW, 0, {0, 0, 200, 100}).release();
   ASSERT_NE(dead, nullptr);
@@ -108,11 +113,14 @@ TEST_F(WindowLifecycleTest, CallsOnADestroyedHandleFail) {
   struct Case {
     const char* call;
     std::function<long long()> run;
+    DWORD error = ERROR_INVALID_WINDOW_HANDLE;
   };
   RECT rect{};
   wchar_t text[8]{};
+  const DWORD destroyError =
+      RunningUnderWine() ? ERROR_ACCESS_DENIED : ERROR_INVALID_WINDOW_HANDLE;
   const Case cases[] = {
-      {"DestroyWindow", [&] { return os::DestroyWindow(dead); }},
+      {"DestroyWindow", [&] { return os::DestroyWindow(dead); }, destroyError},
       {"GetWindowRect", [&] { return os::GetWindowRect(dead, &rect); }},
       {"GetClientRect", [&] { return os::GetClientRect(dead, &rect); }},
       {"MoveWindow", [&] { return os::MoveWindow(dead, 1, 2, 3, 4, TRUE); }},
@@ -127,7 +135,7 @@ TEST_F(WindowLifecycleTest, CallsOnADestroyedHandleFail) {
   for (const auto& c : cases) {
     os::SetLastError(0);
     EXPECT_EQ(c.run(), 0) << c.call;
-    EXPECT_EQ(os::GetLastError(), static_cast<DWORD>(ERROR_INVALID_WINDOW_HANDLE)) << c.call;
+    EXPECT_EQ(os::GetLastError(), c.error) << c.call;
   }
 }
 

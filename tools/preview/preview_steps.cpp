@@ -72,7 +72,9 @@ vcl::TWinControl& FindContainer(vcl::TCustomForm& form, const std::string& name)
 void AddControl(const StepContext& context, const AddControlStep& step) {
   vcl::TWinControl& parent = FindContainer(context.form, step.parent);
   const vcl::TClassInfo* info = vcl::FindClass(step.className);
-  if (info == nullptr || !info->Create || !info->InheritsFrom(vcl::TControl::StaticClassInfo())) {
+  // A form is a control too, but only as a window of its own.
+  if (info == nullptr || !info->Create || !info->InheritsFrom(vcl::TControl::StaticClassInfo()) ||
+      info->InheritsFrom(vcl::TCustomForm::StaticClassInfo())) {
     throw StepError("--add-control: expected CLASS to be a registered control class such as TButton, got '" +
                     step.className + "'");
   }

@@ -41,8 +41,8 @@ fi
 prefix="${AMPLIFORM_WINEPREFIX:-$build_dir/wineprefix}"
 
 trap ws_end EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM
+trap 'ws_interrupt 130' INT
+trap 'ws_interrupt 143' TERM
 
 ws_begin "$prefix" || exit 125
 ws_run "$exe" "$@"

@@ -27,6 +27,9 @@ build_dir="$(cd "$1" && pwd)"
 shift
 prefix="${AMPLIFORM_WINEPREFIX:-$build_dir/wineprefix}"
 logs="$build_dir/wine-logs"
+# Set per run below; a value from the caller's environment would leak into
+# the suites that are run once.
+unset AMPLIFORM_BACKEND
 
 mapfile -t suites < <(find "$build_dir" -path "$prefix" -prune -o \
   -type f -name 'ampliform-tests-*.exe' -print | sort)
@@ -42,8 +45,8 @@ reads_backend_variable() {
 }
 
 trap ws_end EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM
+trap 'ws_interrupt 130' INT
+trap 'ws_interrupt 143' TERM
 
 ws_begin "$prefix" || exit 125
 mkdir -p "$logs"
@@ -64,12 +67,16 @@ run_one() {
     label="$name [$backend]"
     log="$logs/$name.$backend.log"
   fi
+  # Run from the executable's folder, in this shell (not a subshell) so the
+  # traps can reach the program.
+  cd "$(dirname "$exe")" || return 1
   if [ -n "$backend" ]; then
-    (cd "$(dirname "$exe")" && AMPLIFORM_BACKEND="$backend" ws_run "$exe" "$@") >"$log" 2>&1
+    AMPLIFORM_BACKEND="$backend" ws_run "$exe" "$@" >"$log" 2>&1
   else
-    (cd "$(dirname "$exe")" && unset AMPLIFORM_BACKEND && ws_run "$exe" "$@") >"$log" 2>&1
+    ws_run "$exe" "$@" >"$log" 2>&1
   fi
   status=$?
+  cd "$build_dir" || return 1
   if [ "$status" -eq 0 ]; then
     passed=$((passed + 1))
     echo "PASS  $label"

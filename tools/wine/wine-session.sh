@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared pieces of a Wine session for the cross-built executables: a private
 # Xvfb display, a reused 64-bit Wine prefix, and a bounded run of one program.
 # Sourced by run-under-wine.sh and run-wine-suite.sh; not run on its own.
@@ -10,13 +11,12 @@
 #   AMPLIFORM_XVFB_TIMEOUT  seconds to wait for Xvfb to come up (default 20)
 #
 # Every function reports on stderr with the prefix "wine-session:" and
-# returns non-zero on failure; none of them exits the calling script.
+# returns non-zero on failure; only ws_interrupt (for traps) exits the script.
 
 ws_log() { printf 'wine-session: %s\n' "$*" >&2; }
 
-# The pid of the Xvfb this session started, and its display number.
+# The pid of the Xvfb this session started, and the session's scratch folder.
 WS_XVFB_PID=""
-WS_DISPLAY_NUMBER=""
 WS_SCRATCH=""
 
 # Picks the 64-bit Wine loader and the wineserver that belongs to it.
@@ -101,7 +101,6 @@ ws_start_xvfb() {
         break
       fi
       if [ -S "/tmp/.X11-unix/X$n" ]; then
-        WS_DISPLAY_NUMBER="$n"
         export DISPLAY=":$n"
         return 0
       fi
@@ -113,6 +112,7 @@ ws_start_xvfb() {
     ws_log "Xvfb on :$n did not start (attempt $attempt)"
     start=$((n + 1))
   done
+  cat "$WS_SCRATCH/xvfb.log" >&2
   return 1
 }
 
@@ -140,9 +140,15 @@ ws_export_environment() {
 
 # Creates the prefix once (about 10 s) and reuses it afterwards. A lock file
 # keeps two sessions from initialising the same prefix at once.
+#
+# The X11 driver is told not to hand windows to a window manager: there is
+# none on the private Xvfb, and for a managed window Wine waits 2 s for one
+# on every unmap and turns the X server's answers into extra moves and
+# restores. Unmanaged, the window geometry is Wine's alone, as on Windows.
+# (The marker's name changes whenever these settings do.)
 ws_ensure_prefix() {
   local prefix="$1"
-  local marker="$prefix/.ampliform-prefix-ready"
+  local marker="$prefix/.ampliform-prefix-v1"
   [ -f "$marker" ] && return 0
   mkdir -p "$(dirname "$prefix")" || return 1
   (
@@ -151,6 +157,9 @@ ws_ensure_prefix() {
     ws_log "creating Wine prefix $prefix"
     timeout --kill-after=10 300 "$WS_WINE" wineboot -i >"$WS_SCRATCH/wineboot.log" 2>&1 ||
       { ws_log "wineboot -i failed"; cat "$WS_SCRATCH/wineboot.log" >&2; exit 1; }
+    timeout --kill-after=10 60 "$WS_WINE" reg add 'HKCU\Software\Wine\X11 Driver' \
+      /v Managed /t REG_SZ /d N /f >>"$WS_SCRATCH/wineboot.log" 2>&1 ||
+      { ws_log "could not configure the X11 driver"; cat "$WS_SCRATCH/wineboot.log" >&2; exit 1; }
     # wineboot returns before the server has written the registry out.
     timeout --kill-after=10 120 "$WS_WINESERVER" -w
     date >"$marker"
@@ -173,9 +182,30 @@ ws_begin() {
 }
 
 # Runs one Windows program with its arguments, bounded in time; returns its
-# exit code (124 when it ran out of time).
+# exit code (124 when it ran out of time). It runs in the background and is
+# waited for, so that a signal reaches the script's trap at once instead of
+# after the program (see ws_interrupt).
+WS_RUN_PID=""
 ws_run() {
-  timeout --kill-after=10 "${AMPLIFORM_WINE_TIMEOUT:-600}" "$WS_WINE" "$@"
+  local status
+  timeout --kill-after=10 "${AMPLIFORM_WINE_TIMEOUT:-600}" "$WS_WINE" "$@" &
+  WS_RUN_PID=$!
+  wait "$WS_RUN_PID"
+  status=$?
+  WS_RUN_PID=""
+  return "$status"
+}
+
+# For the INT and TERM traps: stops the running program (timeout passes the
+# signal on to Wine) and leaves with the given status; the EXIT trap then
+# runs ws_end.
+ws_interrupt() {
+  if [ -n "$WS_RUN_PID" ]; then
+    kill -TERM "$WS_RUN_PID" 2>/dev/null
+    wait "$WS_RUN_PID" 2>/dev/null
+    WS_RUN_PID=""
+  fi
+  exit "$1"
 }
 
 # Lets the session's wineserver finish (it exits once its last client has),

@@ -1,0 +1,63 @@
+// The tokens of a text form file, with their line and column (columns count
+// code points from 1). Errors are EReadError with the file name given.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace ampliform::vcl {
+
+struct SourcePos {
+  int line = 1;
+  int column = 1;
+};
+
+struct FormToken {
+  enum class Kind { Identifier, Integer, String, Symbol, End };
+  Kind kind = Kind::End;
+  std::string text;  // identifier, symbol character, or the string's UTF-8 value
+  int integer = 0;
+  SourcePos pos;
+};
+
+class FormLexer {
+ public:
+  FormLexer(std::string_view text, std::string fileName);
+
+  const FormToken& Peek();
+  FormToken Next();
+
+  [[noreturn]] void Fail(SourcePos pos, const std::string& message) const;
+  [[nodiscard]] const std::string& FileName() const { return fileName_; }
+
+ private:
+  FormToken Scan();
+  void SkipBlanksAndComments();
+  FormToken ScanIdentifier();
+  FormToken ScanInteger();
+  FormToken ScanString();
+  void ScanQuoted(std::string& value);
+  void ScanCharCode(std::string& value);
+  [[nodiscard]] SourcePos PosAt(std::size_t offset) const;
+  [[nodiscard]] bool AtEnd() const { return pos_ >= text_.size(); }
+  [[nodiscard]] char Current() const { return text_[pos_]; }
+  [[nodiscard]] char At(std::size_t offset) const {
+    return offset < text_.size() ? text_[offset] : '\0';
+  }
+  void Step();
+
+  std::string_view text_;
+  std::string fileName_;
+  std::size_t pos_ = 0;
+  int line_ = 1;
+  std::size_t lineStart_ = 0;
+  std::optional<FormToken> peeked_;
+};
+
+// A description of a token for messages: "end of file", "'end'", "'='",
+// "integer 5", "string 'abc'".
+std::string DescribeToken(const FormToken& token);
+
+}  // namespace ampliform::vcl

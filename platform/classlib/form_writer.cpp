@@ -1,0 +1,198 @@
+// Writing a form (or any component tree) as the text of a form file.
+#include <string>
+#include <vector>
+
+#include "platform/classlib/formfile.h"
+#include "platform/classlib/frames.h"
+#include "platform/classlib/utf8.h"
+
+namespace ampliform::vcl {
+
+namespace {
+
+// A string literal: printable text in quotes ('' for a quote), control
+// characters as #n. Bytes that are not UTF-8 are written as U+FFFD, so the
+// text always reads back.
+std::string QuoteString(const std::string& s) {
+  std::string out;
+  bool open = false;
+  std::size_t pos = 0;
+  while (pos < s.size()) {
+    char32_t cp = 0;
+    std::size_t next = pos;
+    if (!utf8::Decode(s, next, cp)) {
+      cp = 0xFFFD;
+      next = pos + 1;
+    }
+    if (cp < 0x20 || cp == 0x7F) {
+      if (open) out += '\'';
+      open = false;
+      out += '#' + std::to_string(static_cast<unsigned>(cp));
+    } else {
+      if (!open) out += '\'';
+      open = true;
+      if (cp == '\'') {
+        out += "''";
+      } else if (cp == 0xFFFD && next == pos + 1) {
+        utf8::Append(out, cp);
+      } else {
+        out.append(s, pos, next - pos);
+      }
+    }
+    pos = next;
+  }
+  if (open) out += '\'';
+  if (out.empty()) out = "''";
+  return out;
+}
+
+std::string FormatValue(const TFormValue& v) {
+  switch (v.kind) {
+    case TFormValue::Kind::Integer: return std::to_string(v.integer);
+    case TFormValue::Kind::Identifier: return v.text;
+    case TFormValue::Kind::String: return QuoteString(v.text);
+    case TFormValue::Kind::Set: {
+      std::string out = "[";
+      for (std::size_t i = 0; i < v.items.size(); ++i) {
+        if (i > 0) out += ", ";
+        out += v.items[i];
+      }
+      return out + "]";
+    }
+  }
+  return {};
+}
+
+// Collects a component's defined properties in definition order.
+class DefinitionCollector : public TFiler {
+ public:
+  struct Definition {
+    std::string name;
+    std::function<void(TWriter&)> write;
+    bool hasData;
+  };
+
+  void DefineProperty(const std::string& name, std::function<void(TReader&)> /*read*/,
+                      std::function<void(TWriter&)> write, bool hasData) override {
+    definitions.push_back({name, std::move(write), hasData});
+  }
+
+  std::vector<Definition> definitions;
+};
+
+class FormWriter {
+ public:
+  std::string Write(TComponent& root) {
+    WriteObject(root, 0, root);
+    return std::move(out_);
+  }
+
+ private:
+  void Line(int depth, const std::string& text) {
+    out_.append(static_cast<std::size_t>(depth) * 2, ' ');
+    out_ += text;
+    out_ += '\n';
+  }
+
+  // ownerRoot: the form or frame whose components are written at this level.
+  void WriteObject(TComponent& c, int depth, TComponent& ownerRoot) {
+    Line(depth, "object " + (c.Name().empty() ? "" : c.Name() + ": ") + c.ClassName());
+    WriteProperties(c, "", depth + 1);
+    WriteDefined(c, depth + 1);
+    WriteChildren(c, depth + 1, ownerRoot);
+    Line(depth, "end");
+  }
+
+  // The nesting mirrors what the reader makes of it: a form or frame lists
+  // the components it owns that are not parented elsewhere; any other
+  // container lists the controls parented to it that the enclosing form or
+  // frame owns.
+  void WriteChildren(TComponent& c, int depth, TComponent& ownerRoot) {
+    const bool ownsLevel = &c == &ownerRoot || dynamic_cast<TFrame*>(&c) != nullptr;
+    if (ownsLevel) {
+      for (int i = 0; i < c.ComponentCount(); ++i) {
+        TComponent* child = c.Components(i);
+        const auto* control = dynamic_cast<TControl*>(child);
+        if (control == nullptr || control->Parent() == nullptr || control->Parent() == &c) {
+          WriteObject(*child, depth, c);
+        }
+      }
+      return;
+    }
+    if (auto* container = dynamic_cast<TWinControl*>(&c)) {
+      for (int i = 0; i < container->ControlCount(); ++i) {
+        TControl* child = container->Controls(i);
+        if (child->Owner() == &ownerRoot) WriteObject(*child, depth, ownerRoot);
+      }
+    }
+  }
+
+  void WriteProperties(TObject& obj, const std::string& prefix, int depth) {
+    for (const TPropInfo* p : GetPropList(obj)) {
+      if (p->IsStored && !p->IsStored(obj)) continue;
+      const std::string name = prefix + p->Name;
+      switch (p->Kind) {
+        case TPropKind::Integer:
+          if (p->GetOrd) Line(depth, name + " = " + std::to_string(p->GetOrd(obj)));
+          break;
+        case TPropKind::Boolean:
+          if (p->GetOrd) Line(depth, name + " = " + (p->GetOrd(obj) != 0 ? "True" : "False"));
+          break;
+        case TPropKind::Enumeration:
+          if (p->GetOrd) {
+            const long long index = p->GetOrd(obj);
+            const bool named = index >= 0 && index < static_cast<long long>(p->EnumNames.size());
+            if (named) Line(depth, name + " = " + p->EnumNames[static_cast<std::size_t>(index)]);
+          }
+          break;
+        case TPropKind::Set:
+          if (p->GetOrd) {
+            TFormValue v;
+            v.kind = TFormValue::Kind::Set;
+            const long long mask = p->GetOrd(obj);
+            for (std::size_t bit = 0; bit < p->EnumNames.size(); ++bit) {
+              if ((mask >> bit) & 1) v.items.push_back(p->EnumNames[bit]);
+            }
+            Line(depth, name + " = " + FormatValue(v));
+          }
+          break;
+        case TPropKind::String:
+          if (p->GetStr) {
+            const std::string s = p->GetStr(obj);
+            if (!s.empty()) Line(depth, name + " = " + QuoteString(s));
+          }
+          break;
+        case TPropKind::Class:
+          if (p->GetObj) {
+            if (TObject* sub = p->GetObj(obj)) WriteProperties(*sub, name + ".", depth);
+          }
+          break;
+        case TPropKind::Method: break;  // events are not streamed
+      }
+    }
+  }
+
+  void WriteDefined(TComponent& c, int depth) {
+    DefinitionCollector collector;
+    c.DefineProperties(collector);
+    for (const auto& d : collector.definitions) {
+      if (!d.hasData || !d.write) continue;
+      TWriter writer;
+      d.write(writer);
+      if (writer.Value()) Line(depth, d.name + " = " + FormatValue(*writer.Value()));
+    }
+  }
+
+  std::string out_;
+};
+
+}  // namespace
+
+std::string WriteForm(const TComponent& root) {
+  // Writing reads values through the published getters, some of which need
+  // the window (a form's client size) and so are not const.
+  FormWriter writer;
+  return writer.Write(const_cast<TComponent&>(root));
+}
+
+}  // namespace ampliform::vcl

@@ -1,0 +1,110 @@
+// TFont: points to LOGFONT height, change notification, the OS font object.
+#include <gtest/gtest.h>
+
+#include "platform/classlib/classes.h"
+#include "sim_fixture.h"
+
+namespace vcl = ampliform::vcl;
+namespace os = ampliform::os;
+
+namespace {
+
+struct HeightCase {
+  int points;
+  int dpi;
+  int height;
+};
+
+TEST(FontHeightTest, IsMinusPointsTimesDpiOver72RoundedHalfAwayFromZero) {
+  constexpr HeightCase kCases[] = {
+      {8, 96, -11},   // 10.67
+      {9, 96, -12},   // exactly 12
+      {10, 96, -13},  // 13.33
+      {12, 96, -16},  {8, 120, -13},  // 13.33
+      {9, 144, -18},  {3, 60, -3},    // 2.5 rounds away from zero
+      {0, 96, 0},     {-8, 96, 11},   // a negative size gives a cell height
+  };
+  for (const HeightCase& c : kCases) {
+    EXPECT_EQ(vcl::FontHeightFromPoints(c.points, c.dpi), c.height)
+        << c.points << "pt at " << c.dpi << " dpi";
+  }
+}
+
+TEST(FontTest, ChangesFireOnChangeOnlyWhenSomethingChanged) {
+  vcl::TFont font;
+  int changes = 0;
+  font.OnChange = [&changes] { ++changes; };
+  font.SetSize(vcl::TFont::kDefaultSize);
+  font.SetName(vcl::TFont::kDefaultName);
+  font.SetBold(false);
+  EXPECT_EQ(changes, 0);
+  font.SetSize(12);
+  font.SetBold(true);
+  font.SetName("Arial");
+  font.SetColor(0x0000FF);
+  EXPECT_EQ(changes, 4);
+}
+
+TEST(FontTest, AssignCopiesEverythingAndFiresOnce) {
+  vcl::TFont source;
+  source.SetName("Courier New");
+  source.SetSize(14);
+  source.SetStyle(vcl::fsItalic | vcl::fsUnderline);
+  source.SetColor(0x123456);
+
+  vcl::TFont copy;
+  int changes = 0;
+  copy.OnChange = [&changes] { ++changes; };
+  copy.Assign(source);
+  EXPECT_EQ(changes, 1);
+  EXPECT_TRUE(copy.SameAs(source));
+  EXPECT_EQ(copy.Name(), "Courier New");
+  EXPECT_EQ(copy.Size(), 14);
+  EXPECT_EQ(copy.Style(), vcl::fsItalic | vcl::fsUnderline);
+  EXPECT_EQ(copy.Color(), 0x123456);
+  copy.Assign(source);  // nothing new
+  copy.Assign(copy);
+  EXPECT_EQ(changes, 1);
+}
+
+using FontHandleTest = SimDesktopTest;
+
+TEST_F(FontHandleTest, TheHandleIsMadeLazilyRemadeAfterAChangeAndFreed) {
+  {
+    vcl::TFont font;
+    EXPECT_EQ(desktop.LiveFontCount(), 0U);
+    desktop.SetDpi(120, 120);
+    font.SetName("Segoe UI");
+    font.SetSize(9);
+    font.SetBold(true);
+    HFONT first = font.Handle();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(font.Handle(), first);  // unchanged: the same object
+    EXPECT_EQ(desktop.LiveFontCount(), 1U);
+
+    LOGFONTW lf{};
+    ASSERT_EQ(os::GetObjectW(first, sizeof lf, &lf), static_cast<int>(sizeof lf));
+    EXPECT_EQ(lf.lfHeight, -15);  // 9pt at 120 dpi
+    EXPECT_EQ(lf.lfWeight, FW_BOLD);
+    EXPECT_EQ(os::WideToUtf8(lf.lfFaceName), "Segoe UI");
+
+    font.SetSize(12);
+    HFONT second = font.Handle();
+    EXPECT_NE(second, first);
+    EXPECT_EQ(desktop.LiveFontCount(), 1U);  // the old one was deleted
+    ASSERT_EQ(os::GetObjectW(second, sizeof lf, &lf), static_cast<int>(sizeof lf));
+    EXPECT_EQ(lf.lfHeight, -20);
+  }
+  EXPECT_EQ(desktop.LiveFontCount(), 0U);
+}
+
+TEST_F(FontHandleTest, ALongFaceNameIsCutToTheLogfontLimit) {
+  vcl::TFont font;
+  font.SetName(std::string(40, 'x'));
+  LOGFONTW lf{};
+  os::GetObjectW(font.Handle(), sizeof lf, &lf);
+  EXPECT_EQ(os::WideToUtf8(lf.lfFaceName), std::string(LF_FACESIZE - 1, 'x'));
+  EXPECT_EQ(font.Name().size(), 40U);  // the description keeps it whole
+}
+
+}  // namespace

@@ -1,0 +1,47 @@
+// Forms read from form files on the simulated desktop.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Ampliform.h"
+#include "ampliform_peer.h"
+#include "geometry/composition.h"
+#include "sim_fixture.h"
+
+namespace ampliform::testing {
+
+// A form class that counts the messages reaching its own window procedure,
+// i.e. what the component passes on. Form files name it TRecordingForm.
+class TRecordingForm : public vcl::TForm {
+ public:
+  explicit TRecordingForm(vcl::TComponent* owner) : vcl::TForm(owner) {}
+  static const vcl::TClassInfo& StaticClassInfo();
+  [[nodiscard]] const vcl::TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
+  [[nodiscard]] int Count(UINT msg) const;
+  std::vector<UINT> messages;
+
+ protected:
+  LRESULT WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
+};
+
+// A form file: the form's property lines, the component's, then controls.
+std::string FormText(const std::string& formProps, const std::string& componentProps,
+                     const std::string& controls, const std::string& formClass = "TRecordingForm");
+
+// The hidden values of a form designed at w x h and dpi.
+std::string Hidden(int w, int h, int dpi = 96);
+
+class ComponentTest : public SimDesktopTest {
+ protected:
+  void SetUp() override;
+  TRecordingForm& Load(const std::string& text);
+  static TAmpliform& Amp(vcl::TForm& f, const std::string& name = "Ampliform1");
+  static vcl::TControl& Ctl(vcl::TComponent& owner, const std::string& name);
+  static void SendSize(vcl::TForm& f, unsigned w, unsigned h, WPARAM kind = SIZE_RESTORED);
+
+  std::vector<std::unique_ptr<vcl::TForm>> forms;
+};
+
+}  // namespace ampliform::testing

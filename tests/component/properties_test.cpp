@@ -1,0 +1,132 @@
+// The published properties: defaults, size validation and its two languages.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "component_fixture.h"
+
+namespace ampliform::testing {
+namespace {
+
+class PropertiesTest : public ComponentTest {
+ protected:
+  void SetUp() override {
+    ComponentTest::SetUp();
+    form = std::make_unique<vcl::TForm>(nullptr);
+    amp = &vcl::Make<TAmpliform>(*form);
+  }
+  std::unique_ptr<vcl::TForm> form;
+  TAmpliform* amp = nullptr;
+};
+
+TEST_F(PropertiesTest, DefaultsAfterConstruction) {
+  EXPECT_EQ(amp->FormPos(), rpDefault);
+  EXPECT_EQ(amp->FormWidth(), 0);
+  EXPECT_EQ(amp->FormMaxHeight(), 0);
+  EXPECT_TRUE(amp->ResizeFont());
+  EXPECT_TRUE(amp->Enabled());
+  EXPECT_TRUE(amp->ValidTaskbar());
+  EXPECT_EQ(amp->NoResizeCtl(), "");
+  EXPECT_FALSE(amp->OnExitResize);
+  std::vector<std::string> names;
+  for (const auto* p : vcl::GetPropList(*amp)) names.push_back(p->Name);
+  const std::vector<std::string> published = {"FormPos",      "FormWidth",     "FormHeight",
+                                              "FormMaxWidth", "FormMaxHeight", "FormMinWidth",
+                                              "FormMinHeight", "ResizeFont",   "NoResizeFntCtl",
+                                              "NoResizeCtl",  "Enabled",       "ValidTaskbar"};
+  for (const auto& n : published) {
+    EXPECT_NE(std::find(names.begin(), names.end(), n), names.end()) << n;
+  }
+}
+
+using Setter = void (TAmpliform::*)(int);
+
+struct SizeCase {
+  const char* what;
+  std::vector<std::pair<Setter, int>> before;  // accepted assignments first
+  Setter setter;
+  int value;
+  const char* english;   // nullptr: accepted
+  const char* japanese;
+};
+
+TEST_F(PropertiesTest, SizeValidationInTableOrderAndBothLanguages) {
+  const SizeCase cases[] = {
+      {"zero always accepted", {{&TAmpliform::SetFormWidth, 800}}, &TAmpliform::SetFormMaxWidth, 0,
+       nullptr, nullptr},
+      {"negative", {}, &TAmpliform::SetFormHeight, -1, "Set this value equal to or greater than 0",
+       "0 以上の値を入れてください"},
+      {"equal to the minimum", {{&TAmpliform::SetFormMinWidth, 400}}, &TAmpliform::SetFormWidth,
+       400, nullptr, nullptr},
+      {"below the minimum", {{&TAmpliform::SetFormMinWidth, 400}}, &TAmpliform::SetFormWidth, 399,
+       "Set this value equal to or greater than the FormMinWidth",
+       "FormMinWidth 以上の値を入れてください"},
+      {"above the maximum", {{&TAmpliform::SetFormMaxHeight, 600}}, &TAmpliform::SetFormHeight, 601,
+       "Set this value equal to or less than the FormMaxHeight",
+       "FormMaxHeight 以下の値を入れてください"},
+      {"max below min and width: min checked first",
+       {{&TAmpliform::SetFormMinWidth, 500}, {&TAmpliform::SetFormWidth, 700}},
+       &TAmpliform::SetFormMaxWidth, 300, "Set this value equal to or greater than the FormMinWidth",
+       "FormMinWidth 以上の値を入れてください"},
+      {"max below width", {{&TAmpliform::SetFormHeight, 700}}, &TAmpliform::SetFormMaxHeight, 300,
+       "Set this value equal to or greater than the FormHeight", "FormHeight 以上の値を入れてください"},
+      {"min above max", {{&TAmpliform::SetFormMaxWidth, 800}}, &TAmpliform::SetFormMinWidth, 900,
+       "Set this value equal to or less than the FormMaxWidth", "FormMaxWidth 以下の値を入れてください"},
+      {"min above height", {{&TAmpliform::SetFormHeight, 300}}, &TAmpliform::SetFormMinHeight, 301,
+       "Set this value equal to or less than the FormHeight", "FormHeight 以下の値を入れてください"},
+      {"min without the other sizes", {}, &TAmpliform::SetFormMinWidth, 500, nullptr, nullptr},
+  };
+  for (const bool japanese : {false, true}) {
+    desktop.SetLocaleName(japanese ? "jpn" : "ENU");
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.what);
+      auto& fresh = vcl::Make<TAmpliform>(*form);
+      for (const auto& [set, v] : c.before) (fresh.*set)(v);
+      if (c.english == nullptr) {
+        EXPECT_NO_THROW((fresh.*c.setter)(c.value));
+        continue;
+      }
+      try {
+        (fresh.*c.setter)(c.value);
+        ADD_FAILURE() << "no exception";
+      } catch (const vcl::EInvalidOperation& e) {
+        EXPECT_STREQ(e.what(), japanese ? c.japanese : c.english);
+      }
+    }
+  }
+}
+
+TEST_F(PropertiesTest, InvalidValueLeavesThePropertyUnchanged) {
+  amp->SetFormWidth(800);
+  EXPECT_THROW(amp->SetFormWidth(-5), vcl::EInvalidOperation);
+  EXPECT_EQ(amp->FormWidth(), 800);
+}
+
+TEST_F(PropertiesTest, LocaleIsAskedOnEverySetterCall) {
+  desktop.StartRecording();
+  amp->SetFormWidth(100);
+  amp->SetFormWidth(100);
+  desktop.StopRecording();
+  int queries = 0;
+  for (const auto& c : desktop.Calls()) queries += c.name == "GetLocaleInfoA";
+  EXPECT_EQ(queries, 2);
+  desktop.SetLocaleQueryFails(true);
+  try {
+    amp->SetFormWidth(-1);
+  } catch (const vcl::EInvalidOperation& e) {
+    EXPECT_STREQ(e.what(), "Set this value equal to or greater than 0") << "a failed query means English";
+  }
+}
+
+TEST_F(PropertiesTest, ExclusionTextsRebuildOnEveryAssignment) {
+  amp->SetNoResizeCtl("A;B");
+  TAmpliformTestPeer peer(*amp);
+  EXPECT_EQ(peer.NoResizeCtls().Items().Count(), 2);
+  amp->SetNoResizeCtl("A;B");
+  EXPECT_EQ(peer.NoResizeCtls().Items().Count(), 2);
+  amp->SetNoResizeFntCtl(";x");
+  EXPECT_EQ(peer.NoResizeFntCtls().Items().Count(), 2);
+}
+
+}  // namespace
+}  // namespace ampliform::testing

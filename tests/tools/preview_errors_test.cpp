@@ -1,0 +1,159 @@
+// What the tool says when it cannot run: one line on standard error, exit
+// status 2, nothing on standard output and no output file.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "scratch_dir.h"
+#include "tool_runner.h"
+
+namespace ampliform::testing_support {
+namespace {
+
+void ExpectFailure(const ToolRun& run, const std::string& line) {
+  EXPECT_EQ(run.status, preview::kExitError);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, line + "\n");
+}
+
+// The failure's line starts with prefix (the rest names what was expected).
+void ExpectFailureStartingWith(const ToolRun& run, const std::string& prefix) {
+  EXPECT_EQ(run.status, preview::kExitError);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err.rfind(prefix, 0), 0u) << run.err;
+  EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+}
+
+class PreviewErrors : public ::testing::Test {
+ protected:
+  // A form file written for the test; the path keeps a "./" so that its
+  // spelling, not a normalised one, has to come back in the message.
+  std::string WriteForm(const std::string& name, const std::string& text) {
+    WriteText(dir_.File(name), text);
+    return dir_.File(".") + "/" + name;
+  }
+
+  ScratchDir dir_{"errors"};
+};
+
+TEST_F(PreviewErrors, AMalformedFormFileIsNamedAsGivenWithLineAndColumn) {
+  const std::string path = WriteForm("broken.dfm",
+                                     "object BrokenForm: TForm\n"
+                                     "  ClientWidth = 200\n"
+                                     "  NoSuchProperty = 1\n"
+                                     "end\n");
+  const ToolRun run = RunTool({path, "--json"});
+  EXPECT_EQ(run.status, preview::kExitError);
+  EXPECT_EQ(run.out, "");
+  const std::string prefix = path + ":3:";
+  ASSERT_EQ(run.err.rfind(prefix, 0), 0u) << run.err;
+  EXPECT_TRUE(std::regex_match(run.err.substr(prefix.size()), std::regex(R"(\d+: [^\n]+\n)"))) << run.err;
+}
+
+TEST_F(PreviewErrors, AnInvalidValueInTheFileCarriesTheComponentsMessage) {
+  const std::string path = WriteForm("negative.dfm",
+                                     "object SmallForm: TForm\n"
+                                     "  ClientWidth = 200\n"
+                                     "  ClientHeight = 100\n"
+                                     "  object Ampliform1: TAmpliform\n"
+                                     "    FormWidth = -1\n"
+                                     "  end\n"
+                                     "end\n");
+  ExpectFailure(RunTool({path}), path + ":5:17: Set this value equal to or greater than 0");
+}
+
+TEST_F(PreviewErrors, AMissingFileIsNamed) {
+  const std::string path = dir_.File("absent.dfm");
+  const ToolRun run = RunTool({path});
+  ExpectFailureStartingWith(run, path + ":");
+  EXPECT_NE(run.err.find("Cannot open file"), std::string::npos) << run.err;
+}
+
+TEST_F(PreviewErrors, InvalidSetValuesGiveTheComponentsOwnText) {
+  const std::string form = Example("data_entry.dfm");
+  const struct {
+    std::vector<std::string> args;
+    std::string line;
+  } cases[] = {
+      {{"--set", "FormWidth=-1"}, "Set this value equal to or greater than 0"},
+      {{"--locale", "JPN", "--set", "FormWidth=-1"}, "0 以上の値を入れてください"},
+      {{"--locale", "jpn", "--set", "FormMaxHeight=-5"}, "0 以上の値を入れてください"},
+      {{"--locale", "ENG", "--set", "FormWidth=-1"}, "Set this value equal to or greater than 0"},
+      {{"--set", "FormMinWidth=900", "--set", "FormWidth=800"},
+       "Set this value equal to or greater than the FormMinWidth"},
+      {{"--locale", "JPN", "--set", "FormMaxWidth=500", "--set", "FormMinWidth=600"}, "FormMaxWidth 以下の値を入れてください"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    std::vector<std::string> args = {form};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    args.push_back("--json");
+    ExpectFailure(RunTool(args), c.line);
+  }
+}
+
+TEST_F(PreviewErrors, MalformedStepsSayWhatWasExpected) {
+  const std::string form = Example("data_entry.dfm");
+  const std::string bare = WriteForm("bare.dfm",
+                                     "object BareForm: TForm\n"
+                                     "  ClientWidth = 200\n"
+                                     "  ClientHeight = 100\n"
+                                     "end\n");
+  const struct {
+    std::vector<std::string> args;
+    std::string prefix;
+  } cases[] = {
+      {{form, "--frob"}, "ampliform-preview: unknown option '--frob'; expected"},
+      {{form, "--client", "12"}, "ampliform-preview: --client: expected WxH"},
+      {{"--show"}, "ampliform-preview: expected a form file"},
+      {{form, "--set", "Bogus=1"}, "--set Bogus=1: TAmpliform has no such property; expected one of FormPos, FormWidth,"},
+      {{form, "--set", "FormWidth=abc"}, "--set FormWidth=abc: expected a whole number from -2147483648 to 2147483647"},
+      {{form, "--set", "FormWidth=3000000000"}, "--set FormWidth=3000000000: expected a whole number"},
+      {{form, "--set", "FormPos=rpNowhere"}, "--set FormPos=rpNowhere: expected one of rpDefault, rpTopLeft,"},
+      {{form, "--set", "Enabled=yes"}, "--set Enabled=yes: expected True or False"},
+      {{bare, "--set", "FormWidth=5"}, "--set FormWidth: the form BareForm holds no TAmpliform"},
+      {{form, "--add-control", "Nowhere:TButton:B1:1,1,1,1"}, "--add-control: expected PARENT to be the form DataEntryForm"},
+      {{form, "--add-control", "DataEntryForm:TNoSuchClass:B1:1,1,1,1"},
+       "--add-control: expected CLASS to be a registered control class"},
+      {{form, "--add-control", "DataEntryForm:TForm:Inner:1,1,1,1"},
+       "--add-control: expected CLASS to be a registered control class"},
+      {{form, "--add-control", "DataEntryForm:TButton:NameEdit:1,1,1,1"}, "A component named NameEdit already exists"},
+      {{form, "--add-control", "DataEntryForm:TButton:9lives:1,1,1,1"}, ""},
+      {{form, "--delete-control", "NoSuchControl"}, "--delete-control: expected the name of a control of the form"},
+      {{form, "--delete-control", "Ampliform1"}, "--delete-control: expected the name of a control of the form"},
+      {{form, "--delete-control", "AddressPanel.StreetEdit"}, "--delete-control: expected the name of a control"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.args));
+    ExpectFailureStartingWith(RunTool(c.args), c.prefix);
+  }
+}
+
+TEST_F(PreviewErrors, TheRealBackendExistsOnlyWhereTheBuildHasIt) {
+  if (os::HasRealBackend()) GTEST_SKIP() << "this build has real windows";
+  ExpectFailureStartingWith(RunTool({Example("data_entry.dfm"), "--backend", "real"}),
+                            "--backend real: this build has no real windows");
+}
+
+TEST_F(PreviewErrors, AFailedRunWritesNoOutputFile) {
+  const std::string svg = dir_.File("keep.svg");
+  const std::string saved = dir_.File("new.dfm");
+  WriteText(svg, "old picture");
+  const ToolRun run = RunTool({Example("data_entry.dfm"), "--show", "--svg", svg, "--save", saved, "--client",
+                               "800x600", "--set", "FormWidth=-1", "--json"});
+  ExpectFailure(run, "Set this value equal to or greater than 0");
+  EXPECT_EQ(ReadText(svg), "old picture");
+  EXPECT_EQ(dir_.Entries(), std::vector<std::string>{"keep.svg"});
+}
+
+TEST_F(PreviewErrors, AnUnwritableOutputFileIsAnError) {
+  const ToolRun run = RunTool({Example("data_entry.dfm"), "--svg", dir_.File("no/such/dir/out.svg")});
+  ExpectFailureStartingWith(run, "ampliform-preview: " + dir_.File("no/such/dir/out.svg") + ": ");
+  EXPECT_TRUE(dir_.Entries().empty());
+}
+
+}  // namespace
+}  // namespace ampliform::testing_support
