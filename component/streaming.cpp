@@ -12,66 +12,34 @@ const std::vector<std::string>& FormPosNames() {
   return names;
 }
 
-TAmpliform& Self(vcl::TObject& o) { return static_cast<TAmpliform&>(o); }
-const TAmpliform& Self(const vcl::TObject& o) { return static_cast<const TAmpliform&>(o); }
-
-vcl::TPropInfo IntegerProp(std::string name, int (TAmpliform::*get)() const, void (TAmpliform::*set)(int)) {
-  vcl::TPropInfo p;
-  p.Name = std::move(name);
-  p.Kind = vcl::TPropKind::Integer;
-  p.GetOrd = [get](const vcl::TObject& o) { return static_cast<long long>((Self(o).*get)()); };
-  p.SetOrd = [set](vcl::TObject& o, long long v) { (Self(o).*set)(static_cast<int>(v)); };
-  return p;
-}
-
-vcl::TPropInfo BooleanProp(std::string name, bool (TAmpliform::*get)() const, void (TAmpliform::*set)(bool)) {
-  vcl::TPropInfo p;
-  p.Name = std::move(name);
-  p.Kind = vcl::TPropKind::Boolean;
-  p.GetOrd = [get](const vcl::TObject& o) { return static_cast<long long>((Self(o).*get)()); };
-  p.SetOrd = [set](vcl::TObject& o, long long v) { (Self(o).*set)(v != 0); };
-  return p;
-}
-
-vcl::TPropInfo StringProp(std::string name, const std::string& (TAmpliform::*get)() const,
-                          void (TAmpliform::*set)(const std::string&)) {
-  vcl::TPropInfo p;
-  p.Name = std::move(name);
-  p.Kind = vcl::TPropKind::String;
-  p.GetStr = [get](const vcl::TObject& o) { return (Self(o).*get)(); };
-  p.SetStr = [set](vcl::TObject& o, const std::string& v) { (Self(o).*set)(v); };
-  // The two texts are written only when they are not empty.
-  p.IsStored = [get](const vcl::TObject& o) { return !(Self(o).*get)().empty(); };
-  return p;
-}
-
 vcl::TClassInfo MakeClassInfo() {
+  using T = TAmpliform;
+  const auto notEmpty = [](auto get) {
+    return std::function<bool(const T&)>([get](const T& c) { return !(c.*get)().empty(); });
+  };
   vcl::TClassInfo info;
   info.Name = "TAmpliform";
   info.Parent = &vcl::TComponent::StaticClassInfo();
-  vcl::TPropInfo formPos;
-  formPos.Name = "FormPos";
-  formPos.Kind = vcl::TPropKind::Enumeration;
-  formPos.EnumNames = FormPosNames();
-  formPos.GetOrd = [](const vcl::TObject& o) { return static_cast<long long>(Self(o).FormPos()); };
-  formPos.SetOrd = [](vcl::TObject& o, long long v) {
-    Self(o).SetFormPos(static_cast<TResizeFormPos>(v));
+  info.Props = {
+      vcl::EnumProperty<T, TResizeFormPos>("FormPos", FormPosNames(), &T::FormPos, &T::SetFormPos),
+      vcl::IntegerProperty<T>("FormWidth", &T::FormWidth, &T::SetFormWidth),
+      vcl::IntegerProperty<T>("FormHeight", &T::FormHeight, &T::SetFormHeight),
+      vcl::IntegerProperty<T>("FormMaxWidth", &T::FormMaxWidth, &T::SetFormMaxWidth),
+      vcl::IntegerProperty<T>("FormMaxHeight", &T::FormMaxHeight, &T::SetFormMaxHeight),
+      vcl::IntegerProperty<T>("FormMinWidth", &T::FormMinWidth, &T::SetFormMinWidth),
+      vcl::IntegerProperty<T>("FormMinHeight", &T::FormMinHeight, &T::SetFormMinHeight),
+      vcl::BooleanProperty<T>("ResizeFont", &T::ResizeFont, &T::SetResizeFont),
+      // The two texts are written only when they are not empty.
+      vcl::StringProperty<T>("NoResizeFntCtl", &T::NoResizeFntCtl, &T::SetNoResizeFntCtl,
+                             notEmpty(&T::NoResizeFntCtl)),
+      vcl::StringProperty<T>("NoResizeCtl", &T::NoResizeCtl, &T::SetNoResizeCtl,
+                             notEmpty(&T::NoResizeCtl)),
+      vcl::BooleanProperty<T>("Enabled", &T::Enabled, &T::SetEnabled),
+      vcl::BooleanProperty<T>("ValidTaskbar", &T::ValidTaskbar, &T::SetValidTaskbar),
+      // Published, but a handler is code: it is never streamed.
+      vcl::MethodProperty("OnExitResize"),
   };
-  info.Props.push_back(std::move(formPos));
-  info.Props.push_back(IntegerProp("FormWidth", &TAmpliform::FormWidth, &TAmpliform::SetFormWidth));
-  info.Props.push_back(IntegerProp("FormHeight", &TAmpliform::FormHeight, &TAmpliform::SetFormHeight));
-  info.Props.push_back(IntegerProp("FormMaxWidth", &TAmpliform::FormMaxWidth, &TAmpliform::SetFormMaxWidth));
-  info.Props.push_back(IntegerProp("FormMaxHeight", &TAmpliform::FormMaxHeight, &TAmpliform::SetFormMaxHeight));
-  info.Props.push_back(IntegerProp("FormMinWidth", &TAmpliform::FormMinWidth, &TAmpliform::SetFormMinWidth));
-  info.Props.push_back(IntegerProp("FormMinHeight", &TAmpliform::FormMinHeight, &TAmpliform::SetFormMinHeight));
-  info.Props.push_back(BooleanProp("ResizeFont", &TAmpliform::ResizeFont, &TAmpliform::SetResizeFont));
-  info.Props.push_back(StringProp("NoResizeFntCtl", &TAmpliform::NoResizeFntCtl, &TAmpliform::SetNoResizeFntCtl));
-  info.Props.push_back(StringProp("NoResizeCtl", &TAmpliform::NoResizeCtl, &TAmpliform::SetNoResizeCtl));
-  info.Props.push_back(BooleanProp("Enabled", &TAmpliform::Enabled, &TAmpliform::SetEnabled));
-  info.Props.push_back(BooleanProp("ValidTaskbar", &TAmpliform::ValidTaskbar, &TAmpliform::SetValidTaskbar));
-  info.Create = [](vcl::TComponent* owner) -> std::unique_ptr<vcl::TComponent> {
-    return std::make_unique<TAmpliform>(owner);
-  };
+  info.Create = vcl::ComponentFactory<T>();
   return info;
 }
 

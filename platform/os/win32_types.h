@@ -17,6 +17,13 @@
 #include <windows.h>
 #include <shellapi.h>
 
+// <windows.h> maps these names to their W variants with macros; the class
+// library uses them for its own functions, so the macros are dropped.
+#undef RegisterClass
+#undef FindClass
+#undef GetClassInfo
+#undef CreateFont
+
 // dwmapi.h is not included: the two entry points are bound at run time.
 #ifndef DWMWA_EXTENDED_FRAME_BOUNDS
 #define DWMWA_EXTENDED_FRAME_BOUNDS 9

@@ -8,7 +8,7 @@
 #include "platform/classlib/classes.h"
 #include "platform/os/sim/sim_frame.h"
 #include "platform/os/sim/sim_minmax.h"
-#include "sim_fixture.h"
+#include "support/sim_fixture.h"
 
 namespace vcl = ampliform::vcl;
 namespace os = ampliform::os;

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/classlib/classes.h"
-#include "sim_fixture.h"
+#include "support/sim_fixture.h"
 
 namespace vcl = ampliform::vcl;
 namespace os = ampliform::os;

@@ -4,7 +4,7 @@
 
 #include "platform/classlib/classes.h"
 #include "platform/os/sim/sim_frame.h"
-#include "sim_fixture.h"
+#include "support/sim_fixture.h"
 
 namespace vcl = ampliform::vcl;
 namespace os = ampliform::os;
@@ -133,16 +133,17 @@ TEST_F(FormTest, ShowingSendsTheFirstShowMessage) {
   EXPECT_EQ(shows, 1);
 }
 
+// A component that looks at its form while it is destroyed.
+struct TWatcher : vcl::TComponent {
+  using TComponent::TComponent;
+  ~TWatcher() override {
+    auto* f = dynamic_cast<vcl::TCustomForm*>(Owner());
+    sawForm = f != nullptr && f->BorderStyle() == vcl::bsDialog;
+  }
+  static inline bool sawForm = false;
+};
+
 TEST_F(FormTest, TheFormDestroysItsComponentsBeforeItsOwnParts) {
-  // A component that, while destroyed, still finds its form whole.
-  struct TWatcher : vcl::TComponent {
-    using TComponent::TComponent;
-    ~TWatcher() override {
-      auto* f = dynamic_cast<vcl::TCustomForm*>(Owner());
-      sawForm = f != nullptr && f->BorderStyle() == vcl::bsDialog;
-    }
-    static inline bool sawForm = false;
-  };
   form->SetBorderStyle(vcl::bsDialog);
   vcl::Make<TWatcher>(*form);
   form.reset();

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <sstream>
 #include <string>
 
@@ -11,9 +12,20 @@
 namespace ampliform::os::simtest {
 namespace {
 
+// An lParam as a number and, since most messages here pack two 16-bit
+// values into it, as that pair too.
+std::string DescribeLParam(LPARAM lParam) {
+  std::ostringstream out;
+  const auto bits = static_cast<std::uintptr_t>(lParam);
+  out << lParam << " (" << static_cast<short>(LOWORD(bits)) << ", "
+      << static_cast<short>(HIWORD(bits)) << ")";
+  return out.str();
+}
+
 std::string Describe(const sim::Message& m) {
   std::ostringstream out;
-  out << sim::MessageName(m.msg) << " (wParam " << m.wParam << ", lParam " << m.lParam << ")";
+  out << sim::MessageName(m.msg) << " (wParam " << m.wParam << ", lParam "
+      << DescribeLParam(m.lParam) << ")";
   return out.str();
 }
 
@@ -45,7 +57,8 @@ void CheckSequence(const std::vector<sim::Message>& got,
     if ((want.flags & kLParam) != 0 && want.lParam != have.lParam) {
       ADD_FAILURE_AT(file, line) << what << "[" << i << "]: expected "
                                  << sim::MessageName(want.message) << " with lParam "
-                                 << want.lParam << ", got lParam " << have.lParam;
+                                 << DescribeLParam(want.lParam) << ", got lParam "
+                                 << DescribeLParam(have.lParam);
       return;
     }
     ++i;

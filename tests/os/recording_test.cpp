@@ -75,6 +75,10 @@ TEST_F(RecordingTest, EveryDeliveredMessageIsLogged) {
   EXPECT_EQ(m.lParam, 5);
   desktop.ClearMessages();
   EXPECT_TRUE(desktop.Messages().empty());
+  desktop.SetMessageLogging(false);
+  os::SetWindowTextW(form, W("Hello").c_str());
+  EXPECT_EQ(os::GetWindowTextLengthW(form), 5);  // still delivered, not logged
+  EXPECT_TRUE(desktop.Messages().empty());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/os/os.h"
 #include "scratch_dir.h"
 #include "tool_runner.h"
 
@@ -133,7 +134,7 @@ TEST_F(PreviewErrors, MalformedStepsSayWhatWasExpected) {
 }
 
 TEST_F(PreviewErrors, TheRealBackendExistsOnlyWhereTheBuildHasIt) {
-  if (os::HasRealBackend()) GTEST_SKIP() << "this build has real windows";
+  if (ampliform::os::HasRealBackend()) GTEST_SKIP() << "this build has real windows";
   ExpectFailureStartingWith(RunTool({Example("data_entry.dfm"), "--backend", "real"}),
                             "--backend real: this build has no real windows");
 }

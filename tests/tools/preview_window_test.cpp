@@ -27,7 +27,7 @@ TEST(PreviewWindow, MiddleCentreDependsOnTheDesktop) {
       // Usable 1920 x 1040 below a 40-pixel bottom taskbar.
       {{}, (1920 - 406) / 2, (1040 - 289) / 2},
       {{"--taskbar", "none"}, 757, (1080 - 289) / 2},
-      {{"--taskbar", "left:100"}, (1820 - 406) / 2, 375},
+      {{"--taskbar", "left:100"}, (1820 - 406) / 2, (1080 - 289) / 2},
       {{"--screen", "1024x768"}, (1024 - 406) / 2, (728 - 289) / 2},
       // Invisible borders 7, 0, 7, 7: the visible frame is centred.
       {{"--composition", "7,0,14,7"}, (1920 - (406 - 14)) / 2 - 7, (1040 - (289 - 7)) / 2},
@@ -38,7 +38,8 @@ TEST(PreviewWindow, MiddleCentreDependsOnTheDesktop) {
     ASSERT_EQ(states.size(), 2u);
     EXPECT_EQ(Bounds(states[1].at("form")), (std::vector<int>{c.left, c.top, 406, 289}));
     EXPECT_EQ(states[1].at("form").at("clientWidth"), 400);
-    EXPECT_EQ(states[1].at("scale"), json::parse(R"({"x": 1.0, "y": 1.0})"));
+    // The design size is kept: the move sends no WM_SIZE and no pass runs.
+    EXPECT_TRUE(states[1].at("scale").is_null());
   }
 }
 

@@ -1,6 +1,7 @@
 // The SVG picture of one state.
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -88,14 +89,23 @@ std::string ControlTooltip(const ControlState& c) {
   return tip;
 }
 
-std::string Header(const StepState& state) {
+// A scale for the eye: four significant digits.
+std::string ShortScale(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.4g", value);
+  return text;
+}
+
+// The line above the picture; the document's title keeps the full scales.
+std::string Header(const StepState& state, bool fullScales) {
   const FormState& f = state.form;
   std::string header = (f.name.empty() ? std::string("(unnamed form)") : f.name) + " after " + state.step +
                        ": window " + std::to_string(f.width) + "x" + std::to_string(f.height) +
                        ", client " + std::to_string(f.clientWidth) + "x" + std::to_string(f.clientHeight) +
                        ", font " + std::to_string(f.fontSize);
   if (state.scale) {
-    header += ", scale " + ShortestDouble(state.scale->x) + " x " + ShortestDouble(state.scale->y);
+    const auto format = fullScales ? ShortestDouble : ShortScale;
+    header += ", scale " + format(state.scale->x) + " x " + format(state.scale->y);
   }
   if (f.maximized) header += ", maximized";
   if (f.minimized) header += ", minimized";
@@ -129,9 +139,9 @@ std::string StateToSvg(const StepState& state) {
   svg += "<svg xmlns=\"http://www.w3.org/2000/svg\"" + Attr("width", canvasWidth) +
          Attr("height", canvasHeight) + " viewBox=\"0 0 " + std::to_string(canvasWidth) + " " +
          std::to_string(canvasHeight) + "\">\n";
-  svg += "  <title>" + XmlEscape(Header(state)) + "</title>\n";
+  svg += "  <title>" + XmlEscape(Header(state, true)) + "</title>\n";
   svg += std::string("  <style>") + kStyle + "  </style>\n";
-  svg += "  " + TextElement("header", kMargin, kMargin + 12, Header(state)) + "\n";
+  svg += "  " + TextElement("header", kMargin, kMargin + 12, Header(state, false)) + "\n";
 
   svg += "  " + RectElement("window", kMargin, kMargin + kHeaderHeight, form.width, form.height) + "\n";
   const int clientX = form.clientLeft + dx;

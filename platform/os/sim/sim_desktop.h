@@ -26,7 +26,14 @@
 //    size then clamped), WM_NCCREATE (FALSE aborts, after WM_NCDESTROY) and
 //    WM_CREATE (-1 aborts, after WM_DESTROY and WM_NCDESTROY). A child then
 //    gets WM_SIZE and WM_MOVE; a top-level window gets them with its first
-//    show. WS_VISIBLE in the creation style shows the window after WM_CREATE.
+//    show, unless a WM_SIZE was due before. WS_VISIBLE (WS_MAXIMIZE,
+//    WS_MINIMIZE) in the creation style is carried out after WM_CREATE.
+//  * Class names compare without case and may be given as atoms. A window
+//    given as owner stands for its top-level window; owned windows are
+//    destroyed before their owner. A visible window is hidden before it is
+//    destroyed; WM_DESTROY then goes down the tree, WM_NCDESTROY up it.
+//  * SetWindowLongPtrW(GWL_STYLE) stores any style except that WS_CHILD
+//    stays as created; GetWindowLongPtrW reads styles sign-extended.
 //  * DefWindowProcW sets the window text from CREATESTRUCTW::lpszName on
 //    WM_NCCREATE, handles the text, font and redraw messages, the position
 //    messages above, and WM_CLOSE (destroys the window); others give 0.
@@ -48,7 +55,8 @@
 // {after, x, y, cx, cy, flags}} and LockWindowUpdate(0) gives
 // {"LockWindowUpdate", nullptr, {}}. Calls the desktop makes itself while it
 // carries out a call are not recorded; calls that window procedures make are.
-// Independently, every message delivered to a window procedure is logged.
+// Independently, every message delivered to a window procedure is logged
+// (until SetMessageLogging(false)); both logs grow until cleared.
 #pragma once
 
 #include <cstddef>
@@ -227,6 +235,7 @@ class Desktop final : public Backend {
   // The recorded calls with one of the given names, in order.
   [[nodiscard]] std::vector<Call> CallsNamed(std::initializer_list<std::string_view> names) const;
   void ClearCalls();
+  void SetMessageLogging(bool on) { logMessages_ = on; }  // on from the start
   [[nodiscard]] const std::vector<Message>& Messages() const { return messages_; }
   // The logged messages delivered to one window, in order.
   [[nodiscard]] std::vector<Message> MessagesTo(HWND hwnd) const;
@@ -307,6 +316,7 @@ class Desktop final : public Backend {
   std::map<Key, HWND> dcs_;
   HWND lockHolder_ = nullptr;
   bool recording_ = false;
+  bool logMessages_ = true;
   std::vector<Call> calls_;
   std::vector<Message> messages_;
 };

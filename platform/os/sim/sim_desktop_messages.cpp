@@ -18,7 +18,7 @@ LRESULT Desktop::Deliver(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     FailWindow();
     return 0;
   }
-  messages_.push_back(Message{hwnd, msg, wParam, lParam});
+  if (logMessages_) messages_.push_back(Message{hwnd, msg, wParam, lParam});
   return Invoke(w->proc, hwnd, msg, wParam, lParam);
 }
 

@@ -23,7 +23,7 @@ void Require(bool condition, const char* what) {
 
 // The visible frame: the window rectangle less the invisible borders, never
 // turned inside out.
-RECT ShrinkBy(const RECT& r, const FrameInsets& insets) {
+RECT ShrinkBy(const RECT& r, const InvisibleBorders& insets) {
   RECT out{r.left + insets.left, r.top + insets.top, r.right - insets.right,
            r.bottom - insets.bottom};
   out.right = std::max(out.right, out.left);
@@ -161,7 +161,7 @@ void Desktop::SetComposition(bool enabled) { settings_.composition = enabled; }
 void Desktop::SetFrameInsets(int left, int top, int right, int bottom) {
   Require(left >= 0 && top >= 0 && right >= 0 && bottom >= 0,
           "frame insets must not be negative");
-  settings_.frameInsets = FrameInsets{left, top, right, bottom};
+  settings_.frameInsets = InvisibleBorders{left, top, right, bottom};
 }
 
 bool Desktop::SetWindowFrameInsets(HWND hwnd, int left, int top, int right, int bottom) {
@@ -169,7 +169,7 @@ bool Desktop::SetWindowFrameInsets(HWND hwnd, int left, int top, int right, int 
           "frame insets must not be negative");
   Window* w = Find(hwnd);
   if (w == nullptr) return false;
-  w->frameInsets = FrameInsets{left, top, right, bottom};
+  w->frameInsets = InvisibleBorders{left, top, right, bottom};
   return true;
 }
 

@@ -38,7 +38,7 @@ struct TaskbarReport {
 
 // Invisible borders of the Desktop Window Manager around a visible frame:
 // the distance on each side from the window rectangle inwards.
-struct FrameInsets {
+struct InvisibleBorders {
   int left = 0;
   int top = 0;
   int right = 0;
@@ -52,7 +52,7 @@ struct Settings {
   TaskbarSettings taskbar;
   TaskbarReport taskbarReport;
   bool composition = false;
-  FrameInsets frameInsets;
+  InvisibleBorders frameInsets;
   bool frameBoundsQueryFails = false;
   std::string localeName = kDefaultLocaleName;
   bool localeQueryFails = false;

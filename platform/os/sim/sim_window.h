@@ -51,7 +51,7 @@ struct Window {
   bool sizeMessagesPending = false; // top-level: WM_MOVE/WM_SIZE due at the first show
   bool redrawEnabled = true;        // WM_SETREDRAW
   bool destroying = false;
-  std::optional<FrameInsets> frameInsets;  // per-window invisible borders
+  std::optional<InvisibleBorders> frameInsets;  // per-window invisible borders
 };
 
 }  // namespace ampliform::os::sim

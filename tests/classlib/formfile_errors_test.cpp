@@ -1,0 +1,163 @@
+// Malformed form files: each gives an EReadError with the file name, line,
+// column and message, and leaves nothing behind.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/classlib/classes.h"
+#include "support/sim_fixture.h"
+#include "classlib/test_components.h"
+
+namespace vcl = ampliform::vcl;
+using classlib_test::TProbe;
+
+namespace {
+
+struct BrokenForm {
+  const char* what;
+  const char* text;
+  int line;
+  int column;
+  const char* message;
+};
+
+constexpr BrokenForm kBroken[] = {
+    {"EmptyFile", "", 1, 1, "Expected 'object' but found end of file"},
+    {"UnknownRootClass", "object F: TNope\nend\n", 1, 11, "Class TNope not found"},
+    {"RootNotAForm", "object B: TButton\nend\n", 1, 11,
+     "The root object must be a form, not TButton"},
+    {"MissingClassName", "object F: 5\nend\n", 1, 11,
+     "Expected a class name but found integer 5"},
+    {"UnknownChildClass", "object F: TForm\n  object X: TWidget\n  end\nend\n", 2, 13,
+     "Class TWidget not found"},
+    {"NestedForm", "object F: TForm\n  object G: TForm\n  end\nend\n", 2, 13,
+     "A form cannot be nested in another object"},
+    {"ControlInAShape",
+     "object F: TForm\n  object S: TShape\n    object B: TButton\n    end\n  end\nend\n", 3, 15,
+     "TShape cannot hold controls"},
+    {"DuplicateName",
+     "object F: TForm\n  object Button1: TButton\n  end\n  object button1: TButton\n  end\nend\n",
+     4, 10, "A component named button1 already exists"},
+    {"UnknownProperty", "object F: TForm\n  Colour = 5\nend\n", 2, 3,
+     "Unknown property Colour of TForm"},
+    {"UnknownPropertyOfAChild",
+     "object F: TForm\n  object B: TButton\n    Text = 'x'\n  end\nend\n", 3, 5,
+     "Unknown property Text of TButton"},
+    {"UnknownSubProperty", "object F: TForm\n  Font.Weight = 5\nend\n", 2, 3,
+     "Unknown property Font.Weight of TForm"},
+    {"SubPropertyOfAnInteger", "object F: TForm\n  Left.X = 1\nend\n", 2, 3,
+     "Unknown property Left.X of TForm"},
+    {"StringForInteger", "object F: TForm\n  Left = 'ten'\nend\n", 2, 10, "Invalid property value"},
+    {"IntegerForString", "object F: TForm\n  Caption = 5\nend\n", 2, 13, "Invalid property value"},
+    {"UnknownEnumValue", "object F: TForm\n  BorderStyle = bsRound\nend\n", 2, 17,
+     "Invalid property value"},
+    {"NotABoolean", "object F: TForm\n  object B: TButton\n    ParentFont = Maybe\n  end\nend\n", 3,
+     18, "Invalid property value"},
+    {"UnknownSetElement", "object F: TForm\n  Font.Style = [fsBold, fsShadow]\nend\n", 2, 16,
+     "Invalid property value"},
+    {"SetForInteger", "object F: TForm\n  Left = [fsBold]\nend\n", 2, 10, "Invalid property value"},
+    {"ValueForSubObject", "object F: TForm\n  Font = 5\nend\n", 2, 10, "Invalid property value"},
+    {"IntegerTooLarge", "object F: TForm\n  Left = 2147483648\nend\n", 2, 10,
+     "Integer value out of range"},
+    {"IntegerTooSmall", "object F: TForm\n  Left = -2147483649\nend\n", 2, 10,
+     "Integer value out of range"},
+    {"NumberWithUnit", "object F: TForm\n  Left = 12px\nend\n", 2, 10, "Invalid number"},
+    {"InvalidUtf8InString", "object F: TForm\n  Caption = 'ab\xFF" "cd'\nend\n", 2, 16,
+     "Invalid UTF-8 in string"},
+    {"InvalidUtf8AfterAccent", "object F: TForm\n  Caption = '\xC3\xA9\xC3('\nend\n", 2, 15,
+     "Invalid UTF-8 in string"},
+    {"SurrogateCharacterCode", "object F: TForm\n  Caption = 'a'#55296\nend\n", 2, 16,
+     "Invalid character code"},
+    {"UnterminatedString", "object F: TForm\n  Caption = 'abc\nend\n", 2, 13,
+     "Unterminated string"},
+    {"TruncatedBody", "object F: TForm\n  Left = 1\n", 3, 1, "Unexpected end of file"},
+    {"TruncatedValue", "object F: TForm\n  Left =", 2, 9, "Unexpected end of file"},
+    {"TruncatedNested", "object F: TForm\n  object P: TPanel\n    Left = 1\n  end\n", 5, 1,
+     "Unexpected end of file"},
+    {"MissingEquals", "object F: TForm\n  Left 5\nend\n", 2, 8, "Expected '=' but found integer 5"},
+    {"InvalidCharacter", "object F: TForm\n  Left = 1;\nend\n", 2, 11, "Invalid character ';'"},
+    {"TextAfterTheForm", "object F: TForm\nend\nobject\n", 3, 1,
+     "Expected end of file but found 'object'"},
+    {"StrayValue", "object F: TForm\n  'loose'\nend\n", 2, 3,
+     "Expected a property, 'object' or 'end' but found a string"},
+    {"SetterRefuses", "object F: TForm\n  object P: TProbe\n    Value = -1\n  end\nend\n", 3, 13,
+     "Value must not be negative"},
+    {"EventHandler", "object F: TForm\n  object P: TProbe\n    OnPing = FormPing\n  end\nend\n", 3,
+     14, "Event handlers cannot be bound from a form file"},
+    {"DefinedPropertyOfWrongKind",
+     "object F: TForm\n  object P: TProbe\n    Hidden = 'seven'\n  end\nend\n", 3, 14,
+     "Invalid property value"},
+};
+
+class BrokenFormTest : public SimDesktopTest, public ::testing::WithParamInterface<BrokenForm> {
+ protected:
+  void SetUp() override { classlib_test::RegisterTestClasses(); }
+};
+
+TEST_P(BrokenFormTest, ReportsFileLineColumnAndMessageAndLeavesNothingBehind) {
+  const BrokenForm& c = GetParam();
+  try {
+    (void)vcl::ReadForm(c.text, "forms/broken.dfm");
+    FAIL() << "read without error";
+  } catch (const vcl::EReadError& e) {
+    EXPECT_EQ(e.File(), "forms/broken.dfm");
+    EXPECT_EQ(e.Line(), c.line);
+    EXPECT_EQ(e.Column(), c.column);
+    EXPECT_EQ(e.Message(), c.message);
+    EXPECT_EQ(std::string(e.what()), "forms/broken.dfm:" + std::to_string(c.line) + ":" +
+                                         std::to_string(c.column) + ": " + c.message);
+  }
+  EXPECT_EQ(desktop.WindowCount(), 0U);
+  EXPECT_EQ(desktop.LiveFontCount(), 0U);
+  EXPECT_EQ(TProbe::Alive(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BrokenFormTest, ::testing::ValuesIn(kBroken),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+using FormFileLimitTest = SimDesktopTest;
+
+// A form with objects nested to the given depth (the form is level 1).
+std::string Nested(int depth) {
+  std::string text = "object Form1: TForm\n";
+  for (int level = 2; level <= depth; ++level) {
+    text += "object Panel" + std::to_string(level) + ": TPanel\n";
+  }
+  for (int level = 1; level <= depth; ++level) text += "end\n";
+  return text;
+}
+
+TEST_F(FormFileLimitTest, NestingIsAllowedToTheLimitAndRefusedBeyond) {
+  auto deepest = vcl::ReadForm(Nested(vcl::kMaxNesting), "deep.dfm");
+  ASSERT_NE(deepest, nullptr);
+  const vcl::TWinControl* c = deepest.get();
+  int depth = 1;
+  while (c->ControlCount() > 0) {
+    c = dynamic_cast<const vcl::TWinControl*>(c->Controls(0));
+    ++depth;
+  }
+  EXPECT_EQ(depth, vcl::kMaxNesting);
+  deepest.reset();
+
+  try {
+    (void)vcl::ReadForm(Nested(vcl::kMaxNesting + 1), "deep.dfm");
+    FAIL() << "read without error";
+  } catch (const vcl::EReadError& e) {
+    EXPECT_EQ(e.Line(), vcl::kMaxNesting + 1);  // the 'object' of the level too many
+    EXPECT_EQ(e.Column(), 1);
+    EXPECT_EQ(e.Message(), "Objects nested deeper than 64 levels");
+  }
+  EXPECT_EQ(desktop.WindowCount(), 0U);
+}
+
+TEST_F(FormFileLimitTest, AFileThatCannotBeOpenedIsAReadErrorNamingIt) {
+  try {
+    (void)vcl::ReadFormFile("no/such/dir/main.dfm");
+    FAIL() << "read without error";
+  } catch (const vcl::EReadError& e) {
+    EXPECT_EQ(e.File(), "no/such/dir/main.dfm");
+    EXPECT_EQ(e.Message(), "Cannot open file");
+  }
+}
+
+}  // namespace
