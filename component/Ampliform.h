@@ -39,14 +39,30 @@ struct Access;
 // message still reaches the form's own window procedure.
 using TRoutingErrorEvent = std::function<void(TAmpliform& Sender, std::exception_ptr Error)>;
 
-// The component. Owned by the form it scales (construct it with vcl::Make).
+// What a form built in code was designed for (see TAmpliform::Start): the
+// client size that its bounds were written for and the screen resolution.
+// A form file carries the same values as DesignFrmW/H and DesignDpiW/H.
+struct TDesign {
+  int ClientWidth = 0;   // 0: the form's client width when Start is called
+  int ClientHeight = 0;  // 0: the form's client height when Start is called
+  int DpiX = 96;         // 0: no resolution correction
+  int DpiY = 96;
+};
+
+// The component. Owned by the form it scales: a form file makes it, in code
+// DropOn(form) does (or vcl::Make<TAmpliform>(form) plus a declared field).
 class TAmpliform : public vcl::TComponent {
  public:
+  // Records the owner; the component starts working in Loaded (form files)
+  // or Start (forms built in code). The first one made starts the unit.
   explicit TAmpliform(vcl::TComponent* AOwner);
+  // Leaves the registry and gives the form's window procedure back.
   ~TAmpliform() override;
   TAmpliform(const TAmpliform&) = delete;
   TAmpliform& operator=(const TAmpliform&) = delete;
 
+  // The published properties, for form files and vcl::GetPropInfo; also
+  // registers the class by name ("TAmpliform") with the form-file reader.
   static const vcl::TClassInfo& StaticClassInfo();
   [[nodiscard]] const vcl::TClassInfo& ClassInfo() const override;
 
@@ -103,6 +119,15 @@ class TAmpliform : public vcl::TComponent {
 
   // --- Public methods -------------------------------------------------------
 
+  // For a form built in code: records every control as designed (bounds for
+  // Design's client size and resolution), takes over the form's window
+  // procedure and scales from then on. Call it once, after the controls exist
+  // and the properties are set. A form file does this itself (Loaded).
+  // Throws vcl::EInvalidOperation when the component is already working, is
+  // not owned by a form, the form has no field of the component's name
+  // (DropOn declares it), or a value of Design is negative.
+  void Start(const TDesign& Design = {});
+
   // Records every control of the form (and of a newly recorded frame) that
   // has no record yet. Call it after creating controls at run time.
   void DynamicAdd();
@@ -111,7 +136,12 @@ class TAmpliform : public vcl::TComponent {
   void DynamicDelete();
 
   // --- Class library overrides ----------------------------------------------
+
+  // Called by the form-file reader once the form is read: the same work as
+  // Start, with the design values read from the file.
   void Loaded() override;
+  // Streams the hidden design values DesignFrmW, DesignFrmH, DesignDpiW and
+  // DesignDpiH (written from the live form and screen).
   void DefineProperties(vcl::TFiler& Filer) override;
 
  protected:
@@ -192,7 +222,75 @@ class TAmpliform : public vcl::TComponent {
   std::uint64_t FSerial = 0;
 };
 
-// The replacement window procedure installed on the form's window.
+inline void TAmpliform::Start(const TDesign& Design) {
+  if (FSelfPointer != nullptr) throw vcl::EInvalidOperation(Name() + ": already started");
+  vcl::TCustomForm* form = OwnerForm();
+  if (form == nullptr || Designing()) {
+    throw vcl::EInvalidOperation(Name() + ": Start needs a component owned by a running form");
+  }
+  if (form->FieldAddress(Name()) == nullptr) {
+    throw vcl::EInvalidOperation(Name() + ": the form has no field of that name (use DropOn)");
+  }
+  if (Design.ClientWidth < 0 || Design.ClientHeight < 0 || Design.DpiX < 0 || Design.DpiY < 0) {
+    throw vcl::EInvalidOperation(Name() + ": design sizes and resolutions must be 0 or above");
+  }
+  FDesignFrmW = Design.ClientWidth > 0 ? Design.ClientWidth : form->ClientWidth();
+  FDesignFrmH = Design.ClientHeight > 0 ? Design.ClientHeight : form->ClientHeight();
+  FDesignDpiW = Design.DpiX;
+  FDesignDpiH = Design.DpiY;
+  Loaded();
+}
+
+// Makes a TAmpliform owned by Form, named Name, and declares the form's field
+// of that name so that the component works once started. Throws
+// vcl::EComponentError (and leaves the form as it was) when the name is not
+// an identifier or is taken.
+//
+//   TAmpliform& amp = DropOn(*form);
+//   amp.SetFormMinWidth(320);
+//   amp.OnExitResize = [](vcl::TObject*, double x, double y) { ... };
+//   amp.Start();
+inline TAmpliform& DropOn(vcl::TCustomForm& Form, const std::string& Name = "Ampliform1") {
+  auto made = std::make_unique<TAmpliform>(&Form);
+  made->SetName(Name);
+  TAmpliform& component = *made;
+  Form.InsertComponent(std::move(made));
+  Form.DeclareComponentField(Name);
+  return component;
+}
+
+// Makes a control of class T named Name, placed at the given bounds inside
+// Parent, and owned as a form file would own it: by the nearest frame that
+// is or contains Parent, else by Parent's form (which gets a field of that
+// name). Throws vcl::EInvalidOperation when Parent lies on no form, and
+// vcl::EComponentError (leaving nothing behind) when the name is taken.
+//
+//   auto& ok = PlaceControl<vcl::TButton>(*form, "OkButton", 16, 200, 75, 25);
+template <class T>
+T& PlaceControl(vcl::TWinControl& Parent, const std::string& Name, int Left, int Top, int Width,
+                int Height) {
+  vcl::TComponent* owner = nullptr;
+  for (vcl::TWinControl* c = &Parent; c != nullptr && owner == nullptr; c = c->Parent()) {
+    if (dynamic_cast<vcl::TFrame*>(c) != nullptr || dynamic_cast<vcl::TCustomForm*>(c) != nullptr) {
+      owner = c;
+    }
+  }
+  if (owner == nullptr) throw vcl::EInvalidOperation(Name + ": the parent lies on no form");
+  auto made = std::make_unique<T>(owner);
+  made->SetName(Name);
+  made->SetBounds(Left, Top, Width, Height);
+  T& control = *made;
+  owner->InsertComponent(std::move(made));
+  if (auto* form = dynamic_cast<vcl::TCustomForm*>(owner)) form->DeclareComponentField(Name);
+  if (auto* frame = dynamic_cast<vcl::TFrame*>(owner)) frame->DeclareComponentField(Name);
+  control.SetParent(&Parent);
+  return control;
+}
+
+// The replacement window procedure installed on the form's window: scales on
+// WM_SIZE, places the form on its first WM_SHOWWINDOW, answers
+// WM_GETMINMAXINFO and WM_SIZING with the size limits, and passes every
+// message on to the form's own procedure.
 LRESULT CALLBACK FormWndProc(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam);
 
 // Offers TAmpliform on the palette page "QxCtrl".
@@ -203,8 +301,12 @@ void Register();
 // backend first; shut-down runs when the last translation unit that includes
 // this header is finalised.
 namespace unit {
+// Starts the unit when it has not started yet (clears the registry, reads
+// whether desktop composition is on).
 void EnsureStarted();
+// Shuts the unit down; the next component made starts it again.
 void Finalize();
+// Whether the unit has started and not been shut down since.
 [[nodiscard]] bool Started();
 // Number of components currently registered (diagnostics and tests).
 [[nodiscard]] std::size_t InstanceCount();

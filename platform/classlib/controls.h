@@ -181,6 +181,8 @@ class TWinControl : public TControl {
   void ParentFontChanged();
 
   WindowHandle window_;
+  // The font last sent to a window of the library's own classes (WM_SETFONT).
+  HFONT windowFont_ = nullptr;
   std::vector<TControl*> controls_;
   bool destroyingWindow_ = false;
 };

@@ -216,6 +216,15 @@ LRESULT TWinControl::WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) 
   // still set: keep what the windows hold, then forget them.
   if (msg == WM_DESTROY && window_.Get() == hwnd) KeepWindowState();
   if (msg == WM_NCDESTROY && window_.Get() == hwnd) ForgetHandles();
+  // The default window procedure of Windows keeps no font (WM_GETFONT gives
+  // 0 on a window of an application's own class), so the control keeps the
+  // one it was sent, as the system's control classes do.
+  if (msg == WM_SETFONT) {
+    windowFont_ = reinterpret_cast<HFONT>(wParam);
+    if (LOWORD(lParam) != 0) os::RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE);
+    return 0;
+  }
+  if (msg == WM_GETFONT) return reinterpret_cast<LRESULT>(windowFont_);
   return os::DefWindowProcW(hwnd, msg, wParam, lParam);
 }
 

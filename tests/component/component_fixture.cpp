@@ -67,4 +67,19 @@ void ComponentTest::SendSize(vcl::TForm& f, unsigned w, unsigned h, WPARAM kind)
   os::SendMessageW(f.Handle(), WM_SIZE, kind, MAKELPARAM(static_cast<WORD>(w), static_cast<WORD>(h)));
 }
 
+int ComponentTest::ScreenDpi() {
+  HDC dc = os::GetDC(nullptr);
+  const int dpi = os::GetDeviceCaps(dc, LOGPIXELSY);
+  os::ReleaseDC(nullptr, dc);
+  return dpi;
+}
+
+bool ComponentTest::RunAtDpi(int dpi) {
+  if (Sim() != nullptr) {
+    Sim()->SetDpi(dpi, dpi);
+    return true;
+  }
+  return ScreenDpi() == dpi;
+}
+
 }  // namespace ampliform::testing

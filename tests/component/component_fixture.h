@@ -1,4 +1,4 @@
-// Forms read from form files on the simulated desktop.
+// Forms read from form files, on the backend the run chose (DesktopTest).
 #pragma once
 
 #include <memory>
@@ -8,7 +8,7 @@
 #include "Ampliform.h"
 #include "ampliform_peer.h"
 #include "geometry/composition.h"
-#include "sim_fixture.h"
+#include "desktop_test.h"
 
 namespace ampliform::testing {
 
@@ -33,13 +33,18 @@ std::string FormText(const std::string& formProps, const std::string& componentP
 // The hidden values of a form designed at w x h and dpi.
 std::string Hidden(int w, int h, int dpi = 96);
 
-class ComponentTest : public SimDesktopTest {
+class ComponentTest : public DesktopTest {
  protected:
   void SetUp() override;
   TRecordingForm& Load(const std::string& text);
   static TAmpliform& Amp(vcl::TForm& f, const std::string& name = "Ampliform1");
   static vcl::TControl& Ctl(vcl::TComponent& owner, const std::string& name);
   static void SendSize(vcl::TForm& f, unsigned w, unsigned h, WPARAM kind = SIZE_RESTORED);
+  // The screen's LOGPIXELSY, as the backend reports it.
+  static int ScreenDpi();
+  // Puts the simulated desktop at dpi; on real windows skips unless the
+  // screen has that resolution already (returns false then).
+  bool RunAtDpi(int dpi);
 
   std::vector<std::unique_ptr<vcl::TForm>> forms;
 };

@@ -32,7 +32,7 @@ class LoadCaptureTest : public ComponentTest, public ::testing::WithParamInterfa
 
 TEST_P(LoadCaptureTest, CorrectsFontsAndBoundsForTheRunningResolution) {
   const LoadCase& c = GetParam();
-  desktop.SetDpi(c.dpi, c.dpi);
+  if (!RunAtDpi(c.dpi)) GTEST_SKIP() << "the real screen is not at " << c.dpi << " dpi";
   auto& form = Load(c.text);
   const auto& label = Ctl(form, "Label1");
   EXPECT_EQ(form.Font().Size(), c.formFont);
@@ -61,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ComponentTest, ExcludedControlsAreNeitherRecordedNorCorrected) {
-  desktop.SetDpi(120, 120);
+  SIM_ONLY("the real screen cannot be put at 120 dpi");
+  Sim()->SetDpi(120, 120);
   auto& form = Load(FormText("  ClientWidth = 640\n  ClientHeight = 480\n",
                              "    NoResizeCtl = 'Label1'\n    NoResizeFntCtl = 'Edit1'\n" +
                                  Hidden(640, 480),

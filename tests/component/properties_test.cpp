@@ -76,8 +76,9 @@ TEST_F(PropertiesTest, SizeValidationInTableOrderAndBothLanguages) {
        "Set this value equal to or less than the FormHeight", "FormHeight 以下の値を入れてください"},
       {"min without the other sizes", {}, &TAmpliform::SetFormMinWidth, 500, nullptr, nullptr},
   };
+  SIM_ONLY("the user's locale is a setting of the simulated desktop");
   for (const bool japanese : {false, true}) {
-    desktop.SetLocaleName(japanese ? "jpn" : "ENU");
+    Sim()->SetLocaleName(japanese ? "jpn" : "ENU");
     for (const auto& c : cases) {
       SCOPED_TRACE(c.what);
       auto& fresh = vcl::Make<TAmpliform>(*form);
@@ -103,14 +104,15 @@ TEST_F(PropertiesTest, InvalidValueLeavesThePropertyUnchanged) {
 }
 
 TEST_F(PropertiesTest, LocaleIsAskedOnEverySetterCall) {
-  desktop.StartRecording();
+  SIM_ONLY("counts calls through the simulated desktop's recording");
+  Sim()->StartRecording();
   amp->SetFormWidth(100);
   amp->SetFormWidth(100);
-  desktop.StopRecording();
+  Sim()->StopRecording();
   int queries = 0;
-  for (const auto& c : desktop.Calls()) queries += c.name == "GetLocaleInfoA";
+  for (const auto& c : Sim()->Calls()) queries += c.name == "GetLocaleInfoA";
   EXPECT_EQ(queries, 2);
-  desktop.SetLocaleQueryFails(true);
+  Sim()->SetLocaleQueryFails(true);
   try {
     amp->SetFormWidth(-1);
   } catch (const vcl::EInvalidOperation& e) {

@@ -53,8 +53,9 @@ TEST_F(ComponentTest, FirstShowPlacesTheForm) {
   auto& form = Load(Sizeable("    FormPos = rpMiddleCenter\n    FormWidth = 800\n    FormHeight = 600\n"));
   form.Show();
   const RECT r = WindowRect(form);
-  EXPECT_EQ(r.left, 560);
-  EXPECT_EQ(r.top, 220);
+  const RECT area = WorkArea();
+  EXPECT_EQ(r.left, area.left + (area.right - area.left - 800) / 2);
+  EXPECT_EQ(r.top, area.top + (area.bottom - area.top - 600) / 2);
   EXPECT_EQ(r.right - r.left, 800);
   EXPECT_EQ(r.bottom - r.top, 600);
 }
@@ -64,13 +65,13 @@ TEST_F(ComponentTest, DragIsTrimmedToTheLimits) {
                              "    FormMinHeight = 300\n"));
   form.Show();
   const RECT start = WindowRect(form);
-  desktop.UserDrag(form.Handle(), WMSZ_BOTTOMRIGHT,
-                   RECT{start.left, start.top, start.left + 1000, start.top + 900});
+  Drag(form.Handle(), WMSZ_BOTTOMRIGHT,
+       RECT{start.left, start.top, start.left + 1000, start.top + 900});
   RECT r = WindowRect(form);
   EXPECT_EQ(r.right - r.left, 800);
   EXPECT_EQ(r.bottom - r.top, 600);
-  desktop.UserDrag(form.Handle(), WMSZ_BOTTOMRIGHT,
-                   RECT{start.left, start.top, start.left + 100, start.top + 100});
+  Drag(form.Handle(), WMSZ_BOTTOMRIGHT,
+       RECT{start.left, start.top, start.left + 100, start.top + 100});
   r = WindowRect(form);
   EXPECT_EQ(r.right - r.left, 400);
   EXPECT_EQ(r.bottom - r.top, 300);
@@ -82,7 +83,7 @@ TEST_F(ComponentTest, MaximiseUnderAMaximumLandsWhereTheLimitsSay) {
   os::MoveWindow(form.Handle(), 1600, 100, 400, 400, TRUE);
   os::ShowWindow(form.Handle(), SW_MAXIMIZE);
   const RECT r = WindowRect(form);
-  EXPECT_EQ(r.left, 1120);  // flush with the usable width
+  EXPECT_EQ(r.left, WorkArea().right - 800);  // flush with the usable width
   EXPECT_EQ(r.top, 100);
   EXPECT_EQ(r.right - r.left, 800);
   EXPECT_EQ(r.bottom - r.top, 600);
@@ -160,7 +161,11 @@ TEST_F(ComponentTest, HandlerDestroyingTheComponentIsSafe) {
 
 TEST_F(ComponentTest, DestroyedComponentGivesTheWindowItsProcedureBack) {
   auto& form = Load(Sizeable());
+  const LONG_PTR installed = os::GetWindowLongPtrW(form.Handle(), GWLP_WNDPROC);
+  const LONG_PTR previous = TAmpliformTestPeer(Amp(form)).PrevWndProc();
+  EXPECT_NE(installed, previous) << "the component's procedure is in front";
   Amp(form).Free();
+  EXPECT_EQ(os::GetWindowLongPtrW(form.Handle(), GWLP_WNDPROC), previous);
   EXPECT_EQ(unit::InstanceCount(), 0u);
   const int before = form.Count(WM_SIZE);
   SendSize(form, 1280, 960);
@@ -221,8 +226,8 @@ TEST_F(ComponentTest, FormPosAtRunTimeMovesAtOnceKeepingTheSize) {
   Amp(form).SetFormPos(rpBottomRight);
   const RECT after = WindowRect(form);
   EXPECT_EQ(after.right - after.left, before.right - before.left);
-  EXPECT_EQ(after.right, 1920);
-  EXPECT_EQ(after.bottom, 1040);
+  EXPECT_EQ(after.right, WorkArea().right);
+  EXPECT_EQ(after.bottom, WorkArea().bottom);
 }
 
 }  // namespace

@@ -21,14 +21,15 @@ TEST_F(ComponentTest, SavingWritesTheLiveClientSizeAndResolution) {
   const std::string saved = vcl::WriteForm(form);
   EXPECT_EQ(HiddenValue(saved, "DesignFrmW"), 624);
   EXPECT_EQ(HiddenValue(saved, "DesignFrmH"), 441);
-  EXPECT_EQ(HiddenValue(saved, "DesignDpiW"), 96);
-  EXPECT_EQ(HiddenValue(saved, "DesignDpiH"), 96);
+  EXPECT_EQ(HiddenValue(saved, "DesignDpiW"), ScreenDpi());
+  EXPECT_EQ(HiddenValue(saved, "DesignDpiH"), ScreenDpi());
   EXPECT_LT(saved.find("FormWidth"), saved.find("DesignFrmW")) << "after the published properties";
   EXPECT_LT(saved.find("DesignFrmW"), saved.find("DesignDpiH"));
 }
 
 TEST_F(ComponentTest, ReSavingAt120WritesTheNewResolution) {
-  desktop.SetDpi(120, 120);
+  SIM_ONLY("the real screen cannot be put at 120 dpi");
+  Sim()->SetDpi(120, 120);
   auto& form = Load(kForm);
   const std::string saved = vcl::WriteForm(form);
   EXPECT_EQ(HiddenValue(saved, "DesignDpiW"), 120);

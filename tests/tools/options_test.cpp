@@ -118,11 +118,12 @@ TEST(PreviewOptions, StepsKeepTheirOrderAndTheTextAsGiven) {
 }
 
 TEST(PreviewOptions, SetKeepsEverythingAfterTheFirstEqualsSign) {
-  const auto& set = std::get<SetPropertyStep>(Parse("f.dfm --set NoResizeCtl=A=B;C").steps[0].action);
+  const Options o = Parse("f.dfm --set NoResizeCtl=A=B;C --set NoResizeCtl=");
+  ASSERT_EQ(o.steps.size(), 2u);
+  const auto& set = std::get<SetPropertyStep>(o.steps[0].action);
   EXPECT_EQ(set.name, "NoResizeCtl");
   EXPECT_EQ(set.value, "A=B;C");
-  const auto& empty = std::get<SetPropertyStep>(Parse("f.dfm --set NoResizeCtl=").steps[0].action);
-  EXPECT_EQ(empty.value, "");
+  EXPECT_EQ(std::get<SetPropertyStep>(o.steps[1].action).value, "");
 }
 
 TEST(PreviewOptions, HelpNeedsNoForm) {

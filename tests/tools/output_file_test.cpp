@@ -15,7 +15,7 @@ using testing_support::ScratchDir;
 using testing_support::ReadText;
 
 TEST(PreviewOutputFile, WritesAndReplacesLeavingNoTemporaryFile) {
-  const ScratchDir dir("output_file");
+  const ScratchDir dir;
   const std::string path = dir.File("out.txt");
   WriteFileAtomically(path, "first");
   EXPECT_EQ(ReadText(path), "first");
@@ -25,7 +25,7 @@ TEST(PreviewOutputFile, WritesAndReplacesLeavingNoTemporaryFile) {
 }
 
 TEST(PreviewOutputFile, AFolderThatDoesNotExistIsAnErrorNamingTheFile) {
-  const ScratchDir dir("output_missing");
+  const ScratchDir dir;
   const std::string path = dir.File("no/such/folder/out.svg");
   try {
     WriteFileAtomically(path, "x");
@@ -37,7 +37,7 @@ TEST(PreviewOutputFile, AFolderThatDoesNotExistIsAnErrorNamingTheFile) {
 }
 
 TEST(PreviewOutputFile, AFolderInTheWayKeepsItAndLeavesNothingBehind) {
-  const ScratchDir dir("output_folder");
+  const ScratchDir dir;
   const std::string path = dir.File("taken");
   std::filesystem::create_directories(path + "/inside");
   EXPECT_THROW(WriteFileAtomically(path, "x"), OutputError);

@@ -37,7 +37,7 @@ class PreviewErrors : public ::testing::Test {
     return dir_.File(".") + "/" + name;
   }
 
-  ScratchDir dir_{"errors"};
+  ScratchDir dir_;
 };
 
 TEST_F(PreviewErrors, AMalformedFormFileIsNamedAsGivenWithLineAndColumn) {
@@ -136,7 +136,7 @@ TEST_F(PreviewErrors, MalformedStepsSayWhatWasExpected) {
 TEST_F(PreviewErrors, TheRealBackendExistsOnlyWhereTheBuildHasIt) {
   if (ampliform::os::HasRealBackend()) GTEST_SKIP() << "this build has real windows";
   ExpectFailureStartingWith(RunTool({Example("data_entry.dfm"), "--backend", "real"}),
-                            "--backend real: this build has no real windows");
+                            "ampliform-preview: --backend real: this build has no real windows");
 }
 
 TEST_F(PreviewErrors, AFailedRunWritesNoOutputFile) {

@@ -33,7 +33,7 @@ class PreviewOutputs : public ::testing::Test {
     return text.find(line + "\n") != std::string::npos;
   }
 
-  ScratchDir dir_{"outputs"};
+  ScratchDir dir_;
 };
 
 TEST_F(PreviewOutputs, SaveWritesTheLiveDesignValues) {

@@ -1,10 +1,14 @@
-// A fresh folder per test under the build's temporary folder, removed at the
-// end, and small file helpers.
+// A fresh folder per test under the system's temporary folder, removed at
+// the end, and small file helpers. The folder is named after the running test
+// and a random number, so that tests run in parallel processes never share one.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -13,9 +17,7 @@ namespace ampliform::testing_support {
 
 class ScratchDir {
  public:
-  explicit ScratchDir(const std::string& name)
-      : path_(std::filesystem::temp_directory_path() / ("ampliform-tools-" + name)) {
-    std::filesystem::remove_all(path_);
+  ScratchDir() : path_(std::filesystem::temp_directory_path() / UniqueName()) {
     std::filesystem::create_directories(path_);
   }
   ~ScratchDir() {
@@ -35,6 +37,12 @@ class ScratchDir {
   }
 
  private:
+  static std::string UniqueName() {
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    const std::string name = test != nullptr ? std::string(test->test_suite_name()) + "." + test->name() : "scratch";
+    return "ampliform-tools-" + name + "-" + std::to_string(std::random_device{}());
+  }
+
   std::filesystem::path path_;
 };
 

@@ -41,16 +41,15 @@ int Run(std::span<const std::string> args, std::ostream& out) {
 }  // namespace
 
 int RunPreview(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
+  // Messages about the form, its file and the component stand as they are
+  // (a file error already reads FILE:LINE:COLUMN: message, a property error is
+  // the component's own text); the others name the tool first.
   const std::string program = "ampliform-preview: ";
   try {
     return Run(args, out);
-  } catch (const UsageError& e) {
-    err << OneLine(program + e.what()) << '\n';
   } catch (const vcl::EReadError& e) {
-    // FILE:LINE:COLUMN: message, the file named as on the command line.
     err << OneLine(e.what()) << '\n';
   } catch (const vcl::EInvalidOperation& e) {
-    // The component's own text, as it raised it.
     err << OneLine(e.what()) << '\n';
   } catch (const vcl::EComponentError& e) {
     err << OneLine(e.what()) << '\n';
@@ -58,9 +57,8 @@ int RunPreview(std::span<const std::string> args, std::ostream& out, std::ostrea
     err << OneLine(e.what()) << '\n';
   } catch (const StepError& e) {
     err << OneLine(e.what()) << '\n';
-  } catch (const OutputError& e) {
-    err << OneLine(program + e.what()) << '\n';
   } catch (const std::exception& e) {
+    // UsageError, OutputError and anything unforeseen.
     err << OneLine(program + e.what()) << '\n';
   }
   return kExitError;

@@ -32,7 +32,9 @@ void SizeClientArea(vcl::TCustomForm& form, const Size& client) {
 }
 
 void Drag(const StepContext& context, const Size& size) {
-  if (context.desktop == nullptr) throw StepError("--drag: the user's drag needs the simulated desktop (--backend sim)");
+  if (context.desktop == nullptr) {
+    throw StepError("--drag: the user's drag needs the simulated desktop (--backend sim)");
+  }
   const HWND hwnd = context.form.Handle();
   RECT window{};
   os::GetWindowRect(hwnd, &window);
@@ -108,7 +110,8 @@ void DeleteControl(const StepContext& context, const DeleteControlStep& step) {
     if (frame != nullptr) target = frame->FindComponent(step.name.substr(dot + 1));
   }
   if (dynamic_cast<vcl::TControl*>(target) == nullptr) {
-    throw StepError("--delete-control: expected the name of a control of the form (FRAME.NAME for a frame's), got '" +
+    throw StepError(
+        "--delete-control: expected the name of a control of the form (FRAME.NAME for a frame's), got '" +
                     step.name + "'");
   }
   target->Free();

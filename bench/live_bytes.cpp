@@ -1,0 +1,51 @@
+// Counts heap bytes in use, so a benchmark can report what a record costs.
+// The count is the allocator's usable size of each block, so it includes the
+// allocator's rounding but not its bookkeeping.
+#include "live_bytes.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#if defined(_WIN32)
+#include <malloc.h>
+#define AMPLIFORM_BLOCK_SIZE(p) _msize(p)
+#else
+#include <malloc.h>
+#define AMPLIFORM_BLOCK_SIZE(p) malloc_usable_size(p)
+#endif
+
+namespace {
+
+std::atomic<std::size_t>& Live() {
+  static std::atomic<std::size_t> live{0};
+  return live;
+}
+
+void* Allocate(std::size_t size) {
+  void* p = std::malloc(size == 0 ? 1 : size);
+  if (p == nullptr) throw std::bad_alloc();
+  Live().fetch_add(AMPLIFORM_BLOCK_SIZE(p), std::memory_order_relaxed);
+  return p;
+}
+
+void Release(void* p) noexcept {
+  if (p == nullptr) return;
+  Live().fetch_sub(AMPLIFORM_BLOCK_SIZE(p), std::memory_order_relaxed);
+  std::free(p);
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) { return Allocate(size); }
+void* operator new[](std::size_t size) { return Allocate(size); }
+void operator delete(void* p) noexcept { Release(p); }
+void operator delete[](void* p) noexcept { Release(p); }
+void operator delete(void* p, std::size_t) noexcept { Release(p); }
+void operator delete[](void* p, std::size_t) noexcept { Release(p); }
+
+namespace ampliform::bench {
+
+std::size_t LiveHeapBytes() { return Live().load(std::memory_order_relaxed); }
+
+}  // namespace ampliform::bench
