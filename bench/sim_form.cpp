@@ -50,7 +50,11 @@ SimForm::~SimForm() {
 TAmpliform& SimForm::NewComponent() {
   if (component_ != nullptr) component_->Free();
   auto& amp = vcl::Make<TAmpliform>(*form_);
-  amp.SetName(std::string("Ampliform").append(std::to_string(++counter_)));
+  const std::string name = std::string("Ampliform").append(std::to_string(++counter_));
+  amp.SetName(name);
+  // As a designed form holds it: in a published field of its name.
+  field_ = &amp;
+  form_->DeclareField(name, field_);
   TAmpliformTestPeer(amp).SetDesignMetrics(kDesignWidth, kDesignHeight, 96, 96);
   component_ = &amp;
   return amp;

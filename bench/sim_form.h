@@ -35,6 +35,7 @@ class SimForm {
   os::ScopedBackend scope_{desktop_};
   std::unique_ptr<vcl::TForm> form_;
   TAmpliform* component_ = nullptr;
+  TAmpliform* field_ = nullptr;
   int counter_ = 0;
 };
 

@@ -323,7 +323,7 @@ struct UnitCounter {
 
 namespace {
 // One per translation unit that includes this header.
-[[maybe_unused]] const unit::UnitCounter kAmpliformUnitCounter;
+[[maybe_unused]] const unit::UnitCounter kAmpliformUnitCounter;  // NOLINT(misc-definitions-in-headers)
 }  // namespace
 
 }  // namespace ampliform

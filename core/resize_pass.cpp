@@ -7,13 +7,29 @@ namespace ampliform {
 namespace {
 
 // Locks drawing of the form's window for the control walk and always
-// releases it, also when a control's setter throws in the middle.
+// releases it, also when a control's setter throws in the middle. The form's
+// redrawing is switched off as well (the lock alone does not spare the
+// window system the work of each move), and on again at the end with one
+// repaint of the whole form.
 class WindowUpdateLock {
  public:
-  explicit WindowUpdateLock(HWND window) { os::LockWindowUpdate(window); }
-  ~WindowUpdateLock() { os::LockWindowUpdate(nullptr); }
+  explicit WindowUpdateLock(HWND window) : window_(window) {
+    os::LockWindowUpdate(window);
+    if (window_ != nullptr) os::SendMessageW(window_, WM_SETREDRAW, FALSE, 0);
+  }
+  ~WindowUpdateLock() {
+    if (window_ != nullptr) {
+      os::SendMessageW(window_, WM_SETREDRAW, TRUE, 0);
+      os::RedrawWindow(window_, nullptr, nullptr,
+                       RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+    }
+    os::LockWindowUpdate(nullptr);
+  }
   WindowUpdateLock(const WindowUpdateLock&) = delete;
   WindowUpdateLock& operator=(const WindowUpdateLock&) = delete;
+
+ private:
+  HWND window_;
 };
 
 // Puts a control's ParentFont back to what the record saw on entry if the
@@ -113,6 +129,9 @@ core::Scales TAmpliform::ResizeControls(unsigned ClientWidth, unsigned ClientHei
   }
 
   const WindowUpdateLock lock(FOwnerHandle);
+  // The controls' windows move once, when the walk is done; reads during the
+  // walk return the bounds they will take.
+  vcl::TBoundsBatch batch(*form);
   const int count = form->ComponentCount();
   for (int i = 0; i < count && i < form->ComponentCount(); ++i) {
     auto* control = dynamic_cast<vcl::TControl*>(form->Components(i));
@@ -132,6 +151,7 @@ core::Scales TAmpliform::ResizeControls(unsigned ClientWidth, unsigned ClientHei
       }
     }
   }
+  batch.Commit();
   return scales;
 }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <stdexcept>
 
@@ -125,7 +126,11 @@ LPARAM MessageSession::AnyLParam() { return in_.ConsumeIntegral<LPARAM>(); }
 
 void MessageSession::Step() {
   passes_ = 0;
-  switch (in_.ConsumeIntegralInRange<int>(0, kStepCount - 1)) {
+  const int step = in_.ConsumeIntegralInRange<int>(0, kStepCount - 1);
+  // AMPLIFORM_FUZZ_TRACE=1 prints the steps of a reproduced input.
+  static const bool trace = std::getenv("AMPLIFORM_FUZZ_TRACE") != nullptr;
+  if (trace) std::fprintf(stderr, "step %d\n", step);
+  switch (step) {
     case 0: SendRouted(); break;
     case 1: SendSize(); return;  // checks its own pass as well
     case 2: SetProperty(); break;

@@ -18,11 +18,18 @@ bool OwnsExactName(const vcl::TComponent& owner, const std::string& name) {
 }
 
 // A bound as the pass computes it, after the control took it (a width or a
-// height below 0 reads 0) and after the zero rule.
-int PassBound(int base, double scale, bool isSize) {
+// height below 0 reads 0, a window clamps to the window system's range) and
+// after the zero rule.
+int PassBound(int base, double scale, bool isSize, bool windowed) {
   int v = core::ScaleBound(base, scale);
   if (isSize) v = std::max(0, v);
+  if (windowed) v = vcl::ClampWindowCoordinate(v);
   return v == 0 ? 1 : v;
+}
+
+std::string Bounds(const vcl::TControl& c) {
+  return std::to_string(c.Left()) + "," + std::to_string(c.Top()) + " " + std::to_string(c.Width()) + "x" +
+         std::to_string(c.Height());
 }
 
 }  // namespace
@@ -49,9 +56,10 @@ void MessageSession::CheckParentFonts() {
   std::erase_if(parentFont_, [&](const auto& entry) { return !alive.contains(entry.first); });
 }
 
-// No record list holds a nil entry, and every record of a live control holds
-// the bounds that control shows: nothing but a pass moves recorded controls
-// here, and a pass stores what the control took.
+// No record list holds a nil entry. After a step in which a pass ran, every
+// control the pass visits holds the bounds its record noted: nothing moves a
+// control after a pass, and a pass stores what the control took. (Between
+// passes a new control may take the name, and so the record, of a gone one.)
 void MessageSession::CheckRecordsMatchControls() const {
   TAmpliformTestPeer peer(*Component());
   for (const TCtrlList* list : {&peer.Ctrls(), &peer.ChildCtrls()}) {
@@ -59,13 +67,19 @@ void MessageSession::CheckRecordsMatchControls() const {
       if (list->IsNil(i)) Finding("a record list kept a nil entry");
     }
   }
+  if (passes_ == 0) return;
+  const TExclusionList& excluded = peer.NoResizeCtls();
   for (vcl::TControl* c : AllControls()) {
     const auto* frame = dynamic_cast<const vcl::TFrame*>(c->Owner());
+    if (excluded.Contains(c->Name()) || (frame != nullptr && excluded.Contains(frame->Name()))) continue;
+    if (frame != nullptr && peer.Record(frame->Name()) == nullptr) continue;
     const TCtrlInfo* rec = frame != nullptr ? peer.ChildRecord(frame->Name(), c->Name()) : peer.Record(c->Name());
     if (rec == nullptr) continue;
     if (c->Left() != rec->OldLeft || c->Top() != rec->OldTop || c->Width() != rec->OldWidth ||
         c->Height() != rec->OldHeight) {
-      Finding("bounds of " + Where(*c) + " differ from its record");
+      Finding("bounds " + Bounds(*c) + " of " + Where(*c) + " differ from its record " +
+              std::to_string(rec->OldLeft) + "," + std::to_string(rec->OldTop) + " " +
+              std::to_string(rec->OldWidth) + "x" + std::to_string(rec->OldHeight));
     }
   }
 }
@@ -128,9 +142,12 @@ void MessageSession::CheckPassArithmetic(unsigned clientWidth, unsigned clientHe
                                              peer.DesignDpiW(), peer.DesignDpiH(), peer.RunDpiW(),
                                              peer.RunDpiH());
   const auto check = [&](const vcl::TControl& c, const TCtrlInfo& rec) {
-    if (c.Left() != PassBound(rec.Left, s.x, false) || c.Top() != PassBound(rec.Top, s.y, false) ||
-        c.Width() != PassBound(rec.Width, s.x, true) || c.Height() != PassBound(rec.Height, s.y, true)) {
-      Finding("bounds of " + Where(c) + " outside what the pass computes");
+    const bool w = dynamic_cast<const vcl::TWinControl*>(&c) != nullptr;
+    if (c.Left() != PassBound(rec.Left, s.x, false, w) || c.Top() != PassBound(rec.Top, s.y, false, w) ||
+        c.Width() != PassBound(rec.Width, s.x, true, w) || c.Height() != PassBound(rec.Height, s.y, true, w)) {
+      Finding("bounds " + Bounds(c) + " of " + Where(c) + " outside what the pass computes from base " +
+              std::to_string(rec.Left) + "," + std::to_string(rec.Top) + " " + std::to_string(rec.Width) + "x" +
+              std::to_string(rec.Height) + " at " + std::to_string(s.x) + " x " + std::to_string(s.y));
     }
   };
   for (int i = 0; i < form_->ComponentCount(); ++i) {

@@ -8,6 +8,7 @@
 
 namespace ampliform::vcl {
 
+
 TObject::~TObject() = default;
 
 const TClassInfo& TObject::StaticClassInfo() {
@@ -41,6 +42,8 @@ void TComponent::DestroyComponents() {
   while (!components_.empty()) {
     std::unique_ptr<TComponent> last = std::move(components_.back());
     components_.pop_back();
+    UnindexName(last.get());
+    last->held_ = false;
     if (!last->name_.empty()) SetFieldReference(last->name_, nullptr);
     Notification(last.get(), opRemove);
     last.reset();
@@ -54,33 +57,42 @@ TComponent* TComponent::Components(int index) const {
   return components_[static_cast<std::size_t>(index)].get();
 }
 
-TComponent* TComponent::FindComponent(std::string_view name) const {
+TComponent* TComponent::OwnedNamed(std::string_view name) const {
   if (name.empty()) return nullptr;
-  for (const auto& c : components_) {
-    if (SameText(c->name_, name)) return c.get();
-  }
-  return nullptr;
+  const auto it = byName_.find(FoldedText(name));
+  return it == byName_.end() ? nullptr : it->second;
 }
+
+void TComponent::IndexName(TComponent* c) {
+  if (!c->name_.empty()) byName_.try_emplace(FoldedText(c->name_), c);
+}
+
+void TComponent::UnindexName(const TComponent* c) {
+  if (c->name_.empty()) return;
+  const auto it = byName_.find(FoldedText(c->name_));
+  if (it != byName_.end() && it->second == c) byName_.erase(it);
+}
+
+TComponent* TComponent::FindComponent(std::string_view name) const { return OwnedNamed(name); }
 
 void TComponent::ValidateName(const std::string& name) const {
   if (name.empty()) return;
   if (!IsValidIdent(name)) throw EComponentError("'" + name + "' is not a valid component name");
   if (owner_ == nullptr) return;
-  for (const auto& c : owner_->components_) {
-    if (c.get() != this && SameText(c->name_, name)) {
-      throw EComponentError("A component named " + name + " already exists");
-    }
+  const TComponent* holder = owner_->OwnedNamed(name);
+  if (holder != nullptr && holder != this) {
+    throw EComponentError("A component named " + name + " already exists");
   }
 }
 
 void TComponent::SetName(const std::string& name) {
   if (name == name_) return;
   ValidateName(name);
-  const bool held = owner_ != nullptr &&
-                    std::any_of(owner_->components_.begin(), owner_->components_.end(),
-                                [this](const auto& c) { return c.get() == this; });
+  const bool held = owner_ != nullptr && held_;
+  if (held) owner_->UnindexName(this);
   if (held && !name_.empty()) owner_->SetFieldReference(name_, nullptr);
   name_ = name;
+  if (held) owner_->IndexName(this);
   if (held && !name_.empty()) owner_->SetFieldReference(name_, this);
 }
 
@@ -128,6 +140,8 @@ void TComponent::InsertComponent(std::unique_ptr<TComponent> c) {
   }
   TComponent* raw = c.get();
   components_.push_back(std::move(c));
+  raw->held_ = true;
+  IndexName(raw);
   if (!raw->name_.empty()) SetFieldReference(raw->name_, raw);
   Notification(raw, opInsert);
 }
@@ -138,6 +152,8 @@ std::unique_ptr<TComponent> TComponent::RemoveComponent(TComponent* c) {
   if (it == components_.end()) return nullptr;
   std::unique_ptr<TComponent> result = std::move(*it);
   components_.erase(it);
+  UnindexName(result.get());
+  result->held_ = false;
   if (!result->name_.empty()) SetFieldReference(result->name_, nullptr);
   Notification(result.get(), opRemove);
   result->owner_ = nullptr;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -98,9 +99,17 @@ class TComponent : public TObject {
 
  private:
   void ValidateName(const std::string& name) const;
+  // The owned component whose name matches (case-blind), or nullptr.
+  [[nodiscard]] TComponent* OwnedNamed(std::string_view name) const;
+  void IndexName(TComponent* c);
+  void UnindexName(const TComponent* c);
 
   TComponent* owner_;
   std::vector<std::unique_ptr<TComponent>> components_;
+  // Owned components by case-folded name, so that name checks on insert and
+  // rename and FindComponent cost O(1) instead of a walk of the owned list.
+  std::unordered_map<std::string, TComponent*> byName_;
+  bool held_ = false;  // the owner's list holds this component
   std::string name_;
   TComponentState state_ = 0;
 };

@@ -8,6 +8,7 @@
 #include "platform/classlib/component.h"
 #include "platform/classlib/font.h"
 #include "platform/classlib/os_handles.h"
+#include "platform/classlib/window_batch.h"
 #include "platform/os/os.h"
 
 namespace ampliform::vcl {
@@ -118,6 +119,18 @@ struct TCreateParams {
   bool ownClass = false;
 };
 
+// The largest distance from 0 of a position or size handed to the window
+// system. Bounds beyond it (a form file or a pass can produce anything up to
+// the int range) are clamped, so that no edge, and no sum of nested origins
+// (at most 64 levels), leaves the 32-bit coordinate space.
+inline constexpr int kMaxWindowCoordinate = 1 << 23;
+// value clamped to [-kMaxWindowCoordinate, kMaxWindowCoordinate].
+[[nodiscard]] constexpr int ClampWindowCoordinate(long long value) {
+  return static_cast<int>(value < -kMaxWindowCoordinate ? -kMaxWindowCoordinate
+                          : value > kMaxWindowCoordinate ? kMaxWindowCoordinate
+                                                          : value);
+}
+
 class TWinControl : public TControl {
  public:
   explicit TWinControl(TComponent* owner);
@@ -167,7 +180,14 @@ class TWinControl : public TControl {
 
  private:
   friend class TControl;
+  friend class TBoundsBatch;
   friend LRESULT CALLBACK WinControlWindowProc(HWND, UINT, WPARAM, LPARAM);
+
+  // Batching of moves (window_batch.cpp): true when a batch open above this
+  // control took the bounds; the window moves when the batch commits.
+  bool DeferBounds(int left, int top, int width, int height);
+  void DropPendingBounds();
+  void DropHostedBatch();
 
   void CreateHandle();
   void CreateChildHandles();
@@ -185,6 +205,9 @@ class TWinControl : public TControl {
   HFONT windowFont_ = nullptr;
   std::vector<TControl*> controls_;
   bool destroyingWindow_ = false;
+  TBoundsBatch* hostedBatch_ = nullptr;   // the batch opened on this control
+  TBoundsBatch* pendingBatch_ = nullptr;  // the batch holding this window's move
+  std::size_t pendingSlot_ = 0;
 };
 
 // The window procedure of the library's own window classes.

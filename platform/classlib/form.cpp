@@ -129,9 +129,11 @@ void TCustomForm::ResizeForClient(int width, int height) {
   RECT client{};
   os::GetWindowRect(hwnd, &window);
   os::GetClientRect(hwnd, &client);
-  const int frameWidth = (window.right - window.left) - (client.right - client.left);
-  const int frameHeight = (window.bottom - window.top) - (client.bottom - client.top);
-  SetBounds(window.left, window.top, width + frameWidth, height + frameHeight);
+  // In 64 bits: a client size near INT_MAX plus the frame does not fit an int.
+  const long long frameWidth = (0LL + window.right - window.left) - (0LL + client.right - client.left);
+  const long long frameHeight = (0LL + window.bottom - window.top) - (0LL + client.bottom - client.top);
+  SetBounds(window.left, window.top, ClampWindowCoordinate(width + frameWidth),
+            ClampWindowCoordinate(height + frameHeight));
 }
 
 void TCustomForm::SetClientWidth(int width) {

@@ -6,6 +6,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace ampliform::vcl {
@@ -46,8 +47,14 @@ class TFieldTable {
   void Add(const std::string& name, void* address, std::function<TComponent*()> read,
            std::function<void(TComponent*)> assign);
 
+  [[nodiscard]] const Field* Named(const std::string& name) const;
+
   std::vector<Field> fields_;
   std::deque<TComponent*> slots_;
+  // Positions in fields_ by case-folded name and by address: a form with
+  // many components looks its fields up in O(1).
+  std::unordered_map<std::string, std::size_t> byName_;
+  std::unordered_map<const void*, std::size_t> byAddress_;
 };
 
 }  // namespace ampliform::vcl

@@ -26,12 +26,15 @@
 // (or RegisterComponents) so that form files can name it.
 #pragma once
 
+#include <climits>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "platform/classlib/errors.h"
 
 namespace ampliform::vcl {
 
@@ -110,6 +113,11 @@ template <class T, class F>
 auto Getter(F get) {
   return [get](const TObject& o) { return std::invoke(get, static_cast<const T&>(o)); };
 }
+// SetOrd takes any 64-bit value: one the property's type cannot hold is
+// refused with EInvalidOperation before the setter sees it.
+[[noreturn]] inline void OrdinalOutOfRange(const std::string& name, long long v) {
+  throw EInvalidOperation("Value " + std::to_string(v) + " is out of range for property " + name);
+}
 template <class T>
 std::function<bool(const TObject&)> Stored(std::function<bool(const T&)> stored) {
   if (!stored) return {};
@@ -125,7 +133,8 @@ TPropInfo IntegerProperty(std::string name, Get get, Set set,
   p.Kind = TPropKind::Integer;
   auto g = rtti_detail::Getter<T>(get);
   p.GetOrd = [g](const TObject& o) { return static_cast<long long>(g(o)); };
-  p.SetOrd = [set](TObject& o, long long v) {
+  p.SetOrd = [set, name = p.Name](TObject& o, long long v) {
+    if (v < INT_MIN || v > INT_MAX) rtti_detail::OrdinalOutOfRange(name, v);
     std::invoke(set, static_cast<T&>(o), static_cast<int>(v));
   };
   p.IsStored = rtti_detail::Stored<T>(std::move(stored));
@@ -156,7 +165,9 @@ TPropInfo EnumProperty(std::string name, std::vector<std::string> names, Get get
   p.EnumNames = std::move(names);
   auto g = rtti_detail::Getter<T>(get);
   p.GetOrd = [g](const TObject& o) { return static_cast<long long>(g(o)); };
-  p.SetOrd = [set](TObject& o, long long v) {
+  p.SetOrd = [set, name = p.Name, count = static_cast<long long>(p.EnumNames.size())](TObject& o,
+                                                                                    long long v) {
+    if (v < 0 || v >= count) rtti_detail::OrdinalOutOfRange(name, v);
     std::invoke(set, static_cast<T&>(o), static_cast<E>(v));
   };
   p.IsStored = rtti_detail::Stored<T>(std::move(stored));
@@ -173,7 +184,10 @@ TPropInfo SetProperty(std::string name, std::vector<std::string> names, Get get,
   p.EnumNames = std::move(names);
   auto g = rtti_detail::Getter<T>(get);
   p.GetOrd = [g](const TObject& o) { return static_cast<long long>(g(o)); };
-  p.SetOrd = [set](TObject& o, long long v) {
+  p.SetOrd = [set, name = p.Name, count = p.EnumNames.size()](TObject& o, long long v) {
+    // Only the bits of the set's elements may be on.
+    const unsigned long long all = count >= 64 ? ~0ULL : (1ULL << count) - 1;
+    if (v < 0 || (static_cast<unsigned long long>(v) & ~all) != 0) rtti_detail::OrdinalOutOfRange(name, v);
     std::invoke(set, static_cast<T&>(o), static_cast<unsigned>(v));
   };
   p.IsStored = rtti_detail::Stored<T>(std::move(stored));

@@ -56,6 +56,22 @@ bool SameText(std::string_view a, std::string_view b) {
   return i == a.size() && j == b.size();
 }
 
+std::string FoldedText(std::string_view text) {
+  std::string key;
+  key.reserve(text.size());
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    char32_t cp = 0;
+    if (utf8::Decode(text, pos, cp)) {
+      utf8::Append(key, FoldCase(cp));
+    } else {
+      key.push_back('\xFF');  // never part of valid UTF-8
+      key.push_back(text[pos++]);
+    }
+  }
+  return key;
+}
+
 std::string Trim(std::string_view text) {
   auto blank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
   std::size_t first = 0;

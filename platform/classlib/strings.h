@@ -17,6 +17,11 @@ char32_t FoldCase(char32_t codePoint);
 // FoldCase. Bytes that are not valid UTF-8 compare as themselves.
 bool SameText(std::string_view a, std::string_view b);
 
+// A key for case-blind lookups: the text's code points after FoldCase, with
+// invalid bytes kept (marked). Two texts have equal keys exactly when
+// SameText holds for them.
+std::string FoldedText(std::string_view text);
+
 // Removes blanks and control characters (bytes <= ' ') at both ends.
 std::string Trim(std::string_view text);
 

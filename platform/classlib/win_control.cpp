@@ -1,5 +1,7 @@
 // TWinControl: the window behind a control, created when first needed.
 #include <algorithm>
+#include <cstdint>
+#include <climits>
 #include <stdexcept>
 #include <string>
 
@@ -17,6 +19,9 @@ void RegisterOwnClass(const os::WString& className) {
   wc.cbSize = sizeof(wc);
   wc.lpfnWndProc = WinControlWindowProc;
   wc.hInstance = os::GetModuleHandleW(nullptr);
+  // The system colour COLOR_BTNFACE (15) plus one names its brush: without a
+  // background brush a real window erases nothing and keeps stale pixels.
+  wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<std::intptr_t>(15 + 1));
   wc.lpszClassName = className.c_str();
   os::RegisterClassExW(&wc);
 }
@@ -31,6 +36,8 @@ const TClassInfo& TWinControl::StaticClassInfo() {
 TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}
 
 TWinControl::~TWinControl() {
+  DropHostedBatch();
+  DropPendingBounds();
   // The controls parented here go first. An owned one is destroyed through
   // its owner (which may be this control, its form or a frame), so nothing is
   // freed twice; an unowned one is only detached.
@@ -101,7 +108,9 @@ void TWinControl::CreateHandle() {
   const os::WString text = os::Utf8ToWide(StoredText());
   HWND parentWindow = IsTopLevel() ? nullptr : Parent()->window_.Get();
   HWND hwnd = os::CreateWindowExW(params.exStyle, params.className.c_str(), text.c_str(),
-                                  params.style, b.left, b.top, b.width, b.height, parentWindow,
+                                  params.style, ClampWindowCoordinate(b.left),
+                                  ClampWindowCoordinate(b.top), ClampWindowCoordinate(b.width),
+                                  ClampWindowCoordinate(b.height), parentWindow,
                                   nullptr, os::GetModuleHandleW(nullptr),
                                   params.ownClass ? static_cast<LPVOID>(this) : nullptr);
   if (hwnd == nullptr) {
@@ -123,14 +132,18 @@ void TWinControl::CreateChildHandles() {
 }
 
 TControl::Bounds TWinControl::CurrentBounds() const {
-  if (!HandleAllocated()) return TControl::CurrentBounds();
+  if (!HandleAllocated() || pendingBatch_ != nullptr) return TControl::CurrentBounds();
   RECT r{};
   if (!os::GetWindowRect(window_.Get(), &r)) return TControl::CurrentBounds();
   POINT corners[2] = {{r.left, r.top}, {r.right, r.bottom}};
   if (!IsTopLevel() && Parent() != nullptr && Parent()->HandleAllocated()) {
     os::MapWindowPoints(nullptr, Parent()->window_.Get(), corners, 2);
   }
-  return {corners[0].x, corners[0].y, corners[1].x - corners[0].x, corners[1].y - corners[0].y};
+  // In 64 bits: a window placed by someone else may span more than INT_MAX.
+  const auto span = [](LONG from, LONG to) {
+    return static_cast<int>(std::clamp<long long>(static_cast<long long>(to) - from, 0, INT_MAX));
+  };
+  return {corners[0].x, corners[0].y, span(corners[0].x, corners[1].x), span(corners[0].y, corners[1].y)};
 }
 
 void TWinControl::SetBounds(int left, int top, int width, int height) {
@@ -138,7 +151,9 @@ void TWinControl::SetBounds(int left, int top, int width, int height) {
     TControl::SetBounds(left, top, width, height);
     return;
   }
-  os::MoveWindow(window_.Get(), left, top, width, height, TRUE);
+  if (DeferBounds(left, top, width, height)) return;
+  os::MoveWindow(window_.Get(), ClampWindowCoordinate(left), ClampWindowCoordinate(top),
+                 ClampWindowCoordinate(width), ClampWindowCoordinate(height), TRUE);
   StoreBounds(CurrentBounds());
 }
 
@@ -197,6 +212,7 @@ void TWinControl::KeepWindowState() {
 }
 
 void TWinControl::ForgetHandles() {
+  DropPendingBounds();
   window_.Release();
   for (TControl* c : controls_) {
     if (auto* w = dynamic_cast<TWinControl*>(c)) w->ForgetHandles();

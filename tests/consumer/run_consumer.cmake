@@ -86,7 +86,10 @@ if(MODE STREQUAL "find_package")
   if(EXPECT_PREVIEW)
     find_installed(_preview "${_prefix}" "bin/ampliform-preview*")
   endif()
-  list(APPEND _configure "-DCMAKE_PREFIX_PATH=${_prefix}")
+  # A cross toolchain searches packages only below its root path; the
+  # package's own folder is taken as given.
+  get_filename_component(_config_dir "${_config}" DIRECTORY)
+  list(APPEND _configure "-DCMAKE_PREFIX_PATH=${_prefix}" "-DAmpliform_DIR=${_config_dir}")
 elseif(MODE STREQUAL "add_subdirectory")
   list(APPEND _configure "-DAMPLIFORM_SOURCE_DIR=${SOURCE_DIR}")
 else()

@@ -11,7 +11,8 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   try {
     const auto choice = ampliform::testing::ChosenBackend();
-    std::printf("OS layer backend: %s\n", ampliform::testing::BackendName(choice));
+    // On stderr: the test listing that CTest reads from stdout stays clean.
+    std::fprintf(stderr, "OS layer backend: %s\n", ampliform::testing::BackendName(choice));
   } catch (const std::invalid_argument& e) {
     std::fprintf(stderr, "%s\n", e.what());
     return 2;

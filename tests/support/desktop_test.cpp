@@ -37,13 +37,6 @@ RECT DesktopTest::WorkArea() {
   return area;
 }
 
-DesktopTest::Frame DesktopTest::FrameOf(HWND hwnd) {
-  RECT w{}, c{};
-  os::GetWindowRect(hwnd, &w);
-  os::GetClientRect(hwnd, &c);
-  return {(w.right - w.left) - (c.right - c.left), (w.bottom - w.top) - (c.bottom - c.top)};
-}
-
 void DesktopTest::Drag(HWND hwnd, WPARAM edge, RECT proposed) {
   if (sim_ != nullptr) {
     sim_->UserDrag(hwnd, edge, proposed);

@@ -31,12 +31,6 @@ class DesktopTest : public ::testing::Test {
   // The usable area of the screen: the screen less the taskbar unless it
   // hides itself (as the backend reports them), in screen coordinates.
   [[nodiscard]] static RECT WorkArea();
-  // The frame around the client area: window rectangle less client size.
-  struct Frame {
-    int width;   // left + right border
-    int height;  // caption + top + bottom border
-  };
-  [[nodiscard]] static Frame FrameOf(HWND hwnd);
   // A user drag of the edge to `proposed`: the simulated desktop performs
   // it; on real windows the form is sent WM_SIZING as Windows sends it during
   // a drag, then moved to the rectangle the window procedure left.
