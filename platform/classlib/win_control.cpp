@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <climits>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 
@@ -67,9 +68,12 @@ TControl* TWinControl::Controls(int index) const {
 void TWinControl::AddControl(TControl* c) { controls_.push_back(c); }
 
 void TWinControl::RemoveControl(TControl* c) {
-  for (auto it = controls_.begin(); it != controls_.end(); ++it) {
+  // From the back: owners destroy their components last first, so the
+  // control leaving is nearly always the last one (linear, not quadratic,
+  // for a form of many controls).
+  for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
     if (*it == c) {
-      controls_.erase(it);
+      controls_.erase(std::next(it).base());
       return;
     }
   }
