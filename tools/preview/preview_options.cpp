@@ -258,6 +258,14 @@ Options ParseOptions(std::span<const std::string> args) {
       const std::string_view v = value("FILE");
       if (v.empty()) Fail(option, "FILE", v);
       options.output.svgPath = std::string(v);
+    } else if (option == "--svg-states") {
+      const std::string_view v = value("FILE");
+      if (v.empty()) Fail(option, "FILE", v);
+      options.output.svgStatesPath = std::string(v);
+    } else if (option == "--png") {
+      const std::string_view v = value("FILE");
+      if (v.empty()) Fail(option, "FILE", v);
+      options.output.pngPath = std::string(v);
     } else if (option == "--save") {
       const std::string_view v = value("FILE");
       if (v.empty()) Fail(option, "FILE", v);
@@ -311,6 +319,9 @@ Output options:
   --json                       print the states after loading and after each step
                                as one JSON document
   --svg FILE                   draw the final state as an SVG picture
+  --svg-states FILE            draw every state side by side as an SVG picture
+  --png FILE                   draw the final state as a PNG picture (builds
+                               with cairo)
   --save FILE                  write the form file as the designer saves it
   --help                       print this text
 

@@ -103,6 +103,8 @@ struct Step {
 struct OutputOptions {
   bool json = false;
   std::optional<std::string> svgPath;
+  std::optional<std::string> svgStatesPath;  // every state side by side
+  std::optional<std::string> pngPath;        // the picture of svgPath, as PNG
   std::optional<std::string> savePath;
 };
 

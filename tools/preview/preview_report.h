@@ -1,4 +1,4 @@
-// The three reports of the recorded states: JSON, a text table and SVG.
+// The reports of the recorded states: JSON, a text table and SVG pictures.
 // Pure functions of the states.
 #pragma once
 
@@ -18,6 +18,10 @@ std::string StateToTable(const StepState& state);
 // A picture of one state: the form's window and client area and every
 // control as a labelled rectangle, styled by kind. A complete SVG document.
 std::string StateToSvg(const StepState& state);
+
+// Every state side by side, one panel each (step, client size, scales),
+// so that the form's scaling reads at a glance. A complete SVG document.
+std::string StatesToSvg(const std::vector<StepState>& states);
 
 // The lower-case word for a kind ("button", "edit", ...).
 const char* KindName(ControlKind kind);

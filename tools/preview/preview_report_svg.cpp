@@ -1,40 +1,14 @@
-// The SVG picture of one state.
-#include <algorithm>
-#include <array>
+// The SVG back end of the pictures: primitives to SVG elements.
 #include <cstdio>
 #include <string>
-#include <vector>
+#include <variant>
 
-#include "preview_json_writer.h"
+#include "preview_picture.h"
 #include "preview_report.h"
 #include "preview_text.h"
 
 namespace ampliform::preview {
 namespace {
-
-constexpr int kMargin = 16;
-constexpr int kHeaderHeight = 22;
-constexpr int kLegendHeight = 26;
-constexpr int kMinCanvasWidth = 420;
-
-constexpr std::array<ControlKind, 6> kKinds = {ControlKind::Button, ControlKind::Edit,
-                                               ControlKind::Label,  ControlKind::Panel,
-                                               ControlKind::Frame,  ControlKind::Other};
-
-constexpr const char* kStyle = R"(
-    .window { fill: #d9dde3; stroke: #4a5568; stroke-width: 1; }
-    .client { fill: #ffffff; stroke: #a0aec0; stroke-width: 1; }
-    .control rect { stroke-width: 1; }
-    .button rect { fill: #cfe2ff; stroke: #2b6cb0; }
-    .edit rect { fill: #f7fffa; stroke: #2f855a; }
-    .label rect { fill: none; stroke: #718096; stroke-dasharray: 3 2; }
-    .panel rect { fill: #edf2f7; stroke: #4a5568; }
-    .frame rect { fill: #fefcbf; fill-opacity: 0.5; stroke: #b7791f; stroke-dasharray: 6 3; }
-    .other rect { fill: #fed7e2; stroke: #b83280; }
-    text { font-family: sans-serif; font-size: 10px; fill: #1a202c; }
-    .header { font-size: 12px; font-weight: bold; }
-    .caption { font-size: 11px; fill: #2d3748; }
-)";
 
 // Text for XML content and attribute values.
 std::string XmlEscape(std::string_view text) {
@@ -62,54 +36,67 @@ std::string Attr(const char* name, int value) {
   return std::string(" ") + name + "=\"" + std::to_string(value) + "\"";
 }
 
-std::string RectElement(const char* cssClass, int x, int y, int width, int height) {
-  std::string element = "<rect";
-  if (cssClass != nullptr) element += std::string(" class=\"") + cssClass + "\"";
-  return element + Attr("x", x) + Attr("y", y) + Attr("width", std::max(width, 0)) +
-         Attr("height", std::max(height, 0)) + "/>";
-}
-
-std::string TextElement(const char* cssClass, int x, int y, std::string_view content) {
-  std::string element = "<text";
-  if (cssClass != nullptr) element += std::string(" class=\"") + cssClass + "\"";
-  return element + Attr("x", x) + Attr("y", y) + ">" + XmlEscape(content) + "</text>";
-}
-
-std::string ControlLabel(const ControlState& c) {
-  std::string label = c.name.empty() ? "(unnamed)" : c.name;
-  if (c.fontSize) label += " " + std::to_string(*c.fontSize) + "pt";
-  return label;
-}
-
-std::string ControlTooltip(const ControlState& c) {
-  std::string tip = (c.frame ? *c.frame + "." : std::string()) + (c.name.empty() ? "(unnamed)" : c.name) +
-                    " (" + c.className + ") " + std::to_string(c.left) + "," + std::to_string(c.top) +
-                    " " + std::to_string(c.width) + "x" + std::to_string(c.height);
-  tip += c.fontSize ? ", font " + std::to_string(*c.fontSize) : ", no font";
-  return tip;
-}
-
-// A scale for the eye: four significant digits.
-std::string ShortScale(double value) {
+std::string Attr(const char* name, double value) {
   char text[32];
   std::snprintf(text, sizeof text, "%.4g", value);
+  return std::string(" ") + name + "=\"" + text + "\"";
+}
+
+std::string Attr(const char* name, std::string_view value) {
+  return std::string(" ") + name + "=\"" + XmlEscape(value) + "\"";
+}
+
+std::string Hex(Rgba color) {
+  char text[8];
+  std::snprintf(text, sizeof text, "#%02x%02x%02x", color.r, color.g, color.b);
   return text;
 }
 
-// The line above the picture; the document's title keeps the full scales.
-std::string Header(const StepState& state, bool fullScales) {
-  const FormState& f = state.form;
-  std::string header = (f.name.empty() ? std::string("(unnamed form)") : f.name) + " after " + state.step +
-                       ": window " + std::to_string(f.width) + "x" + std::to_string(f.height) +
-                       ", client " + std::to_string(f.clientWidth) + "x" + std::to_string(f.clientHeight) +
-                       ", font " + std::to_string(f.fontSize);
-  if (state.scale) {
-    const auto format = fullScales ? ShortestDouble : ShortScale;
-    header += ", scale " + format(state.scale->x) + " x " + format(state.scale->y);
+// fill="..." or stroke="...", with the opacity when it is not full.
+std::string Paint(const char* name, const std::optional<Rgba>& color) {
+  if (!color) return Attr(name, std::string_view("none"));
+  std::string paint = Attr(name, std::string_view(Hex(*color)));
+  if (color->a != 255) paint += Attr((std::string(name) + "-opacity").c_str(), color->a / 255.0);
+  return paint;
+}
+
+std::string Element(const RectShape& r) {
+  std::string e = "<rect" + Attr("x", r.x) + Attr("y", r.y) + Attr("width", r.width) + Attr("height", r.height);
+  if (r.radius > 0) e += Attr("rx", r.radius);
+  e += Paint("fill", r.fill) + Paint("stroke", r.stroke);
+  if (r.dashed) e += " stroke-dasharray=\"6 3\"";
+  return e + "/>";
+}
+
+// Through the centres of the pixels, so that the line covers exactly them.
+std::string Element(const LineShape& l) {
+  return "<line" + Attr("x1", l.x1 + 0.5) + Attr("y1", l.y1 + 0.5) + Attr("x2", l.x2 + 0.5) +
+         Attr("y2", l.y2 + 0.5) + Paint("stroke", l.color) + " stroke-linecap=\"square\"/>";
+}
+
+std::string Element(const TextShape& t) {
+  std::string e = "<text";
+  if (!t.role.empty()) e += Attr("class", std::string_view(t.role));
+  e += Attr("x", t.x) + Attr("y", t.y) + Attr("font-size", t.size) + Paint("fill", t.color);
+  if (t.bold) e += " font-weight=\"bold\"";
+  if (t.anchor == TextAnchor::Middle) e += " text-anchor=\"middle\"";
+  if (t.anchor == TextAnchor::End) e += " text-anchor=\"end\"";
+  return e + ">" + XmlEscape(t.text) + "</text>";
+}
+
+void AppendGroup(std::string& svg, const Group& group, int depth) {
+  const std::string indent(static_cast<std::size_t>(2 * depth), ' ');
+  for (const Shape& shape : group.shapes) {
+    svg += indent + std::visit([](const auto& s) { return Element(s); }, shape) + "\n";
   }
-  if (f.maximized) header += ", maximized";
-  if (f.minimized) header += ", minimized";
-  return header;
+  for (const Group& inner : group.groups) {
+    svg += indent + "<g";
+    if (!inner.role.empty()) svg += Attr("class", std::string_view(inner.role));
+    svg += ">\n";
+    if (!inner.title.empty()) svg += indent + "  <title>" + XmlEscape(inner.title) + "</title>\n";
+    AppendGroup(svg, inner, depth + 1);
+    svg += indent + "</g>\n";
+  }
 }
 
 }  // namespace
@@ -126,59 +113,18 @@ const char* KindName(ControlKind kind) {
   return "other";
 }
 
-std::string StateToSvg(const StepState& state) {
-  const FormState& form = state.form;
-  const int canvasWidth = std::max(form.width, kMinCanvasWidth) + 2 * kMargin;
-  const int canvasHeight = kHeaderHeight + std::max(form.height, 0) + kLegendHeight + 2 * kMargin;
-  // Screen coordinates to picture coordinates: the window's corner goes to
-  // the top-left margin, under the header.
-  const int dx = kMargin - form.left;
-  const int dy = kMargin + kHeaderHeight - form.top;
-
+std::string PictureToSvg(const Picture& picture) {
   std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-  svg += "<svg xmlns=\"http://www.w3.org/2000/svg\"" + Attr("width", canvasWidth) +
-         Attr("height", canvasHeight) + " viewBox=\"0 0 " + std::to_string(canvasWidth) + " " +
-         std::to_string(canvasHeight) + "\">\n";
-  svg += "  <title>" + XmlEscape(Header(state, true)) + "</title>\n";
-  svg += std::string("  <style>") + kStyle + "  </style>\n";
-  svg += "  " + TextElement("header", kMargin, kMargin + 12, Header(state, false)) + "\n";
-
-  svg += "  " + RectElement("window", kMargin, kMargin + kHeaderHeight, form.width, form.height) + "\n";
-  const int clientX = form.clientLeft + dx;
-  const int clientY = form.clientTop + dy;
-  // The caption goes into the frame above the client area when it fits.
-  if (clientY - (kMargin + kHeaderHeight) >= 14 && !form.caption.empty()) {
-    svg += "  " + TextElement("caption", clientX + 4, clientY - 4, form.caption) + "\n";
-  }
-  svg += "  " + RectElement("client", clientX, clientY, form.clientWidth, form.clientHeight) + "\n";
-
-  // Containers first, so that what they hold is drawn over them.
-  std::vector<const ControlState*> order;
-  for (const ControlState& c : state.controls) order.push_back(&c);
-  std::stable_sort(order.begin(), order.end(),
-                   [](const ControlState* a, const ControlState* b) { return a->depth < b->depth; });
-  for (const ControlState* c : order) {
-    const int x = c->screen.left + dx;
-    const int y = c->screen.top + dy;
-    svg += std::string("  <g class=\"control ") + KindName(c->kind) + "\">\n";
-    svg += "    <title>" + XmlEscape(ControlTooltip(*c)) + "</title>\n";
-    svg += "    " + RectElement(nullptr, x, y, c->screen.width, c->screen.height) + "\n";
-    svg += "    " + TextElement(nullptr, x + 3, y + std::clamp(c->screen.height - 3, 9, 12), ControlLabel(*c)) +
-           "\n";
-    svg += "  </g>\n";
-  }
-
-  // The legend names the kinds by their look.
-  const int legendY = canvasHeight - kMargin - 12;
-  int legendX = kMargin;
-  for (const ControlKind kind : kKinds) {
-    svg += std::string("  <g class=\"control ") + KindName(kind) + "\">" +
-           RectElement(nullptr, legendX, legendY, 14, 10) +
-           TextElement(nullptr, legendX + 18, legendY + 9, KindName(kind)) + "</g>\n";
-    legendX += 66;
-  }
+  svg += "<svg xmlns=\"http://www.w3.org/2000/svg\"" + Attr("width", picture.width) +
+         Attr("height", picture.height) + " viewBox=\"0 0 " + std::to_string(picture.width) + " " +
+         std::to_string(picture.height) + "\">\n";
+  svg += "  <title>" + XmlEscape(picture.title) + "</title>\n";
+  svg += "  <style>text { font-family: sans-serif; }</style>\n";
+  AppendGroup(svg, picture.root, 1);
   svg += "</svg>\n";
   return svg;
 }
+
+std::string StateToSvg(const StepState& state) { return PictureToSvg(StatePicture(state)); }
 
 }  // namespace ampliform::preview

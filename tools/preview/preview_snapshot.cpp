@@ -55,6 +55,7 @@ ControlState ControlSnapshot(vcl::TControl& control, vcl::TCustomForm& form, con
   state.height = control.Height();
   // Only classes that publish their font have one as far as scaling goes.
   if (vcl::GetPropInfo(control, "Font") != nullptr) state.fontSize = control.Font().Size();
+  state.text = control.GetText();
   state.screen = ScreenRectOf(control, form);
   state.depth = DepthOf(control, form);
   return state;

@@ -49,6 +49,7 @@ struct ControlState {
   int width = 0;
   int height = 0;
   std::optional<int> fontSize;  // nullopt when the class publishes no Font
+  std::string text;             // the window text (Caption or Text), drawn in the picture
   // Where the control lies on the screen, and how many controls contain it.
   ScreenRect screen;
   int depth = 0;

@@ -103,9 +103,9 @@ HWND Desktop::OwnerOf(HWND hwnd) const {
 }
 
 std::vector<HWND> Desktop::Children(HWND hwnd) const {
-  if (hwnd == nullptr) return topLevel_;
+  if (hwnd == nullptr) return {topLevel_.begin(), topLevel_.end()};
   const Window* w = Find(hwnd);
-  return w == nullptr ? std::vector<HWND>{} : w->children;
+  return w == nullptr ? std::vector<HWND>{} : std::vector<HWND>(w->children.begin(), w->children.end());
 }
 
 std::optional<RECT> Desktop::RestoreRect(HWND hwnd) const {

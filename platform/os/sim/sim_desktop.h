@@ -60,12 +60,14 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/os/os.h"
@@ -285,6 +287,7 @@ class Desktop final : public Backend {
   void SendDestroyDown(HWND hwnd);
   void SendNcDestroyUp(HWND hwnd);
   void Erase(HWND hwnd);
+  void EraseSubtree(HWND hwnd);  // leaves the sibling list of hwnd alone
 
   // Geometry.
   static bool IsChild(const Window& w);
@@ -309,9 +312,16 @@ class Desktop final : public Backend {
   Key nextHandle_;
   ATOM nextAtom_;
   std::map<WString, std::unique_ptr<WindowClass>> classes_;  // key: upper-cased name
-  std::map<Key, std::unique_ptr<Window>> windows_;
-  std::vector<HWND> topLevel_;  // z-order, topmost first
-  std::map<Key, std::vector<WINDOWPOS>> defers_;
+  // One deferred-position list: the entries in the order collected and, per
+  // window, where its entry is (a later call for it merges into that one).
+  struct DeferList {
+    std::vector<WINDOWPOS> entries;
+    std::unordered_map<Key, std::size_t> index;
+  };
+
+  std::unordered_map<Key, std::unique_ptr<Window>> windows_;
+  std::deque<HWND> topLevel_;  // z-order, topmost first
+  std::map<Key, DeferList> defers_;
   std::map<Key, LOGFONTW> fonts_;
   std::map<Key, HWND> dcs_;
   HWND lockHolder_ = nullptr;

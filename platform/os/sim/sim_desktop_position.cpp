@@ -128,7 +128,7 @@ BOOL Desktop::Position(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy
 }
 
 void Desktop::Reorder(Window& w, HWND insertAfter) {
-  std::vector<HWND>* siblings = &topLevel_;
+  std::deque<HWND>* siblings = &topLevel_;
   if (w.parent != nullptr) {
     Window* parent = Find(w.parent);
     if (parent == nullptr) return;
@@ -202,7 +202,9 @@ HDWP Desktop::BeginDeferWindowPos(int count) {
     return nullptr;
   }
   const Key key = NewHandle();
-  defers_[key].reserve(static_cast<std::size_t>(count));
+  DeferList& list = defers_[key];
+  list.entries.reserve(static_cast<std::size_t>(count));
+  list.index.reserve(static_cast<std::size_t>(count));
   return HandleFrom<HDWP>(key);
 }
 
@@ -224,13 +226,12 @@ HDWP Desktop::DeferWindowPos(HDWP info, HWND hwnd, HWND insertAfter, int x, int 
     return nullptr;
   }
   const WINDOWPOS entry{hwnd, insertAfter, x, y, cx, cy, flags};
-  std::vector<WINDOWPOS>& list = it->second;
-  const auto same = std::find_if(list.begin(), list.end(),
-                                 [hwnd](const WINDOWPOS& p) { return p.hwnd == hwnd; });
-  if (same != list.end()) {
-    MergeInto(*same, entry);
+  DeferList& list = it->second;
+  const auto [same, added] = list.index.try_emplace(KeyOf(hwnd), list.entries.size());
+  if (added) {
+    list.entries.push_back(entry);
   } else {
-    list.push_back(entry);
+    MergeInto(list.entries[same->second], entry);
   }
   return info;
 }
@@ -242,7 +243,7 @@ BOOL Desktop::EndDeferWindowPos(HDWP info) {
     lastError_ = kErrorInvalidDwpHandle;
     return FALSE;
   }
-  const std::vector<WINDOWPOS> list = std::move(it->second);
+  const std::vector<WINDOWPOS> list = std::move(it->second.entries);
   defers_.erase(it);
   // In the order collected; a window destroyed meanwhile is passed over.
   for (const WINDOWPOS& p : list) {

@@ -14,7 +14,8 @@ constexpr DWORD kStateBits = WS_VISIBLE | WS_MAXIMIZE | WS_MINIMIZE;
 constexpr LRESULT kCreateAborted = -1;
 
 // The top-level window at the root of hwnd's parent chain.
-HWND TopLevelOf(const std::map<std::uintptr_t, std::unique_ptr<Window>>& windows, HWND hwnd) {
+template <class WindowMap>
+HWND TopLevelOf(const WindowMap& windows, HWND hwnd) {
   for (;;) {
     const auto it = windows.find(KeyOf(hwnd));
     if (it == windows.end() || it->second->parent == nullptr) return hwnd;
@@ -82,9 +83,11 @@ HWND Desktop::Create(DWORD exStyle, WindowClass& cls, LPCWSTR windowName, DWORD 
   window->rect = RectAt(x, y, width, height);
   window->restoreRect = window->rect;
   window->sizeMessagesPending = !child;
+  const HWND owner = window->owner;
   windows_.emplace(KeyOf(hwnd), std::move(window));
-  std::vector<HWND>& siblings = child ? Find(parent)->children : topLevel_;
-  siblings.insert(siblings.begin(), hwnd);
+  std::deque<HWND>& siblings = child ? Find(parent)->children : topLevel_;
+  siblings.push_front(hwnd);
+  if (owner != nullptr) Find(owner)->owned.push_back(hwnd);
 
   if (UsesTrackSizes(actualStyle)) {
     const MINMAXINFO limits = QueryMinMaxInfo(hwnd);
@@ -160,10 +163,7 @@ BOOL Desktop::Destroy(HWND hwnd) {
   w->destroying = true;
 
   // Windows destroys the windows a window owns before the window itself.
-  std::vector<HWND> owned;
-  for (const auto& [key, other] : windows_) {
-    if (other->owner == hwnd) owned.push_back(other->handle);
-  }
+  const std::vector<HWND> owned = w->owned;
   for (HWND o : owned) Destroy(o);
 
   // A visible window is hidden first; only a child hears WM_SHOWWINDOW.
@@ -190,7 +190,7 @@ void Desktop::SendDestroyDown(HWND hwnd) {
   Deliver(hwnd, WM_DESTROY, 0, 0);
   w = Find(hwnd);
   if (w == nullptr) return;
-  const std::vector<HWND> children = w->children;
+  const std::vector<HWND> children(w->children.begin(), w->children.end());
   for (HWND c : children) SendDestroyDown(c);
 }
 
@@ -198,7 +198,7 @@ void Desktop::SendDestroyDown(HWND hwnd) {
 void Desktop::SendNcDestroyUp(HWND hwnd) {
   const Window* w = Find(hwnd);
   if (w == nullptr) return;
-  const std::vector<HWND> children = w->children;
+  const std::vector<HWND> children(w->children.begin(), w->children.end());
   for (HWND c : children) SendNcDestroyUp(c);
   if (Find(hwnd) == nullptr) return;
   Deliver(hwnd, WM_NCDESTROY, 0, 0);
@@ -209,17 +209,34 @@ void Desktop::SendNcDestroyUp(HWND hwnd) {
 void Desktop::Erase(HWND hwnd) {
   Window* w = Find(hwnd);
   if (w == nullptr) return;
-  const std::vector<HWND> children = w->children;
-  for (HWND c : children) Erase(c);
-  std::vector<HWND>* siblings = &topLevel_;
+  std::deque<HWND>* siblings = &topLevel_;
   if (w->parent != nullptr) {
     Window* parent = Find(w->parent);
     siblings = parent == nullptr ? nullptr : &parent->children;
   }
-  if (siblings != nullptr) siblings->erase(std::remove(siblings->begin(), siblings->end(), hwnd),
-                                           siblings->end());
-  for (auto& [key, other] : windows_) {
-    if (other->owner == hwnd) other->owner = nullptr;
+  // Recent windows sit at the front, where the search starts.
+  if (siblings != nullptr) {
+    const auto it = std::find(siblings->begin(), siblings->end(), hwnd);
+    if (it != siblings->end()) siblings->erase(it);
+  }
+  EraseSubtree(hwnd);
+}
+
+// Forgets a window and everything under it. The children are erased with
+// their parent, so their own sibling list is not searched, which keeps the
+// teardown of a window with many children linear.
+void Desktop::EraseSubtree(HWND hwnd) {
+  Window* w = Find(hwnd);
+  if (w == nullptr) return;
+  for (HWND c : w->children) EraseSubtree(c);
+  for (HWND o : w->owned) {
+    if (Window* ownedWindow = Find(o); ownedWindow != nullptr) ownedWindow->owner = nullptr;
+  }
+  if (w->owner != nullptr) {
+    if (Window* owner = Find(w->owner); owner != nullptr) {
+      const auto it = std::find(owner->owned.begin(), owner->owned.end(), hwnd);
+      if (it != owner->owned.end()) owner->owned.erase(it);
+    }
   }
   if (lockHolder_ == hwnd) lockHolder_ = nullptr;
   windows_.erase(KeyOf(hwnd));

@@ -2,6 +2,7 @@
 // Internal to the desktop; other code reads them through Desktop's queries.
 #pragma once
 
+#include <deque>
 #include <optional>
 #include <vector>
 
@@ -37,7 +38,9 @@ struct Window {
   DWORD exStyle = 0;
   HWND parent = nullptr;             // set for child windows only
   HWND owner = nullptr;              // top-level windows: the owner, if any
-  std::vector<HWND> children;        // z-order, topmost first
+  std::vector<HWND> owned;           // the windows this one owns, oldest first
+  // z-order, topmost first; a deque, as new windows go to the front.
+  std::deque<HWND> children;
   WNDPROC proc = nullptr;
   WString text;
   HFONT font = nullptr;

@@ -1,0 +1,261 @@
+// The picture of one state as primitives: the form's window, its client area
+// and every control drawn the way its kind looks on screen.
+#include "preview_picture.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+
+#include "preview_json_writer.h"
+#include "preview_report.h"
+
+namespace ampliform::preview {
+namespace {
+
+constexpr int kMargin = 16;
+constexpr int kHeaderHeight = 22;
+constexpr int kLegendHeight = 26;
+constexpr int kMinCanvasWidth = 420;
+constexpr int kLegendSpacing = 66;
+constexpr double kTagPixels = 8.0;    // the name over a control that shows its caption
+constexpr int kDefaultFontPoints = 9;  // for a class without a font
+
+constexpr Rgba kInk{26, 32, 44};
+constexpr Rgba kMutedInk{107, 114, 128};
+constexpr Rgba kWhite{255, 255, 255};
+constexpr Rgba kShadow{160, 160, 160};
+
+constexpr std::array<ControlKind, 6> kKinds = {ControlKind::Button, ControlKind::Edit,
+                                               ControlKind::Label,  ControlKind::Panel,
+                                               ControlKind::Frame,  ControlKind::Other};
+
+RectShape Rect(int x, int y, int width, int height, std::optional<Rgba> fill, std::optional<Rgba> stroke) {
+  RectShape rect;
+  rect.x = x;
+  rect.y = y;
+  rect.width = std::max(width, 0);
+  rect.height = std::max(height, 0);
+  rect.fill = fill;
+  rect.stroke = stroke;
+  return rect;
+}
+
+TextShape Text(int x, int y, double size, Rgba color, TextAnchor anchor, std::string role, std::string text) {
+  TextShape shape;
+  shape.x = x;
+  shape.y = y;
+  shape.size = size;
+  shape.color = color;
+  shape.anchor = anchor;
+  shape.role = std::move(role);
+  shape.text = std::move(text);
+  return shape;
+}
+
+// Light top and left edges and dark bottom and right ones, inset pixels in
+// from the rectangle's border: a raised look, or a sunken one with the colours
+// swapped.
+void AppendBevel(std::vector<Shape>& out, int x, int y, int width, int height, int inset, Rgba topLeft,
+                 Rgba bottomRight) {
+  if (width < 2 * inset + 2 || height < 2 * inset + 2) return;
+  const int left = x + inset;
+  const int top = y + inset;
+  const int right = x + width - 1 - inset;
+  const int bottom = y + height - 1 - inset;
+  out.emplace_back(LineShape{left, top, right, top, topLeft});
+  out.emplace_back(LineShape{left, top, left, bottom, topLeft});
+  out.emplace_back(LineShape{left, bottom, right, bottom, bottomRight});
+  out.emplace_back(LineShape{right, top, right, bottom, bottomRight});
+}
+
+// The body of a control of that kind. The first shape is always the
+// rectangle of the control's bounds.
+void AppendBody(std::vector<Shape>& out, ControlKind kind, int x, int y, int width, int height) {
+  switch (kind) {
+    case ControlKind::Button: {
+      RectShape face = Rect(x, y, width, height, Rgba{225, 225, 225}, Rgba{112, 112, 112});
+      face.radius = 3;
+      out.emplace_back(face);
+      AppendBevel(out, x, y, width, height, 1, kWhite, kShadow);
+      return;
+    }
+    case ControlKind::Edit:
+      out.emplace_back(Rect(x, y, width, height, kWhite, Rgba{122, 122, 122}));
+      AppendBevel(out, x, y, width, height, 1, Rgba{200, 200, 200}, kWhite);
+      return;
+    case ControlKind::Label:
+      out.emplace_back(Rect(x, y, width, height, std::nullopt, std::nullopt));
+      return;
+    case ControlKind::Panel:
+      out.emplace_back(Rect(x, y, width, height, Rgba{230, 233, 237}, std::nullopt));
+      AppendBevel(out, x, y, width, height, 0, kWhite, Rgba{140, 150, 160});
+      return;
+    case ControlKind::Frame: {
+      RectShape outline = Rect(x, y, width, height, Rgba{254, 252, 191, 90}, Rgba{183, 121, 31});
+      outline.dashed = true;
+      out.emplace_back(outline);
+      return;
+    }
+    case ControlKind::Other:
+      break;
+  }
+  out.emplace_back(Rect(x, y, width, height, Rgba{254, 215, 226}, Rgba{184, 50, 128}));
+}
+
+// The baseline that centres a line of text of that size on a band.
+int CentredBaseline(int top, int height, double size) {
+  return top + height / 2 + static_cast<int>(std::lround(size * 0.35));
+}
+
+// The baseline of a line of text at the top of a band.
+int TopBaseline(int top, double size) { return top + static_cast<int>(std::ceil(size * 0.85)); }
+
+// The control's text where its kind puts it: centred on buttons, panels and
+// shapes, left in edits and frames, at the top left for labels.
+TextShape PlacedText(ControlKind kind, int x, int y, int width, int height, double size, std::string role,
+                     std::string text) {
+  switch (kind) {
+    case ControlKind::Edit:
+      return Text(x + 4, CentredBaseline(y, height, size), size, kInk, TextAnchor::Start, std::move(role),
+                  std::move(text));
+    case ControlKind::Label:
+      return Text(x, TopBaseline(y, size), size, kInk, TextAnchor::Start, std::move(role), std::move(text));
+    case ControlKind::Frame:
+      return Text(x + 4, TopBaseline(y + 2, size), size, Rgba{151, 90, 22}, TextAnchor::Start,
+                  std::move(role), std::move(text));
+    case ControlKind::Button:
+    case ControlKind::Panel:
+    case ControlKind::Other:
+      break;
+  }
+  return Text(x + width / 2, CentredBaseline(y, height, size), size, kInk, TextAnchor::Middle,
+              std::move(role), std::move(text));
+}
+
+std::string ControlTooltip(const ControlState& c) {
+  std::string tip = (c.frame ? *c.frame + "." : std::string()) + (c.name.empty() ? "(unnamed)" : c.name) +
+                    " (" + c.className + ") " + std::to_string(c.left) + "," + std::to_string(c.top) +
+                    " " + std::to_string(c.width) + "x" + std::to_string(c.height);
+  tip += c.fontSize ? ", font " + std::to_string(*c.fontSize) : ", no font";
+  return tip;
+}
+
+// A control drawn at its screen rectangle moved by (dx, dy). The tag (name
+// and font size) is the first text: the control's text itself when it has
+// none (an empty edit shows its name as a grey placeholder), else a small
+// note just above the control, with the caption drawn inside.
+Group ControlDrawing(const ControlState& c, int dx, int dy) {
+  const int x = c.screen.left + dx;
+  const int y = c.screen.top + dy;
+  const int width = c.screen.width;
+  const int height = c.screen.height;
+  const double size = FontPixels(c.fontSize.value_or(kDefaultFontPoints));
+
+  Group group;
+  group.role = std::string("control ") + KindName(c.kind);
+  group.title = ControlTooltip(c);
+  AppendBody(group.shapes, c.kind, x, y, width, height);
+  // Containers always show their name, so that what they hold can be told apart.
+  const bool captionShown = !c.text.empty() && c.kind != ControlKind::Frame;
+  if (!captionShown) {
+    TextShape tag = PlacedText(c.kind, x, y, width, height, size, "tag", ControlTag(c));
+    if (c.kind == ControlKind::Edit) tag.color = kMutedInk;
+    group.shapes.emplace_back(std::move(tag));
+    return group;
+  }
+  group.shapes.emplace_back(Text(x, y - 2, kTagPixels, kMutedInk, TextAnchor::Start, "tag", ControlTag(c)));
+  group.shapes.emplace_back(PlacedText(c.kind, x, y, width, height, size, "caption", c.text));
+  return group;
+}
+
+// A scale for the eye: four significant digits.
+std::string ShortScale(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.4g", value);
+  return text;
+}
+
+}  // namespace
+
+double FontPixels(int points) { return points * 96.0 / 72.0; }
+
+std::string ControlTag(const ControlState& control) {
+  std::string tag = control.name.empty() ? "(unnamed)" : control.name;
+  if (control.fontSize) tag += " " + std::to_string(*control.fontSize) + "pt";
+  return tag;
+}
+
+std::string StateHeadline(const StepState& state, bool fullScales) {
+  const FormState& f = state.form;
+  std::string line = (f.name.empty() ? std::string("(unnamed form)") : f.name) + " after " + state.step +
+                     ": window " + std::to_string(f.width) + "x" + std::to_string(f.height) + ", client " +
+                     std::to_string(f.clientWidth) + "x" + std::to_string(f.clientHeight) + ", font " +
+                     std::to_string(f.fontSize);
+  if (state.scale) {
+    const auto format = fullScales ? ShortestDouble : ShortScale;
+    line += ", scale " + format(state.scale->x) + " x " + format(state.scale->y);
+  }
+  if (f.maximized) line += ", maximized";
+  if (f.minimized) line += ", minimized";
+  return line;
+}
+
+Group FormDrawing(const StepState& state, int x, int y) {
+  const FormState& form = state.form;
+  // Screen coordinates to picture coordinates.
+  const int dx = x - form.left;
+  const int dy = y - form.top;
+  Group group;
+  group.role = "form";
+  group.shapes.emplace_back(Rect(x, y, form.width, form.height, Rgba{217, 221, 227}, Rgba{74, 85, 104}));
+  const int clientX = form.clientLeft + dx;
+  const int clientY = form.clientTop + dy;
+  // The caption goes into the frame above the client area when it fits.
+  if (clientY - y >= 14 && !form.caption.empty()) {
+    group.shapes.emplace_back(
+        Text(clientX + 4, clientY - 5, 11.0, Rgba{45, 55, 72}, TextAnchor::Start, "caption", form.caption));
+  }
+  group.shapes.emplace_back(
+      Rect(clientX, clientY, form.clientWidth, form.clientHeight, Rgba{243, 244, 246}, Rgba{160, 174, 192}));
+
+  // Containers first, so that what they hold is drawn over them.
+  std::vector<const ControlState*> order;
+  for (const ControlState& c : state.controls) order.push_back(&c);
+  std::stable_sort(order.begin(), order.end(),
+                   [](const ControlState* a, const ControlState* b) { return a->depth < b->depth; });
+  for (const ControlState* c : order) group.groups.push_back(ControlDrawing(*c, dx, dy));
+  return group;
+}
+
+Group KindLegend(int x, int y) {
+  Group legend;
+  legend.role = "legend";
+  for (const ControlKind kind : kKinds) {
+    Group sample;
+    sample.role = std::string("legend ") + KindName(kind);
+    AppendBody(sample.shapes, kind, x, y, 20, 12);
+    sample.shapes.emplace_back(Text(x + 24, y + 10, 10.0, kInk, TextAnchor::Start, "", KindName(kind)));
+    legend.groups.push_back(std::move(sample));
+    x += kLegendSpacing;
+  }
+  return legend;
+}
+
+Picture StatePicture(const StepState& state) {
+  const FormState& form = state.form;
+  Picture picture;
+  picture.width = std::max(form.width, kMinCanvasWidth) + 2 * kMargin;
+  picture.height = kHeaderHeight + std::max(form.height, 0) + kLegendHeight + 2 * kMargin;
+  picture.title = StateHeadline(state, true);
+  picture.root.shapes.emplace_back(Rect(0, 0, picture.width, picture.height, kWhite, std::nullopt));
+  TextShape headline =
+      Text(kMargin, kMargin + 12, 12.0, kInk, TextAnchor::Start, "header", StateHeadline(state, false));
+  headline.bold = true;
+  picture.root.shapes.emplace_back(std::move(headline));
+  picture.root.groups.push_back(FormDrawing(state, kMargin, kMargin + kHeaderHeight));
+  picture.root.groups.push_back(KindLegend(kMargin, picture.height - kMargin - 12));
+  return picture;
+}
+
+}  // namespace ampliform::preview

@@ -1,0 +1,105 @@
+// A picture of recorded states as a list of drawing primitives, built once
+// and handed to a back end (SVG text, or PNG through cairo). All geometry is
+// decided here; a back end only translates primitives.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "preview_state.h"
+
+namespace ampliform::preview {
+
+struct Rgba {
+  std::uint8_t r = 0;
+  std::uint8_t g = 0;
+  std::uint8_t b = 0;
+  std::uint8_t a = 255;
+  friend bool operator==(const Rgba&, const Rgba&) = default;
+};
+
+// A rectangle covering the pixels x .. x+width-1, y .. y+height-1; its
+// outline, when it has one, is one pixel wide.
+struct RectShape {
+  int x = 0;
+  int y = 0;
+  int width = 0;   // never negative
+  int height = 0;  // never negative
+  std::optional<Rgba> fill;
+  std::optional<Rgba> stroke;
+  int radius = 0;       // rounded corners
+  bool dashed = false;  // a dashed outline
+};
+
+// A one-pixel line through the pixels (x1, y1) .. (x2, y2), horizontal or
+// vertical.
+struct LineShape {
+  int x1 = 0;
+  int y1 = 0;
+  int x2 = 0;
+  int y2 = 0;
+  Rgba color;
+};
+
+enum class TextAnchor { Start, Middle, End };
+
+// One line of text; (x, y) is the anchor point on the baseline.
+struct TextShape {
+  int x = 0;
+  int y = 0;
+  double size = 10.0;  // pixels
+  Rgba color;
+  TextAnchor anchor = TextAnchor::Start;
+  bool bold = false;
+  std::string role;  // what the text is ("tag", "caption", "step"); a class name in SVG
+  std::string text;
+};
+
+using Shape = std::variant<RectShape, LineShape, TextShape>;
+
+// Shapes drawn in order, then the nested groups in order.
+struct Group {
+  std::string role;   // e.g. "control button", "state"; empty for none
+  std::string title;  // a tooltip; empty for none
+  std::vector<Shape> shapes;
+  std::vector<Group> groups;
+};
+
+struct Picture {
+  int width = 0;
+  int height = 0;
+  std::string title;
+  Group root;
+};
+
+// Pixels of a font of that many points, at 96 pixels per inch.
+double FontPixels(int points);
+
+// The name and font size shown on a control: "OkButton 9pt", or only the
+// name for a class without a font.
+std::string ControlTag(const ControlState& control);
+
+// The form of one state, its window's top-left corner at (x, y): window
+// frame, caption, client area and every control, containers first.
+Group FormDrawing(const StepState& state, int x, int y);
+
+// A row of samples of every kind of control, starting at (x, y).
+Group KindLegend(int x, int y);
+
+// The line describing a state: form, step, window and client size, font,
+// scale (four significant digits, or every digit when fullScales).
+std::string StateHeadline(const StepState& state, bool fullScales);
+
+// One state: a headline, the form, a legend.
+Picture StatePicture(const StepState& state);
+
+// Every state side by side, one panel each, with a legend below.
+Picture StatesPicture(const std::vector<StepState>& states);
+
+// The picture as a complete SVG document.
+std::string PictureToSvg(const Picture& picture);
+
+}  // namespace ampliform::preview

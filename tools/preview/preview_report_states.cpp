@@ -1,0 +1,117 @@
+// Every state of a run side by side: one panel per state, each with the
+// step, the client size and the scales over the form as it was then, all at
+// the same scale so that the panels compare directly.
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "preview_picture.h"
+#include "preview_report.h"
+
+namespace ampliform::preview {
+namespace {
+
+constexpr int kMargin = 16;
+constexpr int kHeadlineHeight = 22;
+constexpr int kPanelGap = 16;
+constexpr int kPanelPadding = 12;
+constexpr int kPanelHeaderHeight = 40;  // the step and the summary line
+constexpr int kMinPanelFormWidth = 200;
+constexpr int kLegendHeight = 26;
+constexpr int kMinCanvasWidth = 420;
+
+constexpr Rgba kInk{26, 32, 44};
+
+std::string FourDigits(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.4g", value);
+  return text;
+}
+
+// "client 800x450, scale X 1.25, Y 0.9375", or "no resize pass" without scales.
+std::string PanelSummary(const StepState& state) {
+  const FormState& f = state.form;
+  std::string line = "client " + std::to_string(f.clientWidth) + "x" + std::to_string(f.clientHeight) + ", ";
+  line += state.scale ? "scale X " + FourDigits(state.scale->x) + ", Y " + FourDigits(state.scale->y)
+                      : std::string("no resize pass");
+  if (f.maximized) line += ", maximized";
+  if (f.minimized) line += ", minimized";
+  return line;
+}
+
+int PanelWidth(const StepState& state) {
+  return std::max(state.form.width, kMinPanelFormWidth) + 2 * kPanelPadding;
+}
+
+int PanelHeight(const StepState& state) {
+  return kPanelHeaderHeight + std::max(state.form.height, 0) + kPanelPadding;
+}
+
+TextShape Line(int x, int y, double size, bool bold, std::string role, std::string text) {
+  TextShape line;
+  line.x = x;
+  line.y = y;
+  line.size = size;
+  line.color = kInk;
+  line.bold = bold;
+  line.role = std::move(role);
+  line.text = std::move(text);
+  return line;
+}
+
+Group Panel(const StepState& state, int x, int y) {
+  Group panel;
+  panel.role = "state";
+  panel.title = StateHeadline(state, true);
+  RectShape frame;
+  frame.x = x;
+  frame.y = y;
+  frame.width = PanelWidth(state);
+  frame.height = PanelHeight(state);
+  frame.fill = Rgba{255, 255, 255};
+  frame.stroke = Rgba{203, 213, 224};
+  frame.radius = 6;
+  panel.shapes.emplace_back(frame);
+  panel.shapes.emplace_back(Line(x + kPanelPadding, y + 18, 12.0, true, "step", state.step));
+  panel.shapes.emplace_back(Line(x + kPanelPadding, y + 33, 11.0, false, "summary", PanelSummary(state)));
+  panel.groups.push_back(FormDrawing(state, x + kPanelPadding, y + kPanelHeaderHeight));
+  return panel;
+}
+
+}  // namespace
+
+Picture StatesPicture(const std::vector<StepState>& states) {
+  int rowWidth = 0;
+  int rowHeight = 0;
+  for (const StepState& state : states) {
+    rowWidth += (rowWidth > 0 ? kPanelGap : 0) + PanelWidth(state);
+    rowHeight = std::max(rowHeight, PanelHeight(state));
+  }
+  const std::string formName =
+      states.empty() || states.front().form.name.empty() ? std::string("(unnamed form)") : states.front().form.name;
+  const std::string headline = formName + ": " + std::to_string(states.size()) +
+                               (states.size() == 1 ? " state" : " states");
+
+  Picture picture;
+  picture.width = std::max(rowWidth, kMinCanvasWidth) + 2 * kMargin;
+  picture.height = kHeadlineHeight + rowHeight + kPanelGap + kLegendHeight + 2 * kMargin;
+  picture.title = headline;
+  RectShape background;
+  background.width = picture.width;
+  background.height = picture.height;
+  background.fill = Rgba{237, 240, 244};
+  picture.root.shapes.emplace_back(background);
+  picture.root.shapes.emplace_back(Line(kMargin, kMargin + 12, 12.0, true, "header", headline));
+  int x = kMargin;
+  for (const StepState& state : states) {
+    picture.root.groups.push_back(Panel(state, x, kMargin + kHeadlineHeight));
+    x += PanelWidth(state) + kPanelGap;
+  }
+  picture.root.groups.push_back(KindLegend(kMargin, picture.height - kMargin - 12));
+  return picture;
+}
+
+std::string StatesToSvg(const std::vector<StepState>& states) { return PictureToSvg(StatesPicture(states)); }
+
+}  // namespace ampliform::preview
