@@ -203,6 +203,10 @@ class TWinControl : public TControl {
   WindowHandle window_;
   // The font last sent to a window of the library's own classes (WM_SETFONT).
   HFONT windowFont_ = nullptr;
+  // The font object this control last sent its window (any class). Fonts
+  // are shared (font_cache.h), so a change that keeps the object sends
+  // nothing.
+  HFONT sentFont_ = nullptr;
   std::vector<TControl*> controls_;
   bool destroyingWindow_ = false;
   TBoundsBatch* hostedBatch_ = nullptr;   // the batch opened on this control

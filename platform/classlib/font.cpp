@@ -57,7 +57,9 @@ void TFont::SetSize(int points) {
   Changed();
 }
 
-int TFont::Height() const { return FontHeightFromPoints(size_, ScreenPixelsPerInchY()); }
+int TFont::Height() const {
+  return FontHeightFromPoints(size_, vcl::ScreenDpiY(&ScreenPixelsPerInchY));
+}
 
 void TFont::SetName(std::string name) {
   if (name == name_) return;
@@ -97,7 +99,7 @@ void TFont::Assign(const TFont& other) {
 }
 
 HFONT TFont::Handle() {
-  if (handleStale_ || handle_.Get() == nullptr) {
+  if (handleStale_ || handle_ == nullptr) {
     LOGFONTW lf{};
     lf.lfHeight = Height();
     lf.lfWeight = Bold() ? FW_BOLD : FW_NORMAL;
@@ -111,10 +113,10 @@ HFONT TFont::Handle() {
     lf.lfFaceName[n] = 0;
     // The new object exists before the old one goes, so a window never holds
     // a font that was deleted before its replacement was made.
-    handle_ = FontHandle(os::CreateFontIndirectW(&lf));
+    handle_ = AcquireFont(lf);
     handleStale_ = false;
   }
-  return handle_.Get();
+  return handle_ == nullptr ? nullptr : handle_->Handle();
 }
 
 }  // namespace ampliform::vcl

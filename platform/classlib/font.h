@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/classlib/component.h"
-#include "platform/classlib/os_handles.h"
+#include "platform/classlib/font_cache.h"
 
 namespace ampliform::vcl {
 
@@ -59,8 +59,9 @@ class TFont : public TObject {
   void Assign(const TFont& other);
   [[nodiscard]] bool SameAs(const TFont& other) const;
 
-  // The OS font object, created on first use and again after a change; owned
-  // by this TFont.
+  // The OS font object, looked up on first use and again after a change. It
+  // is shared with every other TFont of the same description (font_cache.h)
+  // and stays valid while this TFont keeps that description.
   HFONT Handle();
 
   // Fired after every change.
@@ -73,7 +74,7 @@ class TFont : public TObject {
   int size_ = kDefaultSize;
   TFontStyles style_ = 0;
   int color_ = 0;
-  FontHandle handle_;
+  FontRef handle_;
   bool handleStale_ = true;
 };
 

@@ -88,7 +88,6 @@ class TCustomForm : public TWinControl {
   TFormBorderStyle borderStyle_ = bsSizeable;
   TWindowState windowState_ = wsNormal;
   TFormStyle formStyle_ = fsNormal;
-  bool visible_ = false;
   int pendingClientWidth_ = -1;
   int pendingClientHeight_ = -1;
   TFieldTable fields_;

@@ -121,7 +121,8 @@ void TWinControl::CreateHandle() {
     throw EInvalidOperation("Cannot create a window for '" + Name() + "' (" + ClassName() + ")");
   }
   window_.Reset(hwnd);
-  os::SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(Font().Handle()), FALSE);
+  sentFont_ = Font().Handle();
+  os::SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(sentFont_), FALSE);
   StoreBounds(CurrentBounds());
   HandleCreated();
   CreateChildHandles();
@@ -194,7 +195,11 @@ int TWinControl::ClientHeight() const {
 
 void TWinControl::FontChanged() {
   if (HandleAllocated()) {
-    os::SendMessageW(window_.Get(), WM_SETFONT, reinterpret_cast<WPARAM>(Font().Handle()), TRUE);
+    const HFONT font = Font().Handle();
+    if (font != sentFont_) {
+      sentFont_ = font;
+      os::SendMessageW(window_.Get(), WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    }
   }
   ParentFontChanged();
 }

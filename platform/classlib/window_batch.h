@@ -2,11 +2,14 @@
 // bounds given to the child windows under it are recorded instead of applied,
 // reads of those controls return the recorded rectangle (what the window will
 // take), and the outermost batch moves every window once when it ends.
+// While a batch is open, font objects are kept alive (TFontKeepAlive), so a
+// font size the walk goes to and back from is made once, not per control.
 #pragma once
 
 #include <cstddef>
 #include <vector>
 
+#include "platform/classlib/font_cache.h"
 #include "platform/os/os.h"
 
 namespace ampliform::vcl {
@@ -55,6 +58,7 @@ class TBoundsBatch {
   void Forget(std::size_t slot) { entries_[slot].control = nullptr; }
   void HostGone();
 
+  TFontKeepAlive fonts_;
   TBoundsBatch* outer_ = nullptr;
   TWinControl* host_ = nullptr;
   std::vector<Entry> entries_;

@@ -28,6 +28,8 @@ struct LoadCase {
   int left, top, width, height;  // Label1 after loading
 };
 
+void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.name; }
+
 class LoadCaptureTest : public ComponentTest, public ::testing::WithParamInterface<LoadCase> {};
 
 TEST_P(LoadCaptureTest, CorrectsFontsAndBoundsForTheRunningResolution) {

@@ -19,7 +19,6 @@ constexpr int kLegendHeight = 26;
 constexpr int kMinCanvasWidth = 420;
 constexpr int kLegendSpacing = 66;
 constexpr double kTagPixels = 8.0;    // the name over a control that shows its caption
-constexpr int kDefaultFontPoints = 9;  // for a class without a font
 
 constexpr Rgba kInk{26, 32, 44};
 constexpr Rgba kMutedInk{107, 114, 128};
@@ -111,8 +110,17 @@ int CentredBaseline(int top, int height, double size) {
 // The baseline of a line of text at the top of a band.
 int TopBaseline(int top, double size) { return top + static_cast<int>(std::ceil(size * 0.85)); }
 
+// A container's name in its lower-right corner, where what it holds is
+// least likely to lie.
+TextShape ContainerName(int x, int y, int width, int height, double size, Rgba color, std::string role,
+                        std::string text) {
+  return Text(x + width - 4, y + height - 4 - static_cast<int>(std::lround(size * 0.2)), size, color,
+              TextAnchor::End, std::move(role), std::move(text));
+}
+
 // The control's text where its kind puts it: centred on buttons, panels and
-// shapes, left in edits and frames, at the top left for labels.
+// shapes, left in edits, at the top left for labels; a frame's name goes
+// where a container's name goes.
 TextShape PlacedText(ControlKind kind, int x, int y, int width, int height, double size, std::string role,
                      std::string text) {
   switch (kind) {
@@ -122,15 +130,14 @@ TextShape PlacedText(ControlKind kind, int x, int y, int width, int height, doub
     case ControlKind::Label:
       return Text(x, TopBaseline(y, size), size, kInk, TextAnchor::Start, std::move(role), std::move(text));
     case ControlKind::Frame:
-      return Text(x + 4, TopBaseline(y + 2, size), size, Rgba{151, 90, 22}, TextAnchor::Start,
-                  std::move(role), std::move(text));
+      break;
     case ControlKind::Button:
     case ControlKind::Panel:
     case ControlKind::Other:
-      break;
+      return Text(x + width / 2, CentredBaseline(y, height, size), size, kInk, TextAnchor::Middle,
+                  std::move(role), std::move(text));
   }
-  return Text(x + width / 2, CentredBaseline(y, height, size), size, kInk, TextAnchor::Middle,
-              std::move(role), std::move(text));
+  return ContainerName(x, y, width, height, size, Rgba{151, 90, 22}, std::move(role), std::move(text));
 }
 
 std::string ControlTooltip(const ControlState& c) {
@@ -150,7 +157,8 @@ Group ControlDrawing(const ControlState& c, int dx, int dy) {
   const int y = c.screen.top + dy;
   const int width = c.screen.width;
   const int height = c.screen.height;
-  const double size = FontPixels(c.fontSize.value_or(kDefaultFontPoints));
+  // A class without a font gets only the small note of its name.
+  const double size = c.fontSize ? FontPixels(*c.fontSize) : kTagPixels;
 
   Group group;
   group.role = std::string("control ") + KindName(c.kind);
@@ -159,7 +167,9 @@ Group ControlDrawing(const ControlState& c, int dx, int dy) {
   // Containers always show their name, so that what they hold can be told apart.
   const bool captionShown = !c.text.empty() && c.kind != ControlKind::Frame;
   if (!captionShown) {
-    TextShape tag = PlacedText(c.kind, x, y, width, height, size, "tag", ControlTag(c));
+    TextShape tag = c.kind == ControlKind::Panel
+                        ? ContainerName(x, y, width, height, size, kMutedInk, "tag", ControlTag(c))
+                        : PlacedText(c.kind, x, y, width, height, size, "tag", ControlTag(c));
     if (c.kind == ControlKind::Edit) tag.color = kMutedInk;
     group.shapes.emplace_back(std::move(tag));
     return group;
@@ -224,7 +234,12 @@ Group FormDrawing(const StepState& state, int x, int y) {
   for (const ControlState& c : state.controls) order.push_back(&c);
   std::stable_sort(order.begin(), order.end(),
                    [](const ControlState* a, const ControlState* b) { return a->depth < b->depth; });
-  for (const ControlState* c : order) group.groups.push_back(ControlDrawing(*c, dx, dy));
+  // Controls show only inside the client area, as on screen.
+  Group controls;
+  controls.role = "controls";
+  controls.clip = ClipRect{clientX, clientY, std::max(form.clientWidth, 0), std::max(form.clientHeight, 0)};
+  for (const ControlState* c : order) controls.groups.push_back(ControlDrawing(*c, dx, dy));
+  group.groups.push_back(std::move(controls));
   return group;
 }
 

@@ -60,10 +60,18 @@ struct TextShape {
 
 using Shape = std::variant<RectShape, LineShape, TextShape>;
 
+struct ClipRect {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+};
+
 // Shapes drawn in order, then the nested groups in order.
 struct Group {
   std::string role;   // e.g. "control button", "state"; empty for none
   std::string title;  // a tooltip; empty for none
+  std::optional<ClipRect> clip;  // nothing of the group is drawn outside it
   std::vector<Shape> shapes;
   std::vector<Group> groups;
 };

@@ -90,7 +90,15 @@ void Draw(cairo_t* cr, const TextShape& t) {
 
 void DrawGroup(cairo_t* cr, const Group& group) {
   for (const Shape& shape : group.shapes) std::visit([cr](const auto& s) { Draw(cr, s); }, shape);
-  for (const Group& inner : group.groups) DrawGroup(cr, inner);
+  for (const Group& inner : group.groups) {
+    cairo_save(cr);
+    if (inner.clip) {
+      cairo_rectangle(cr, inner.clip->x, inner.clip->y, inner.clip->width, inner.clip->height);
+      cairo_clip(cr);
+    }
+    DrawGroup(cr, inner);
+    cairo_restore(cr);
+  }
 }
 
 cairo_status_t AppendBytes(void* target, const unsigned char* data, unsigned int length) {
@@ -101,6 +109,8 @@ cairo_status_t AppendBytes(void* target, const unsigned char* data, unsigned int
 }  // namespace
 
 bool PngSupported() { return true; }
+
+void RequirePngSupport() {}
 
 std::string PictureToPng(const Picture& picture) {
   const Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, picture.width, picture.height));
@@ -134,8 +144,13 @@ namespace ampliform::preview {
 
 bool PngSupported() { return false; }
 
-std::string PictureToPng(const Picture&) {
+void RequirePngSupport() {
   throw OutputError("--png: this build has no PNG support (it was built without cairo); use --svg");
+}
+
+std::string PictureToPng(const Picture&) {
+  RequirePngSupport();
+  return {};
 }
 
 }  // namespace ampliform::preview

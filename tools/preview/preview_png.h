@@ -12,6 +12,9 @@ namespace ampliform::preview {
 // Whether this build draws PNG pictures.
 bool PngSupported();
 
+// Throws OutputError, with a message saying so, when this build draws no PNG.
+void RequirePngSupport();
+
 // The picture as the bytes of a PNG file. Throws OutputError when this build
 // has no PNG support or cairo cannot make a surface of the picture's size.
 std::string PictureToPng(const Picture& picture);

@@ -84,17 +84,26 @@ std::string Element(const TextShape& t) {
   return e + ">" + XmlEscape(t.text) + "</text>";
 }
 
-void AppendGroup(std::string& svg, const Group& group, int depth) {
+// clipCount numbers the clip paths, whose ids must be unique in a document.
+void AppendGroup(std::string& svg, const Group& group, int depth, int& clipCount) {
   const std::string indent(static_cast<std::size_t>(2 * depth), ' ');
   for (const Shape& shape : group.shapes) {
     svg += indent + std::visit([](const auto& s) { return Element(s); }, shape) + "\n";
   }
   for (const Group& inner : group.groups) {
+    std::string clipAttr;
+    if (inner.clip) {
+      const std::string id = "clip" + std::to_string(++clipCount);
+      const ClipRect& c = *inner.clip;
+      svg += indent + "<clipPath id=\"" + id + "\"><rect" + Attr("x", c.x) + Attr("y", c.y) +
+             Attr("width", c.width) + Attr("height", c.height) + "/></clipPath>\n";
+      clipAttr = " clip-path=\"url(#" + id + ")\"";
+    }
     svg += indent + "<g";
     if (!inner.role.empty()) svg += Attr("class", std::string_view(inner.role));
-    svg += ">\n";
+    svg += clipAttr + ">\n";
     if (!inner.title.empty()) svg += indent + "  <title>" + XmlEscape(inner.title) + "</title>\n";
-    AppendGroup(svg, inner, depth + 1);
+    AppendGroup(svg, inner, depth + 1, clipCount);
     svg += indent + "</g>\n";
   }
 }
@@ -120,7 +129,8 @@ std::string PictureToSvg(const Picture& picture) {
          std::to_string(picture.height) + "\">\n";
   svg += "  <title>" + XmlEscape(picture.title) + "</title>\n";
   svg += "  <style>text { font-family: sans-serif; }</style>\n";
-  AppendGroup(svg, picture.root, 1);
+  int clipCount = 0;
+  AppendGroup(svg, picture.root, 1, clipCount);
   svg += "</svg>\n";
   return svg;
 }

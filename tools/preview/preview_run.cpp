@@ -2,10 +2,14 @@
 #include "preview_run.h"
 
 #include <exception>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/classlib/classes.h"
 #include "preview_options.h"
 #include "preview_output_file.h"
+#include "preview_png.h"
 #include "preview_property.h"
 #include "preview_report.h"
 #include "preview_session.h"
@@ -28,12 +32,21 @@ int Run(std::span<const std::string> args, std::ostream& out) {
     out << UsageText();
     return kExitOk;
   }
+  const OutputOptions& output = options.output;
+  // Before anything runs, so that a build without PNG support fails at once.
+  if (output.pngPath) RequirePngSupport();
   const SessionResult session = RunSession(options);
   const StepState& last = session.states.back();
+  // Every file is made in memory before the first is written, so that a
+  // failure to draw one leaves no other behind.
+  std::vector<std::pair<std::string, std::string>> files;
+  if (output.savePath) files.emplace_back(*output.savePath, *session.formText);
+  if (output.svgPath) files.emplace_back(*output.svgPath, StateToSvg(last));
+  if (output.svgStatesPath) files.emplace_back(*output.svgStatesPath, StatesToSvg(session.states));
+  if (output.pngPath) files.emplace_back(*output.pngPath, StateToPng(last));
   // Files first: a report on standard output means that everything worked.
-  if (options.output.savePath) WriteFileAtomically(*options.output.savePath, *session.formText);
-  if (options.output.svgPath) WriteFileAtomically(*options.output.svgPath, StateToSvg(last));
-  out << (options.output.json ? StatesToJson(session.states) : StateToTable(last));
+  for (const auto& [path, contents] : files) WriteFileAtomically(path, contents);
+  out << (output.json ? StatesToJson(session.states) : StateToTable(last));
   out.flush();
   return kExitOk;
 }
