@@ -205,6 +205,9 @@ void TWinControl::FontChanged() {
 }
 
 void TWinControl::ParentFontChanged() {
+  // The children take the same font: look it (and the screen resolution)
+  // up once for all of them.
+  const TFontKeepAlive sameFontForAll;
   // By index: a change handler may parent or unparent controls.
   for (std::size_t i = 0; i < controls_.size(); ++i) {
     if (controls_[i]->ParentFont()) controls_[i]->TakeParentFont();

@@ -97,8 +97,11 @@ bool TWinControl::DeferBounds(int left, int top, int width, int height) {
   if (batch == nullptr) return false;
   // A window with a sizing frame or a caption may be clamped by its track
   // sizes: what it takes is only known after the move, so it moves at once.
-  const auto style = static_cast<DWORD>(os::GetWindowLongPtrW(window_.Get(), GWL_STYLE));
-  if ((style & (WS_THICKFRAME | WS_CAPTION)) != 0) return false;
+  // A window the batch holds already has passed this test.
+  if (pendingBatch_ != batch) {
+    const auto style = static_cast<DWORD>(os::GetWindowLongPtrW(window_.Get(), GWL_STYLE));
+    if ((style & (WS_THICKFRAME | WS_CAPTION)) != 0) return false;
+  }
   // What a move would hand to the window system, and what the window keeps.
   const TBoundsBatch::Target target{ClampWindowCoordinate(left), ClampWindowCoordinate(top),
                                     std::max(0, ClampWindowCoordinate(width)),
