@@ -1,7 +1,7 @@
 // Benchmarks of the component on the simulated desktop: a resize pass,
 // Loaded, SyncCtrls after a frame is added, DynamicAdd and DynamicDelete, at
 // 10 to 10,000 controls, with the complexity fit over the sizes.
-#include <benchmark/benchmark.h>
+#include "bench_api.h"
 
 #include <memory>
 

@@ -4,7 +4,6 @@
 #include <functional>
 #include <mutex>
 #include <optional>
-#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -31,7 +30,7 @@ namespace {
 
 struct FontKeyHash {
   std::size_t operator()(const FontKey& k) const {
-    std::size_t h = std::hash<std::u16string_view>{}(k.face);
+    std::size_t h = std::hash<os::WString>{}(k.face);
     const auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
     mix(std::hash<const void*>{}(k.backend));
     mix(static_cast<std::size_t>(k.height));

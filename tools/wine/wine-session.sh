@@ -131,7 +131,9 @@ ws_export_environment() {
   export WINEARCH=win64
   export WINEDEBUG=-all
   # No Mono or Gecko: their install prompts would wait forever on Xvfb.
-  export WINEDLLOVERRIDES="mscoree=;mshtml="
+  # Nor the crash debugger: winedbg would wait on the console for a command,
+  # so a crashing program would hang until its timeout instead of failing.
+  export WINEDLLOVERRIDES="mscoree=;mshtml=;winedbg.exe=d"
   # Xlib reads ~/.Xdefaults-<host> unless XENVIRONMENT names a file; an inert
   # one keeps the user's resources out of the measured window metrics.
   printf '! no X resources for the Wine test session\n' >"$WS_SCRATCH/Xresources"

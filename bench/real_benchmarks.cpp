@@ -1,0 +1,160 @@
+// Benchmarks on real windows (the Windows binary, run under Wine or on
+// Windows): a resize pass beside four bare baselines that make no component
+// decision and apply the same final bounds and fonts, alternating between
+// two client sizes so that every window moves in every run:
+//   BM_Bare4xSetWindowPos  four SetWindowPos per window (top, left, width,
+//                          height, as the pass assigns them one by one)
+//   BM_Bare1xSetWindowPos  one SetWindowPos per window
+//   BM_BareDeferWindowPos  one BeginDeferWindowPos/DeferWindowPos/End batch
+//   BM_BareDeferRedrawOff  that batch with the form's redrawing off and one
+//                          RedrawWindow at the end
+// Each sends every window its font (WM_SETFONT) once per run. Where the OS
+// layer has no real backend, each benchmark is skipped with a message.
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "bench_api.h"
+#include "real_form.h"
+
+namespace ampliform::bench {
+namespace {
+
+constexpr UINT kMoveFlags = SWP_NOZORDER | SWP_NOACTIVATE;
+constexpr UINT kRepaintFlags = RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN;
+
+void RealSizes(benchmark::internal::Benchmark* b) {
+  for (const int n : {10, 100, 500}) b->Arg(n);
+  b->Unit(benchmark::kMicrosecond);
+}
+
+// The real backend in force and a form of n windows on it, or the reason
+// there is none (the benchmark is then skipped).
+class RealSetup {
+ public:
+  explicit RealSetup(benchmark::State& state) {
+    if (!os::HasRealBackend()) {
+      state.SkipWithError("no real desktop in this build (real windows: the Windows binary)");
+      return;
+    }
+    backend_ = os::MakeRealBackend();
+    scope_.emplace(*backend_);
+    form_.emplace(static_cast<int>(state.range(0)));
+  }
+  ~RealSetup() {
+    form_.reset();
+    scope_.reset();
+  }
+  RealSetup(const RealSetup&) = delete;
+  RealSetup& operator=(const RealSetup&) = delete;
+
+  [[nodiscard]] bool Ready() const { return form_.has_value(); }
+  RealForm& Form() { return *form_; }
+
+ private:
+  std::unique_ptr<os::Backend> backend_;
+  std::optional<os::ScopedBackend> scope_;
+  std::optional<RealForm> form_;
+};
+
+void SendFonts(const std::vector<WindowTarget>& targets) {
+  for (const WindowTarget& t : targets) {
+    os::SendMessageW(t.window, WM_SETFONT, reinterpret_cast<WPARAM>(t.font->Handle()), TRUE);
+  }
+}
+
+// Runs body(targets, from) once per iteration, alternating the two sizes;
+// from is where the windows are before the run.
+template <class Body>
+void Alternate(benchmark::State& state, RealSetup& setup, Body body) {
+  if (!setup.Ready()) return;
+  bool wide = false;  // the form was left at the narrow size
+  for (auto _ : state) {
+    wide = !wide;
+    body(setup.Form().Targets(wide), setup.Form().Targets(!wide));
+  }
+  state.SetComplexityN(state.range(0));
+}
+
+void BM_RealPass(benchmark::State& state) {
+  RealSetup setup(state);
+  if (!setup.Ready()) return;
+  bool wide = false;
+  for (auto _ : state) {
+    wide = !wide;
+    setup.Form().Pass(wide);
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_RealPass)->Apply(RealSizes);
+
+void BM_Bare4xSetWindowPos(benchmark::State& state) {
+  RealSetup setup(state);
+  Alternate(state, setup, [](const std::vector<WindowTarget>& to, const std::vector<WindowTarget>& from) {
+    for (std::size_t i = 0; i < to.size(); ++i) {
+      const WindowTarget& t = to[i];
+      const WindowTarget& f = from[i];
+      os::SetWindowPos(t.window, nullptr, f.left, t.top, f.width, f.height, kMoveFlags);
+      os::SetWindowPos(t.window, nullptr, t.left, t.top, f.width, f.height, kMoveFlags);
+      os::SetWindowPos(t.window, nullptr, t.left, t.top, t.width, f.height, kMoveFlags);
+      os::SetWindowPos(t.window, nullptr, t.left, t.top, t.width, t.height, kMoveFlags);
+    }
+    SendFonts(to);
+  });
+}
+BENCHMARK(BM_Bare4xSetWindowPos)->Apply(RealSizes);
+
+void BM_Bare1xSetWindowPos(benchmark::State& state) {
+  RealSetup setup(state);
+  Alternate(state, setup, [](const std::vector<WindowTarget>& to, const std::vector<WindowTarget>&) {
+    for (const WindowTarget& t : to) {
+      os::SetWindowPos(t.window, nullptr, t.left, t.top, t.width, t.height, kMoveFlags);
+    }
+    SendFonts(to);
+  });
+}
+BENCHMARK(BM_Bare1xSetWindowPos)->Apply(RealSizes);
+
+// One deferred batch per parent window: a batch may only hold siblings.
+void DeferAll(const std::vector<WindowTarget>& to) {
+  HDWP batch = os::BeginDeferWindowPos(static_cast<int>(to.size()));
+  HWND parent = nullptr;
+  for (const WindowTarget& t : to) {
+    const HWND p = os::GetParent(t.window);
+    if (batch != nullptr && p != parent && parent != nullptr) {
+      os::EndDeferWindowPos(batch);
+      batch = os::BeginDeferWindowPos(static_cast<int>(to.size()));
+    }
+    parent = p;
+    if (batch != nullptr) {
+      batch = os::DeferWindowPos(batch, t.window, nullptr, t.left, t.top, t.width, t.height, kMoveFlags);
+    }
+  }
+  if (batch != nullptr) os::EndDeferWindowPos(batch);
+}
+
+void BM_BareDeferWindowPos(benchmark::State& state) {
+  RealSetup setup(state);
+  Alternate(state, setup, [](const std::vector<WindowTarget>& to, const std::vector<WindowTarget>&) {
+    SendFonts(to);
+    DeferAll(to);
+  });
+}
+BENCHMARK(BM_BareDeferWindowPos)->Apply(RealSizes);
+
+void BM_BareDeferRedrawOff(benchmark::State& state) {
+  RealSetup setup(state);
+  if (!setup.Ready()) return;
+  const HWND form = setup.Form().Form().Handle();
+  Alternate(state, setup, [form](const std::vector<WindowTarget>& to, const std::vector<WindowTarget>&) {
+    os::SendMessageW(form, WM_SETREDRAW, FALSE, 0);
+    SendFonts(to);
+    DeferAll(to);
+    os::SendMessageW(form, WM_SETREDRAW, TRUE, 0);
+    os::RedrawWindow(form, nullptr, nullptr, kRepaintFlags);
+  });
+}
+BENCHMARK(BM_BareDeferRedrawOff)->Apply(RealSizes);
+
+}  // namespace
+}  // namespace ampliform::bench
