@@ -1,33 +1,93 @@
 #!/usr/bin/env bash
-# Builds and runs the native benchmarks (simulated desktop) and prints a
-# table: microseconds per operation at each size and the 10,000-over-1,000
-# ratio. Extra arguments go to ampliform-bench (e.g. --benchmark_filter=...).
+# Builds and runs the benchmarks and prints a table: microseconds per
+# operation at each size, the 10,000-over-1,000 ratio of the simulated-desktop
+# benchmarks and, for the real-window ones, the ratio of the pass to the best
+# bare baseline at each size. Extra arguments go to ampliform-bench (e.g.
+# --benchmark_filter=... --benchmark_repetitions=3).
 #
 #   scripts/run-bench.sh [BUILD_DIR] [-- BENCHMARK FLAGS...]
+#       native binary (Google Benchmark), simulated desktop only
+#   scripts/run-bench.sh --wine [BUILD_DIR] [-- BENCHMARK FLAGS...]
+#       ampliform-bench.exe from the MinGW build, run under Wine in a private
+#       Xvfb display, wine and wineserver pinned to one CPU (taskset -c
+#       $AMPLIFORM_BENCH_CPU, default 1) and XENVIRONMENT pointed at a
+#       one-line resource file, so that the figures are stable
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build="${1:-$root/build/bench}"
-[ $# -gt 0 ] && shift
+wine=false
+if [ "${1:-}" = "--wine" ]; then
+  wine=true
+  shift
+fi
+if $wine; then default_build="$root/build/bench-mingw"; else default_build="$root/build/bench"; fi
+build="$default_build"
+if [ $# -gt 0 ] && [ "$1" != "--" ]; then
+  build="$1"
+  shift
+fi
 [ "${1:-}" = "--" ] && shift
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DAMPLIFORM_WERROR=ON \
-  -DAMPLIFORM_BUILD_BENCH=ON -DAMPLIFORM_BUILD_TESTS=OFF -DAMPLIFORM_BUILD_TOOLS=OFF >/dev/null
-cmake --build "$build" --target ampliform-bench >/dev/null
+
+common=(-G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DAMPLIFORM_WERROR=ON -DAMPLIFORM_BUILD_BENCH=ON
+        -DAMPLIFORM_BUILD_TESTS=OFF -DAMPLIFORM_BUILD_TOOLS=OFF)
 json="$build/bench-results.json"
-"$build/bench/ampliform-bench" --benchmark_format=json "$@" >"$json"
+if $wine; then
+  cmake -S "$root" -B "$build" "${common[@]}" \
+    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-mingw-w64.cmake" >/dev/null
+  cmake --build "$build" --target ampliform-bench >/dev/null
+  xenv="$build/bench-xenvironment"
+  echo "Xft.dpi: 96" >"$xenv"
+  XENVIRONMENT="$xenv" taskset -c "${AMPLIFORM_BENCH_CPU:-1}" \
+    "$root/tools/wine/run-under-wine.sh" --build-dir "$build" \
+    "$build/bench/ampliform-bench.exe" --benchmark_format=json "$@" >"$json"
+else
+  cmake -S "$root" -B "$build" "${common[@]}" >/dev/null
+  cmake --build "$build" --target ampliform-bench >/dev/null
+  "$build/bench/ampliform-bench" --benchmark_format=json "$@" >"$json"
+fi
 python3 - "$json" <<'PY'
 import json, sys, collections
-data = json.load(open(sys.argv[1]))
+text = open(sys.argv[1], encoding="utf-8", errors="replace").read()
+data = json.loads(text[text.index("{"):])  # Wine may print a line before the document
 rows = collections.OrderedDict()
+skipped = {}
 for b in data["benchmarks"]:
-    if b.get("run_type") != "iteration" or "/" not in b["name"]:
+    if "/" not in b["name"]:
         continue
-    name, n = b["name"].split("/")[:2]
+    if b.get("error_occurred"):
+        skipped[b["name"].split("/")[0]] = b.get("error_message", "")
+        continue
+    # One figure per benchmark and size: the median of repetitions, or the run.
+    if b.get("run_type") == "aggregate" and b.get("aggregate_name") != "median":
+        continue
+    name, n = b["run_name"].split("/")[:2]
     scale = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}[b.get("time_unit", "ns")]
-    rows.setdefault(name, {})[n] = b["real_time"] * scale
-sizes = sorted({n for r in rows.values() for n in r}, key=int)
-print("| benchmark | " + " | ".join(f"N={n} (us)" for n in sizes) + " | 10000/1000 |")
-print("|---" * (len(sizes) + 2) + "|")
-for name, r in rows.items():
-    ratio = r["10000"] / r["1000"] if "10000" in r and "1000" in r else float("nan")
-    print(f"| {name} | " + " | ".join(f"{r.get(n, float('nan')):.1f}" for n in sizes) + f" | {ratio:.1f} |")
+    if b.get("run_type") == "aggregate" or n not in rows.get(name, {}):
+        rows.setdefault(name, {})[n] = b["real_time"] * scale
+nan = float("nan")
+for title, names, extra in (
+        ("Simulated desktop", [k for k in rows if not k.startswith(("BM_Real", "BM_Bare"))], "10000/1000"),
+        ("Real windows", [k for k in rows if k.startswith(("BM_Real", "BM_Bare"))], "pass/best bare")):
+    if not names:
+        continue
+    sizes = sorted({n for k in names for n in rows[k]}, key=int)
+    print(f"{title}\n")
+    print("| benchmark | " + " | ".join(f"N={n} (us)" for n in sizes) + " |")
+    print("|---" * (len(sizes) + 1) + "|")
+    for k in names:
+        print(f"| {k} | " + " | ".join(f"{rows[k].get(n, nan):.1f}" for n in sizes) + " |")
+    if extra == "10000/1000":
+        print("\n| benchmark | 10000/1000 |\n|---|---|")
+        for k in names:
+            r = rows[k]
+            print(f"| {k} | {r['10000'] / r['1000'] if '10000' in r and '1000' in r else nan:.1f} |")
+    elif "BM_RealPass" in rows:
+        print("\n| N | pass / best bare baseline | best baseline |\n|---|---|---|")
+        for n in sizes:
+            bare = {k: rows[k][n] for k in names if k.startswith("BM_Bare") and n in rows[k]}
+            if n in rows["BM_RealPass"] and bare:
+                best = min(bare, key=bare.get)
+                print(f"| {n} | {rows['BM_RealPass'][n] / bare[best]:.2f} | {best} |")
+    print()
+for name, why in skipped.items():
+    print(f"{name}: skipped ({why})")
 PY

@@ -160,7 +160,11 @@ Options ParseOptions(const std::vector<std::string>& args) {
       o.json = v == "json";
     } else if (arg.rfind("--benchmark_filter=", 0) == 0) {
       o.filter = ValueAfter(arg, "--benchmark_filter");
-      std::regex check(o.filter);  // throws std::regex_error (an invalid_argument) when malformed
+      try {
+        const std::regex check(o.filter);
+      } catch (const std::regex_error& e) {
+        throw std::invalid_argument("bad filter '" + o.filter + "': " + e.what());
+      }
     } else if (arg.rfind("--benchmark_repetitions=", 0) == 0) {
       const std::string v = ValueAfter(arg, "--benchmark_repetitions");
       std::size_t used = 0;

@@ -186,6 +186,15 @@ class TWinControl : public TControl {
   // Batching of moves (window_batch.cpp): true when a batch open above this
   // control took the bounds; the window moves when the batch commits.
   bool DeferBounds(int left, int top, int width, int height);
+  // True when a batch open above this control took the font change; its
+  // window hears of it when the batch commits.
+  bool DeferFont();
+  [[nodiscard]] TBoundsBatch* BatchAbove() const;
+  // True while a batch holds bounds for this control's window.
+  [[nodiscard]] bool PendingMove() const;
+  // Sends the window its font (WM_SETFONT) unless it was sent this font
+  // object last.
+  void SendFontIfChanged();
   void DropPendingBounds();
   void DropHostedBatch();
 

@@ -137,7 +137,7 @@ void TWinControl::CreateChildHandles() {
 }
 
 TControl::Bounds TWinControl::CurrentBounds() const {
-  if (!HandleAllocated() || pendingBatch_ != nullptr) return TControl::CurrentBounds();
+  if (!HandleAllocated() || PendingMove()) return TControl::CurrentBounds();
   RECT r{};
   if (!os::GetWindowRect(window_.Get(), &r)) return TControl::CurrentBounds();
   POINT corners[2] = {{r.left, r.top}, {r.right, r.bottom}};
@@ -194,14 +194,16 @@ int TWinControl::ClientHeight() const {
 }
 
 void TWinControl::FontChanged() {
-  if (HandleAllocated()) {
-    const HFONT font = Font().Handle();
-    if (font != sentFont_) {
-      sentFont_ = font;
-      os::SendMessageW(window_.Get(), WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
-    }
-  }
+  if (HandleAllocated() && !DeferFont()) SendFontIfChanged();
   ParentFontChanged();
+}
+
+void TWinControl::SendFontIfChanged() {
+  if (!HandleAllocated()) return;
+  const HFONT font = Font().Handle();
+  if (font == sentFont_) return;
+  sentFont_ = font;
+  os::SendMessageW(window_.Get(), WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
 }
 
 void TWinControl::ParentFontChanged() {

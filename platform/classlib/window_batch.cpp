@@ -30,18 +30,30 @@ TBoundsBatch::~TBoundsBatch() {
 std::size_t TBoundsBatch::PendingCount() const {
   const TBoundsBatch& b = outer_ != nullptr ? *outer_ : *this;
   return static_cast<std::size_t>(std::count_if(b.entries_.begin(), b.entries_.end(),
-                                                [](const Entry& e) { return e.control != nullptr; }));
+                                                [](const Entry& e) { return e.control != nullptr && e.move; }));
+}
+
+TBoundsBatch::Entry* TBoundsBatch::EntryOf(TWinControl& control, HWND window) {
+  if (committing_) return nullptr;
+  if (control.pendingBatch_ == this) return &entries_[control.pendingSlot_];
+  control.pendingBatch_ = this;
+  control.pendingSlot_ = entries_.size();
+  entries_.push_back(Entry{&control, window, Target{}});
+  return &entries_.back();
 }
 
 bool TBoundsBatch::Record(TWinControl& control, HWND window, const Target& target) {
-  if (committing_) return false;
-  if (control.pendingBatch_ == this) {
-    entries_[control.pendingSlot_].target = target;
-    return true;
-  }
-  control.pendingBatch_ = this;
-  control.pendingSlot_ = entries_.size();
-  entries_.push_back(Entry{&control, window, target});
+  Entry* e = EntryOf(control, window);
+  if (e == nullptr) return false;
+  e->target = target;
+  e->move = true;
+  return true;
+}
+
+bool TBoundsBatch::RecordFont(TWinControl& control, HWND window) {
+  Entry* e = EntryOf(control, window);
+  if (e == nullptr) return false;
+  e->font = true;
   return true;
 }
 
@@ -70,12 +82,15 @@ void TBoundsBatch::Commit() {
       e.control->pendingBatch_ = nullptr;
       continue;
     }
-    os::SetWindowPos(e.window, nullptr, e.target.left, e.target.top, e.target.width,
-                     e.target.height, SWP_NOZORDER | SWP_NOACTIVATE);
+    if (e.move) {
+      os::SetWindowPos(e.window, nullptr, e.target.left, e.target.top, e.target.width,
+                       e.target.height, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
     // nullptr when the control went, or moved on its own, meanwhile.
     if (TWinControl* c = entries_[next].control) {
       c->pendingBatch_ = nullptr;
-      if (c->HandleAllocated()) c->StoreBounds(c->CurrentBounds());
+      if (e.move && c->HandleAllocated()) c->StoreBounds(c->CurrentBounds());
+      if (e.font && c->window_.Get() == e.window) c->SendFontIfChanged();
     }
   }
 }
@@ -88,17 +103,27 @@ void TBoundsBatch::HostGone() {
   host_ = nullptr;
 }
 
+TBoundsBatch* TWinControl::BatchAbove() const {
+  for (const TWinControl* c = Parent(); c != nullptr; c = c->Parent()) {
+    if (c->hostedBatch_ != nullptr) return c->hostedBatch_;
+  }
+  return nullptr;
+}
+
+bool TWinControl::DeferFont() {
+  if (IsTopLevel() || !HandleAllocated()) return false;
+  TBoundsBatch* batch = BatchAbove();
+  return batch != nullptr && batch->RecordFont(*this, window_.Get());
+}
+
 bool TWinControl::DeferBounds(int left, int top, int width, int height) {
   if (IsTopLevel() || !HandleAllocated()) return false;
-  TBoundsBatch* batch = nullptr;
-  for (TWinControl* c = Parent(); c != nullptr && batch == nullptr; c = c->Parent()) {
-    batch = c->hostedBatch_;
-  }
+  TBoundsBatch* batch = BatchAbove();
   if (batch == nullptr) return false;
   // A window with a sizing frame or a caption may be clamped by its track
   // sizes: what it takes is only known after the move, so it moves at once.
-  // A window the batch holds already has passed this test.
-  if (pendingBatch_ != batch) {
+  // A window the batch moves already has passed this test.
+  if (!PendingMove()) {
     const auto style = static_cast<DWORD>(os::GetWindowLongPtrW(window_.Get(), GWL_STYLE));
     if ((style & (WS_THICKFRAME | WS_CAPTION)) != 0) return false;
   }
@@ -107,11 +132,19 @@ bool TWinControl::DeferBounds(int left, int top, int width, int height) {
                                     std::max(0, ClampWindowCoordinate(width)),
                                     std::max(0, ClampWindowCoordinate(height))};
   if (!batch->Record(*this, window_.Get(), target)) {
-    DropPendingBounds();  // moved at once: reads go to the window again
+    // Moved at once: reads go to the window again (a font change waiting in
+    // the batch is then sent at once too).
+    const bool fontDue = pendingBatch_ != nullptr && pendingBatch_->entries_[pendingSlot_].font;
+    DropPendingBounds();
+    if (fontDue) SendFontIfChanged();
     return false;
   }
   StoreBounds({target.left, target.top, target.width, target.height});
   return true;
+}
+
+bool TWinControl::PendingMove() const {
+  return pendingBatch_ != nullptr && pendingBatch_->entries_[pendingSlot_].move;
 }
 
 void TWinControl::DropPendingBounds() {

@@ -2,8 +2,11 @@
 // bounds given to the child windows under it are recorded instead of applied,
 // reads of those controls return the recorded rectangle (what the window will
 // take), and the outermost batch moves every window once when it ends.
-// While a batch is open, font objects are kept alive (TFontKeepAlive), so a
-// font size the walk goes to and back from is made once, not per control.
+// Font changes of those controls are sent once as well: at the commit, and
+// only to a window whose font object differs from the one it was last sent
+// (a font that goes to a size and back sends nothing). While a batch is
+// open, font objects are kept alive (TFontKeepAlive), so a font size the walk
+// goes to and back from is made once, not per control.
 #pragma once
 
 #include <cstddef>
@@ -29,8 +32,9 @@ class TBoundsBatch {
   TBoundsBatch& operator=(const TBoundsBatch&) = delete;
 
   // Moves every recorded window now, one SetWindowPos each, in the order the
-  // controls were first given bounds; later bounds are recorded again. A
-  // joined batch commits nothing.
+  // controls were first given bounds or a font, and sends each window whose
+  // font object changed its font (WM_SETFONT); later changes are recorded
+  // again. A joined batch commits nothing.
   void Commit();
   // Windows waiting to be moved (of the outermost batch).
   [[nodiscard]] std::size_t PendingCount() const;
@@ -50,11 +54,16 @@ class TBoundsBatch {
     TWinControl* control;  // nullptr once the control or its window is gone
     HWND window;
     Target target;
+    bool move = false;  // target holds bounds to apply
+    bool font = false;  // the font changed: send it if its object did
   };
   TBoundsBatch& Outermost() { return outer_ != nullptr ? *outer_ : *this; }
   // Records (or updates) the target of control's window; false when the move
   // has to be made at once (the batch is committing).
   bool Record(TWinControl& control, HWND window, const Target& target);
+  // Notes that control's font changed; false when it has to be sent at once.
+  bool RecordFont(TWinControl& control, HWND window);
+  Entry* EntryOf(TWinControl& control, HWND window);
   void Forget(std::size_t slot) { entries_[slot].control = nullptr; }
   void HostGone();
 
