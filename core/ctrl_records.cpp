@@ -2,29 +2,22 @@
 
 namespace ampliform {
 
-std::string TCtrlList::KeyOf(std::string_view parentName, std::string_view name) {
-  // A NUL cannot occur in a component name, so it separates the two parts.
-  std::string key;
-  key.reserve(parentName.size() + 1 + name.size());
-  key.append(parentName);
-  key.push_back('\0');
-  key.append(name);
-  return key;
-}
-
 void TCtrlList::Add(std::unique_ptr<TCtrlInfo> info) {
   const int position = Count();
-  firstByKey_.try_emplace(KeyOf(info->ParentName, info->Name), position);
+  firstByKey_[info->ParentName].try_emplace(info->Name, position);
   items_.push_back(std::move(info));
 }
 
 int TCtrlList::IndexOf(std::string_view parentName, std::string_view name) const {
-  const auto it = firstByKey_.find(KeyOf(parentName, name));
-  return it == firstByKey_.end() ? -1 : it->second;
+  const auto group = firstByKey_.find(parentName);
+  if (group == firstByKey_.end()) return -1;
+  const auto it = group->second.find(name);
+  return it == group->second.end() ? -1 : it->second;
 }
 
 std::unordered_map<std::string, std::vector<int>> TCtrlList::GroupByParent() const {
   std::unordered_map<std::string, std::vector<int>> groups;
+  groups.reserve(items_.size());
   for (int i = 0; i < Count(); ++i) {
     if (items_[static_cast<std::size_t>(i)]) groups[items_[static_cast<std::size_t>(i)]->ParentName].push_back(i);
   }
@@ -51,7 +44,7 @@ void TCtrlList::Reindex() {
   firstByKey_.clear();
   for (int i = 0; i < Count(); ++i) {
     const auto& info = items_[static_cast<std::size_t>(i)];
-    firstByKey_.try_emplace(KeyOf(info->ParentName, info->Name), i);
+    firstByKey_[info->ParentName].try_emplace(info->Name, i);
   }
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -33,14 +34,21 @@ struct TCtrlInfo {
 };
 using PCtrlInfo = TCtrlInfo*;
 
-// An ordered list of records that owns them, with an index from key to the
-// first position holding that key, so that a lookup costs O(1) while the
-// first-match-in-list-order rule is kept exactly. Keys are case-sensitive.
+// Hashes std::string and std::string_view alike, so that lookups by a view
+// need no temporary string.
+struct TransparentStringHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view text) const noexcept {
+    return std::hash<std::string_view>{}(text);
+  }
+};
+
+// An ordered list of records that owns them, with an index from key (frame
+// name, name) to the first position holding that key, so that a lookup costs
+// O(1) while the first-match-in-list-order rule is kept exactly. Keys are
+// case-sensitive; top-level records have an empty frame name.
 class TCtrlList {
  public:
-  // The key of a record: its name, or frame name and name for child records.
-  static std::string KeyOf(std::string_view parentName, std::string_view name);
-
   [[nodiscard]] int Count() const { return static_cast<int>(items_.size()); }
   [[nodiscard]] PCtrlInfo operator[](int index) const { return items_[static_cast<std::size_t>(index)].get(); }
 
@@ -66,8 +74,10 @@ class TCtrlList {
  private:
   void Reindex();
 
+  using NameIndex = std::unordered_map<std::string, int, TransparentStringHash, std::equal_to<>>;
+
   std::vector<std::unique_ptr<TCtrlInfo>> items_;
-  std::unordered_map<std::string, int> firstByKey_;
+  std::unordered_map<std::string, NameIndex, TransparentStringHash, std::equal_to<>> firstByKey_;
 };
 
 }  // namespace ampliform

@@ -47,6 +47,7 @@ void TExclusionList::Rebuild(std::string_view text) {
 }
 
 bool TExclusionList::Contains(std::string_view name) const {
+  if (folded_.empty()) return false;  // the usual case: nothing excluded
   return folded_.contains(FoldedKey(name));
 }
 

@@ -88,6 +88,7 @@ void TAmpliform::DeleteGoneCtrls(int Count, int ChildCount) {
   // The first control of each name among the owner's first Count components,
   // found once instead of by a scan per record.
   std::unordered_map<std::string, vcl::TControl*> controlsByName;
+  controlsByName.reserve(static_cast<std::size_t>(Count));
   for (int i = 0; i < Count && i < owner->ComponentCount(); ++i) {
     if (auto* control = dynamic_cast<vcl::TControl*>(owner->Components(i))) {
       controlsByName.try_emplace(control->Name(), control);
