@@ -90,28 +90,30 @@ BENCHMARK(BM_RealPass)->Apply(RealSizes);
 
 void BM_Bare4xSetWindowPos(benchmark::State& state) {
   RealSetup setup(state);
-  Alternate(state, setup, [](const std::vector<WindowTarget>& to, const std::vector<WindowTarget>& from) {
-    for (std::size_t i = 0; i < to.size(); ++i) {
-      const WindowTarget& t = to[i];
-      const WindowTarget& f = from[i];
-      os::SetWindowPos(t.window, nullptr, f.left, t.top, f.width, f.height, kMoveFlags);
-      os::SetWindowPos(t.window, nullptr, t.left, t.top, f.width, f.height, kMoveFlags);
-      os::SetWindowPos(t.window, nullptr, t.left, t.top, t.width, f.height, kMoveFlags);
-      os::SetWindowPos(t.window, nullptr, t.left, t.top, t.width, t.height, kMoveFlags);
-    }
-    SendFonts(to);
-  });
+  Alternate(state, setup,
+            [](const std::vector<WindowTarget>& to, const std::vector<WindowTarget>& from) {
+              for (std::size_t i = 0; i < to.size(); ++i) {
+                const WindowTarget& t = to[i];
+                const WindowTarget& f = from[i];
+                os::SetWindowPos(t.window, nullptr, f.left, t.top, f.width, f.height, kMoveFlags);
+                os::SetWindowPos(t.window, nullptr, t.left, t.top, f.width, f.height, kMoveFlags);
+                os::SetWindowPos(t.window, nullptr, t.left, t.top, t.width, f.height, kMoveFlags);
+                os::SetWindowPos(t.window, nullptr, t.left, t.top, t.width, t.height, kMoveFlags);
+              }
+              SendFonts(to);
+            });
 }
 BENCHMARK(BM_Bare4xSetWindowPos)->Apply(RealSizes);
 
 void BM_Bare1xSetWindowPos(benchmark::State& state) {
   RealSetup setup(state);
-  Alternate(state, setup, [](const std::vector<WindowTarget>& to, const std::vector<WindowTarget>&) {
-    for (const WindowTarget& t : to) {
-      os::SetWindowPos(t.window, nullptr, t.left, t.top, t.width, t.height, kMoveFlags);
-    }
-    SendFonts(to);
-  });
+  Alternate(state, setup,
+            [](const std::vector<WindowTarget>& to, const std::vector<WindowTarget>&) {
+              for (const WindowTarget& t : to) {
+                os::SetWindowPos(t.window, nullptr, t.left, t.top, t.width, t.height, kMoveFlags);
+              }
+              SendFonts(to);
+            });
 }
 BENCHMARK(BM_Bare1xSetWindowPos)->Apply(RealSizes);
 
@@ -127,7 +129,8 @@ void DeferAll(const std::vector<WindowTarget>& to) {
     }
     parent = p;
     if (batch != nullptr) {
-      batch = os::DeferWindowPos(batch, t.window, nullptr, t.left, t.top, t.width, t.height, kMoveFlags);
+      batch = os::DeferWindowPos(batch, t.window, nullptr, t.left, t.top, t.width, t.height,
+                                 kMoveFlags);
     }
   }
   if (batch != nullptr) os::EndDeferWindowPos(batch);
@@ -135,10 +138,11 @@ void DeferAll(const std::vector<WindowTarget>& to) {
 
 void BM_BareDeferWindowPos(benchmark::State& state) {
   RealSetup setup(state);
-  Alternate(state, setup, [](const std::vector<WindowTarget>& to, const std::vector<WindowTarget>&) {
-    SendFonts(to);
-    DeferAll(to);
-  });
+  Alternate(state, setup,
+            [](const std::vector<WindowTarget>& to, const std::vector<WindowTarget>&) {
+              SendFonts(to);
+              DeferAll(to);
+            });
 }
 BENCHMARK(BM_BareDeferWindowPos)->Apply(RealSizes);
 
@@ -146,13 +150,14 @@ void BM_BareDeferRedrawOff(benchmark::State& state) {
   RealSetup setup(state);
   if (!setup.Ready()) return;
   const HWND form = setup.Form().Form().Handle();
-  Alternate(state, setup, [form](const std::vector<WindowTarget>& to, const std::vector<WindowTarget>&) {
-    os::SendMessageW(form, WM_SETREDRAW, FALSE, 0);
-    SendFonts(to);
-    DeferAll(to);
-    os::SendMessageW(form, WM_SETREDRAW, TRUE, 0);
-    os::RedrawWindow(form, nullptr, nullptr, kRepaintFlags);
-  });
+  Alternate(state, setup,
+            [form](const std::vector<WindowTarget>& to, const std::vector<WindowTarget>&) {
+              os::SendMessageW(form, WM_SETREDRAW, FALSE, 0);
+              SendFonts(to);
+              DeferAll(to);
+              os::SendMessageW(form, WM_SETREDRAW, TRUE, 0);
+              os::RedrawWindow(form, nullptr, nullptr, kRepaintFlags);
+            });
 }
 BENCHMARK(BM_BareDeferRedrawOff)->Apply(RealSizes);
 

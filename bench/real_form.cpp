@@ -43,9 +43,15 @@ RealForm::RealForm(int n) {
   for (int slot = 1; static_cast<int>(windows_.size()) < n; ++slot) {
     const std::string name = "C" + std::to_string(slot);
     switch (slot % 3) {
-      case 0: windows_.push_back(&Place<vcl::TButton>(*form_, *form_, name, slot)); break;
-      case 1: windows_.push_back(&Place<vcl::TEdit>(*form_, *form_, name, slot)); break;
-      default: windows_.push_back(&Place<vcl::TLabel>(*form_, *form_, name, slot)); break;
+      case 0:
+        windows_.push_back(&Place<vcl::TButton>(*form_, *form_, name, slot));
+        break;
+      case 1:
+        windows_.push_back(&Place<vcl::TEdit>(*form_, *form_, name, slot));
+        break;
+      default:
+        windows_.push_back(&Place<vcl::TLabel>(*form_, *form_, name, slot));
+        break;
     }
   }
   auto& amp = vcl::Make<TAmpliform>(*form_);
@@ -61,10 +67,13 @@ RealForm::RealForm(int n) {
   narrow_ = Capture();
 }
 
-RealForm::~RealForm() { form_.reset(); }
+RealForm::~RealForm() {
+  form_.reset();
+}
 
 void RealForm::Pass(bool wide) {
-  TAmpliformTestPeer(*component_).ResizeControls(wide ? kWideW : kNarrowW, wide ? kWideH : kNarrowH);
+  TAmpliformTestPeer(*component_)
+      .ResizeControls(wide ? kWideW : kNarrowW, wide ? kWideH : kNarrowH);
 }
 
 std::vector<WindowTarget> RealForm::Capture() {

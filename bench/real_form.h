@@ -15,7 +15,7 @@ namespace ampliform::bench {
 // Where one window goes, and in which font, after a pass at one size.
 struct WindowTarget {
   HWND window;
-  int left, top, width, height;  // the parent's client coordinates
+  int left, top, width, height;      // the parent's client coordinates
   std::shared_ptr<vcl::TFont> font;  // keeps its font object alive
 };
 

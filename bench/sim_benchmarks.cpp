@@ -37,7 +37,8 @@ void BM_ResizePass(benchmark::State& state) {
   bool wide = false;
   for (auto _ : state) {
     wide = !wide;
-    benchmark::DoNotOptimize(peer.ResizeControls(wide ? kWideW : kNarrowW, wide ? kWideH : kNarrowH));
+    benchmark::DoNotOptimize(
+        peer.ResizeControls(wide ? kWideW : kNarrowW, wide ? kWideH : kNarrowH));
   }
   state.SetComplexityN(n);
   // What one record costs on the heap beyond its font snapshot (the names of

@@ -75,7 +75,8 @@ vcl::TControl& SimForm::AddButton() {
 
 vcl::TControl& SimForm::AddFrame() {
   const int slot = ++counter_;
-  auto& frame = Place<vcl::TFrame>(*form_, *form_, std::string("F").append(std::to_string(slot)), slot);
+  auto& frame =
+      Place<vcl::TFrame>(*form_, *form_, std::string("F").append(std::to_string(slot)), slot);
   frame.SetBounds(frame.Left(), frame.Top(), 60, 40);
   for (int k = 0; k < 3; ++k) {
     auto& child = vcl::Make<vcl::TButton>(frame);

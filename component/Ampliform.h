@@ -175,7 +175,8 @@ class TAmpliform : public vcl::TComponent {
   [[nodiscard]] bool Designing() const;
   void CaptureControl(vcl::TControl& Control, TCtrlInfo& Info, double FontFactor);
   void CorrectControl(vcl::TControl& Control, TCtrlInfo& Info, double H, double V);
-  void ScaleOneControl(TCtrlInfo& Info, vcl::TControl& Control, const core::Scales& S, bool TopLevel);
+  void ScaleOneControl(TCtrlInfo& Info, vcl::TControl& Control, const core::Scales& S,
+                       bool TopLevel);
   void InstallWndProc();
   void RemoveWndProc();
   void ReleaseWndProcChain();
@@ -323,7 +324,8 @@ struct UnitCounter {
 
 namespace {
 // One per translation unit that includes this header.
-[[maybe_unused]] const unit::UnitCounter kAmpliformUnitCounter;  // NOLINT(misc-definitions-in-headers)
+[[maybe_unused]] const unit::UnitCounter
+    kAmpliformUnitCounter;  // NOLINT(misc-definitions-in-headers)
 }  // namespace
 
 }  // namespace ampliform

@@ -19,8 +19,8 @@ struct Access {
 namespace {
 
 struct Entry {
-  void* field;             // FSelfPointer: the form field that holds the component
-  TAmpliform* component;   // the component that registered it (alive while listed)
+  void* field;            // FSelfPointer: the form field that holds the component
+  TAmpliform* component;  // the component that registered it (alive while listed)
   std::uint64_t serial;
 };
 
@@ -104,13 +104,21 @@ void RemoveOrphan(HWND hWnd) {
   std::erase_if(Orphans(), [&](const Orphan& o) { return o.window == hWnd; });
 }
 
-std::uint64_t NextSerial() { return ++g_lastSerial; }
+std::uint64_t NextSerial() {
+  return ++g_lastSerial;
+}
 
-std::size_t Count() { return Entries().size(); }
+std::size_t Count() {
+  return Entries().size();
+}
 
-void Clear() { Entries().clear(); }
+void Clear() {
+  Entries().clear();
+}
 
-std::size_t EntryCount() { return Entries().size(); }
+std::size_t EntryCount() {
+  return Entries().size();
+}
 
 TAmpliform* EntryComponent(std::size_t index) {
   return index < Entries().size() ? Entries()[index].component : nullptr;

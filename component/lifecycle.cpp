@@ -33,9 +33,13 @@ void Finalize() {
   g_started = false;
 }
 
-bool Started() { return g_started; }
+bool Started() {
+  return g_started;
+}
 
-std::size_t InstanceCount() { return registry::Count(); }
+std::size_t InstanceCount() {
+  return registry::Count();
+}
 }  // namespace unit
 
 TAmpliform::TAmpliform(vcl::TComponent* AOwner) : vcl::TComponent(AOwner) {

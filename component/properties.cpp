@@ -17,11 +17,13 @@ struct SizeRule {
   SizeCheck message;
 };
 
-std::optional<SizeCheck> FirstFailedCheck(int value, const SizeRule& second, const SizeRule& third) {
+std::optional<SizeCheck> FirstFailedCheck(int value, const SizeRule& second,
+                                          const SizeRule& third) {
   if (value < 0) return SizeCheck::BelowZero;
   for (const SizeRule* rule : {&second, &third}) {
     if (rule->other == 0) continue;
-    const bool fails = rule->kind == SizeRule::Kind::Below ? value < rule->other : value > rule->other;
+    const bool fails =
+        rule->kind == SizeRule::Kind::Below ? value < rule->other : value > rule->other;
     if (fails) return rule->message;
   }
   return std::nullopt;
@@ -33,7 +35,8 @@ using K = SizeRule::Kind;
 
 bool TAmpliform::CheckJapan() const {
   char name[4] = {0, 0, 0, 0};
-  os::GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SABBREVLANGNAME, name, static_cast<int>(sizeof name));
+  os::GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SABBREVLANGNAME, name,
+                     static_cast<int>(sizeof name));
   name[sizeof name - 1] = '\0';
   // A failed query leaves the buffer empty: English messages.
   for (char& ch : name) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
@@ -43,7 +46,8 @@ bool TAmpliform::CheckJapan() const {
 namespace {
 
 // Validates a size and stores it; 0 (not set) is always accepted.
-void StoreSize(int& field, int value, bool japanese, const SizeRule& second, const SizeRule& third) {
+void StoreSize(int& field, int value, bool japanese, const SizeRule& second,
+               const SizeRule& third) {
   if (value == 0) {
     field = 0;
     return;
@@ -57,17 +61,20 @@ void StoreSize(int& field, int value, bool japanese, const SizeRule& second, con
 }  // namespace
 
 void TAmpliform::SetFormWidth(int Value) {
-  StoreSize(FFormWidth, Value, CheckJapan(), {K::Below, FFormMinWidth, SizeCheck::BelowFormMinWidth},
+  StoreSize(FFormWidth, Value, CheckJapan(),
+            {K::Below, FFormMinWidth, SizeCheck::BelowFormMinWidth},
             {K::Above, FFormMaxWidth, SizeCheck::AboveFormMaxWidth});
 }
 
 void TAmpliform::SetFormHeight(int Value) {
-  StoreSize(FFormHeight, Value, CheckJapan(), {K::Below, FFormMinHeight, SizeCheck::BelowFormMinHeight},
+  StoreSize(FFormHeight, Value, CheckJapan(),
+            {K::Below, FFormMinHeight, SizeCheck::BelowFormMinHeight},
             {K::Above, FFormMaxHeight, SizeCheck::AboveFormMaxHeight});
 }
 
 void TAmpliform::SetFormMaxWidth(int Value) {
-  StoreSize(FFormMaxWidth, Value, CheckJapan(), {K::Below, FFormMinWidth, SizeCheck::BelowFormMinWidth},
+  StoreSize(FFormMaxWidth, Value, CheckJapan(),
+            {K::Below, FFormMinWidth, SizeCheck::BelowFormMinWidth},
             {K::Below, FFormWidth, SizeCheck::BelowFormWidth});
 }
 
@@ -78,7 +85,8 @@ void TAmpliform::SetFormMaxHeight(int Value) {
 }
 
 void TAmpliform::SetFormMinWidth(int Value) {
-  StoreSize(FFormMinWidth, Value, CheckJapan(), {K::Above, FFormMaxWidth, SizeCheck::AboveFormMaxWidth},
+  StoreSize(FFormMinWidth, Value, CheckJapan(),
+            {K::Above, FFormMaxWidth, SizeCheck::AboveFormMaxWidth},
             {K::Above, FFormWidth, SizeCheck::AboveFormWidth});
 }
 
@@ -97,9 +105,13 @@ void TAmpliform::SetFormPos(TResizeFormPos Value) {
   PlaceAtCurrentSize(form->Handle(), FFormPos, FValidTaskbar);
 }
 
-void TAmpliform::SetResizeFont(bool Value) { FResizeFont = Value; }
+void TAmpliform::SetResizeFont(bool Value) {
+  FResizeFont = Value;
+}
 
-void TAmpliform::SetValidTaskbar(bool Value) { FValidTaskbar = Value; }
+void TAmpliform::SetValidTaskbar(bool Value) {
+  FValidTaskbar = Value;
+}
 
 void TAmpliform::SetNoResizeFntCtl(const std::string& Value) {
   if (Value != FNoResizeFntCtl) FNoResizeFntCtl = Value;

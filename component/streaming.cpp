@@ -7,7 +7,7 @@ namespace {
 
 const std::vector<std::string>& FormPosNames() {
   static const std::vector<std::string> names = {
-      "rpDefault",     "rpTopLeft",      "rpTopCenter",   "rpTopRight",     "rpMiddleLeft",
+      "rpDefault",      "rpTopLeft",     "rpTopCenter",  "rpTopRight",     "rpMiddleLeft",
       "rpMiddleCenter", "rpMiddleRight", "rpBottomLeft", "rpBottomCenter", "rpBottomRight"};
   return names;
 }
@@ -66,7 +66,9 @@ const vcl::TClassInfo& TAmpliform::StaticClassInfo() {
   return info;
 }
 
-const vcl::TClassInfo& TAmpliform::ClassInfo() const { return StaticClassInfo(); }
+const vcl::TClassInfo& TAmpliform::ClassInfo() const {
+  return StaticClassInfo();
+}
 
 void TAmpliform::DefineProperties(vcl::TFiler& Filer) {
   vcl::TComponent::DefineProperties(Filer);
@@ -93,6 +95,8 @@ void TAmpliform::DefineProperties(vcl::TFiler& Filer) {
       [](vcl::TWriter& w) { w.WriteInteger(ScreenDpi(LOGPIXELSY)); }, true);
 }
 
-void Register() { vcl::RegisterComponents("QxCtrl", {&TAmpliform::StaticClassInfo()}); }
+void Register() {
+  vcl::RegisterComponents("QxCtrl", {&TAmpliform::StaticClassInfo()});
+}
 
 }  // namespace ampliform

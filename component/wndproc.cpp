@@ -33,7 +33,8 @@ struct TAmpliformRouting {
         break;
       case WM_GETMINMAXINFO:
         if (lParam != 0 && !SkipsPlacement(c, hWnd)) {
-          AdjustMinMaxInfo(Limits(c), c.FValidTaskbar, hWnd, *reinterpret_cast<MINMAXINFO*>(lParam));
+          AdjustMinMaxInfo(Limits(c), c.FValidTaskbar, hWnd,
+                           *reinterpret_cast<MINMAXINFO*>(lParam));
         }
         break;
       case WM_SIZING:

@@ -38,8 +38,12 @@ int TAmpliform::CountChildComponents() const {
   return sum;
 }
 
-vcl::TCustomForm* TAmpliform::OwnerForm() const { return dynamic_cast<vcl::TCustomForm*>(Owner()); }
+vcl::TCustomForm* TAmpliform::OwnerForm() const {
+  return dynamic_cast<vcl::TCustomForm*>(Owner());
+}
 
-bool TAmpliform::Designing() const { return (ComponentState() & vcl::csDesigning) != 0; }
+bool TAmpliform::Designing() const {
+  return (ComponentState() & vcl::csDesigning) != 0;
+}
 
 }  // namespace ampliform

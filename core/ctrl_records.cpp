@@ -19,7 +19,8 @@ std::unordered_map<std::string, std::vector<int>> TCtrlList::GroupByParent() con
   std::unordered_map<std::string, std::vector<int>> groups;
   groups.reserve(items_.size());
   for (int i = 0; i < Count(); ++i) {
-    if (items_[static_cast<std::size_t>(i)]) groups[items_[static_cast<std::size_t>(i)]->ParentName].push_back(i);
+    if (items_[static_cast<std::size_t>(i)])
+      groups[items_[static_cast<std::size_t>(i)]->ParentName].push_back(i);
   }
   return groups;
 }

@@ -50,7 +50,9 @@ struct TransparentStringHash {
 class TCtrlList {
  public:
   [[nodiscard]] int Count() const { return static_cast<int>(items_.size()); }
-  [[nodiscard]] PCtrlInfo operator[](int index) const { return items_[static_cast<std::size_t>(index)].get(); }
+  [[nodiscard]] PCtrlInfo operator[](int index) const {
+    return items_[static_cast<std::size_t>(index)].get();
+  }
 
   // Appends a record; the list owns it from now on.
   void Add(std::unique_ptr<TCtrlInfo> info);
@@ -63,7 +65,9 @@ class TCtrlList {
 
   // Disposes of the record at index and leaves a nil placeholder there.
   void DisposeAt(int index);
-  [[nodiscard]] bool IsNil(int index) const { return items_[static_cast<std::size_t>(index)] == nullptr; }
+  [[nodiscard]] bool IsNil(int index) const {
+    return items_[static_cast<std::size_t>(index)] == nullptr;
+  }
 
   // Removes nil placeholders, keeping the order of the rest.
   void Pack();

@@ -101,8 +101,8 @@ void TAmpliform::Loaded() {
   // Bounds are corrected only where the form will be sized to its design:
   // sizeable forms, forms with a first-show size, and maximised bsNone forms.
   const vcl::TFormBorderStyle border = form->BorderStyle();
-  const bool correctBounds = (border != vcl::bsNone && border != vcl::bsDialog) || FFormWidth != 0 ||
-                             FFormHeight != 0 ||
+  const bool correctBounds = (border != vcl::bsNone && border != vcl::bsDialog) ||
+                             FFormWidth != 0 || FFormHeight != 0 ||
                              (border == vcl::bsNone && form->WindowState() == vcl::wsMaximized);
   const double h = correctBounds ? dw : 1.0;
   const double v = correctBounds ? dh : 1.0;

@@ -15,19 +15,24 @@ std::string GeneratedName(int counter) {
   return std::string("AmplAdd") + digits;
 }
 
-bool StartsWithGeneratedPrefix(const std::string& text) { return text.rfind("AmplAdd", 0) == 0; }
+bool StartsWithGeneratedPrefix(const std::string& text) {
+  return text.rfind("AmplAdd", 0) == 0;
+}
 
 }  // namespace
 
-void TAmpliform::AddCtrlInfo(vcl::TControl& Control, const std::string& ParentName, int ChildCount) {
+void TAmpliform::AddCtrlInfo(vcl::TControl& Control, const std::string& ParentName,
+                             int ChildCount) {
   ++FAddCnt;
   if (vcl::Trim(Control.Name()).empty()) Control.SetName(GeneratedName(FAddCnt));
 
   // A text that merely repeats a generated name is cleared.
-  if (vcl::GetPropInfo(Control, "Caption") != nullptr && StartsWithGeneratedPrefix(Control.GetText())) {
+  if (vcl::GetPropInfo(Control, "Caption") != nullptr &&
+      StartsWithGeneratedPrefix(Control.GetText())) {
     Control.SetText("");
   }
-  if (vcl::GetPropInfo(Control, "Text") != nullptr && StartsWithGeneratedPrefix(Control.GetText())) {
+  if (vcl::GetPropInfo(Control, "Text") != nullptr &&
+      StartsWithGeneratedPrefix(Control.GetText())) {
     Control.SetText("");
   }
 
@@ -149,8 +154,12 @@ void TAmpliform::SyncCtrls() {
   }
 }
 
-void TAmpliform::DynamicAdd() { AddNewCtrls(0, 0); }
+void TAmpliform::DynamicAdd() {
+  AddNewCtrls(0, 0);
+}
 
-void TAmpliform::DynamicDelete() { DeleteGoneCtrls(0, 0); }
+void TAmpliform::DynamicDelete() {
+  DeleteGoneCtrls(0, 0);
+}
 
 }  // namespace ampliform

@@ -105,8 +105,7 @@ constexpr double FontScale(double x, double y) noexcept {
 // with a running resolution above 0 follows the formula and gives 0.
 // f is FontScale(x, y).
 constexpr Scales ComputeScales(unsigned clientW, unsigned clientH, int designW, int designH,
-                               int designDpiW, int designDpiH, int runDpiW,
-                               int runDpiH) noexcept {
+                               int designDpiW, int designDpiH, int runDpiW, int runDpiH) noexcept {
   const double x = detail::AxisScale(clientW, designW, designDpiW, runDpiW);
   const double y = detail::AxisScale(clientH, designH, designDpiH, runDpiH);
   return Scales{x, y, FontScale(x, y)};

@@ -30,7 +30,8 @@ std::unique_ptr<vcl::TForm> ReadOrReport(std::string_view text, const char* what
   try {
     return vcl::ReadForm(text, "fuzz.dfm");
   } catch (const vcl::EReadError& e) {
-    if (std::string(e.what()).empty()) Finding(std::string(what) + ": EReadError without a message");
+    if (std::string(e.what()).empty())
+      Finding(std::string(what) + ": EReadError without a message");
     return nullptr;
   } catch (const std::exception& e) {
     Finding(std::string(what) + ": " + typeid(e).name() + " escaped the reader: " + e.what());
@@ -46,17 +47,21 @@ void OneInput(std::string_view text) {
 
   std::unique_ptr<vcl::TForm> form = ReadOrReport(text, "fuzzed text");
   if (!form) {
-    if (unit::InstanceCount() != instancesBefore) Finding("a failed read left a component registered");
+    if (unit::InstanceCount() != instancesBefore)
+      Finding("a failed read left a component registered");
   } else {
     // Exercise the loaded form once, then write it and read it back.
     os::SendMessageW(form->Handle(), WM_SIZE, SIZE_RESTORED, MAKELPARAM(500, 400));
     const std::string written = vcl::WriteForm(*form);
-    if (!ReadOrReport(written, "written form")) Finding("a form that was read does not read back:\n" + written);
+    if (!ReadOrReport(written, "written form"))
+      Finding("a form that was read does not read back:\n" + written);
   }
   // The form loaded first still scales: 10 at 400 wide gives 20 at 800.
-  if (ButtonLeftAfterResize(*baseline, 800, 300) != 20) Finding("the baseline form stopped scaling");
+  if (ButtonLeftAfterResize(*baseline, 800, 300) != 20)
+    Finding("the baseline form stopped scaling");
   form.reset();
-  if (ButtonLeftAfterResize(*baseline, 400, 300) != 10) Finding("the baseline form stopped scaling");
+  if (ButtonLeftAfterResize(*baseline, 400, 300) != 10)
+    Finding("the baseline form stopped scaling");
 }
 
 }  // namespace

@@ -56,10 +56,17 @@ MessageSession::MessageSession(FuzzedDataProvider& input) : in_(input) {
   text.replace(text.find("TForm"), 5, "TCountingForm");
   // A few variants of the design metrics: the running screen is 96 dpi.
   switch (in_.ConsumeIntegralInRange<int>(0, 3)) {
-    case 1: text.replace(text.find("DesignDpiW = 96"), 15, "DesignDpiW = 144"); break;
-    case 2: text.replace(text.find("DesignFrmW = 400"), 16, "DesignFrmW = 0"); break;
-    case 3: text.replace(text.find("BorderStyle = bsSizeable"), 24, "BorderStyle = bsDialog"); break;
-    default: break;
+    case 1:
+      text.replace(text.find("DesignDpiW = 96"), 15, "DesignDpiW = 144");
+      break;
+    case 2:
+      text.replace(text.find("DesignFrmW = 400"), 16, "DesignFrmW = 0");
+      break;
+    case 3:
+      text.replace(text.find("BorderStyle = bsSizeable"), 24, "BorderStyle = bsDialog");
+      break;
+    default:
+      break;
   }
   owned_ = vcl::ReadForm(text, "fuzz-messages.dfm");
   form_ = dynamic_cast<TCountingForm*>(owned_.get());
@@ -108,7 +115,8 @@ vcl::TControl* MessageSession::PickControl() {
 
 std::string MessageSession::PickName() {
   switch (in_.ConsumeIntegralInRange<int>(0, 4)) {
-    case 0: return "";
+    case 0:
+      return "";
     case 1: {  // a name the component itself would generate
       char name[32];
       std::snprintf(name, sizeof name, "AmplAdd%.4d", in_.ConsumeIntegralInRange<int>(0, 12));
@@ -117,12 +125,16 @@ std::string MessageSession::PickName() {
     case 2:
       if (vcl::TControl* c = PickControl()) return c->Name();
       return "Button1";
-    case 3: return "Made" + std::to_string(++created_);
-    default: return in_.ConsumeRandomLengthString(12);
+    case 3:
+      return "Made" + std::to_string(++created_);
+    default:
+      return in_.ConsumeRandomLengthString(12);
   }
 }
 
-LPARAM MessageSession::AnyLParam() { return in_.ConsumeIntegral<LPARAM>(); }
+LPARAM MessageSession::AnyLParam() {
+  return in_.ConsumeIntegral<LPARAM>();
+}
 
 void MessageSession::Step() {
   passes_ = 0;
@@ -131,19 +143,45 @@ void MessageSession::Step() {
   static const bool trace = std::getenv("AMPLIFORM_FUZZ_TRACE") != nullptr;
   if (trace) std::fprintf(stderr, "step %d\n", step);
   switch (step) {
-    case 0: SendRouted(); break;
-    case 1: SendSize(); return;  // checks its own pass as well
-    case 2: SetProperty(); break;
-    case 3: RunDynamicAdd(); return;
-    case 4: RunDynamicDelete(); return;
-    case 5: CreateControl(); break;
-    case 6: DestroyControl(); break;
-    case 7: MoveForm(); break;
-    case 8: ShowForm(); break;
-    case 9: DragForm(); break;
-    case 10: SwitchParentFont(); break;
-    case 11: SetFormFont(); break;
-    default: DestroyComponent(); break;
+    case 0:
+      SendRouted();
+      break;
+    case 1:
+      SendSize();
+      return;  // checks its own pass as well
+    case 2:
+      SetProperty();
+      break;
+    case 3:
+      RunDynamicAdd();
+      return;
+    case 4:
+      RunDynamicDelete();
+      return;
+    case 5:
+      CreateControl();
+      break;
+    case 6:
+      DestroyControl();
+      break;
+    case 7:
+      MoveForm();
+      break;
+    case 8:
+      ShowForm();
+      break;
+    case 9:
+      DragForm();
+      break;
+    case 10:
+      SwitchParentFont();
+      break;
+    case 11:
+      SetFormFont();
+      break;
+    default:
+      DestroyComponent();
+      break;
   }
   CheckAfterStep();
 }
@@ -154,7 +192,9 @@ void MessageSession::SendRouted() {
   const std::uint64_t before = form_->received;
   const WPARAM wParam = in_.ConsumeIntegral<WPARAM>();
   switch (in_.ConsumeIntegralInRange<int>(0, 2)) {
-    case 0: os::SendMessageW(window_, WM_SHOWWINDOW, wParam, AnyLParam()); break;
+    case 0:
+      os::SendMessageW(window_, WM_SHOWWINDOW, wParam, AnyLParam());
+      break;
     case 1: {
       MINMAXINFO info{};
       for (POINT* p : {&info.ptReserved, &info.ptMaxSize, &info.ptMaxPosition, &info.ptMinTrackSize,
@@ -181,7 +221,8 @@ void MessageSession::SendRouted() {
 // WM_SIZE with sizes 0 to 65535 (and any high bits), any kind.
 void MessageSession::SendSize() {
   const std::uint64_t before = form_->received;
-  const WPARAM kind = in_.ConsumeBool() ? in_.ConsumeIntegralInRange<WPARAM>(0, 4) : in_.ConsumeIntegral<WPARAM>();
+  const WPARAM kind =
+      in_.ConsumeBool() ? in_.ConsumeIntegralInRange<WPARAM>(0, 4) : in_.ConsumeIntegral<WPARAM>();
   const LPARAM lParam = AnyLParam();
   os::SendMessageW(window_, WM_SIZE, kind, lParam);
   if (form_->received <= before) Finding("WM_SIZE did not reach the form");
@@ -213,9 +254,15 @@ void MessageSession::SetProperty() {
   }
   long long value = 0;
   switch (in_.ConsumeIntegralInRange<int>(0, 2)) {
-    case 0: value = in_.ConsumeIntegralInRange<long long>(-2, 12); break;
-    case 1: value = in_.ConsumeIntegralInRange<long long>(-70000, 70000); break;
-    default: value = in_.ConsumeIntegral<long long>(); break;
+    case 0:
+      value = in_.ConsumeIntegralInRange<long long>(-2, 12);
+      break;
+    case 1:
+      value = in_.ConsumeIntegralInRange<long long>(-70000, 70000);
+      break;
+    default:
+      value = in_.ConsumeIntegral<long long>();
+      break;
   }
   const long long before = prop.GetOrd(*c);
   if (!RunExpectingVclErrors([&] { prop.SetOrd(*c, value); })) {
@@ -261,11 +308,21 @@ void MessageSession::CreateControl() {
   }
   std::unique_ptr<vcl::TControl> made;
   switch (in_.ConsumeIntegralInRange<int>(0, 4)) {
-    case 0: made = std::make_unique<vcl::TButton>(owner); break;
-    case 1: made = std::make_unique<vcl::TLabel>(owner); break;
-    case 2: made = std::make_unique<vcl::TEdit>(owner); break;
-    case 3: made = std::make_unique<vcl::TShape>(owner); break;
-    default: made = std::make_unique<vcl::TFrame>(owner); break;
+    case 0:
+      made = std::make_unique<vcl::TButton>(owner);
+      break;
+    case 1:
+      made = std::make_unique<vcl::TLabel>(owner);
+      break;
+    case 2:
+      made = std::make_unique<vcl::TEdit>(owner);
+      break;
+    case 3:
+      made = std::make_unique<vcl::TShape>(owner);
+      break;
+    default:
+      made = std::make_unique<vcl::TFrame>(owner);
+      break;
   }
   vcl::TControl* control = made.get();
   const std::string name = PickName();
@@ -289,15 +346,20 @@ void MessageSession::DestroyControl() {
 
 void MessageSession::MoveForm() {
   os::MoveWindow(window_, in_.ConsumeIntegralInRange<int>(-5000, 5000),
-                 in_.ConsumeIntegralInRange<int>(-5000, 5000), in_.ConsumeIntegralInRange<int>(-100, 70000),
+                 in_.ConsumeIntegralInRange<int>(-5000, 5000),
+                 in_.ConsumeIntegralInRange<int>(-100, 70000),
                  in_.ConsumeIntegralInRange<int>(-100, 70000), TRUE);
 }
 
-void MessageSession::ShowForm() { os::ShowWindow(window_, in_.ConsumeIntegralInRange<int>(0, 11)); }
+void MessageSession::ShowForm() {
+  os::ShowWindow(window_, in_.ConsumeIntegralInRange<int>(0, 11));
+}
 
 void MessageSession::DragForm() {
-  const RECT r{in_.ConsumeIntegralInRange<LONG>(-70000, 70000), in_.ConsumeIntegralInRange<LONG>(-70000, 70000),
-               in_.ConsumeIntegralInRange<LONG>(-70000, 70000), in_.ConsumeIntegralInRange<LONG>(-70000, 70000)};
+  const RECT r{in_.ConsumeIntegralInRange<LONG>(-70000, 70000),
+               in_.ConsumeIntegralInRange<LONG>(-70000, 70000),
+               in_.ConsumeIntegralInRange<LONG>(-70000, 70000),
+               in_.ConsumeIntegralInRange<LONG>(-70000, 70000)};
   session_.desktop.UserDrag(window_, in_.ConsumeIntegralInRange<WPARAM>(0, 9), r);
 }
 

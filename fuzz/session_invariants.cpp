@@ -8,7 +8,9 @@
 namespace ampliform::fuzz {
 namespace {
 
-std::string Where(const vcl::TControl& c) { return "control '" + c.Name() + "'"; }
+std::string Where(const vcl::TControl& c) {
+  return "control '" + c.Name() + "'";
+}
 
 bool OwnsExactName(const vcl::TComponent& owner, const std::string& name) {
   for (int i = 0; i < owner.ComponentCount(); ++i) {
@@ -28,8 +30,8 @@ int PassBound(int base, double scale, bool isSize, bool windowed) {
 }
 
 std::string Bounds(const vcl::TControl& c) {
-  return std::to_string(c.Left()) + "," + std::to_string(c.Top()) + " " + std::to_string(c.Width()) + "x" +
-         std::to_string(c.Height());
+  return std::to_string(c.Left()) + "," + std::to_string(c.Top()) + " " +
+         std::to_string(c.Width()) + "x" + std::to_string(c.Height());
 }
 
 }  // namespace
@@ -71,9 +73,11 @@ void MessageSession::CheckRecordsMatchControls() const {
   const TExclusionList& excluded = peer.NoResizeCtls();
   for (vcl::TControl* c : AllControls()) {
     const auto* frame = dynamic_cast<const vcl::TFrame*>(c->Owner());
-    if (excluded.Contains(c->Name()) || (frame != nullptr && excluded.Contains(frame->Name()))) continue;
+    if (excluded.Contains(c->Name()) || (frame != nullptr && excluded.Contains(frame->Name())))
+      continue;
     if (frame != nullptr && peer.Record(frame->Name()) == nullptr) continue;
-    const TCtrlInfo* rec = frame != nullptr ? peer.ChildRecord(frame->Name(), c->Name()) : peer.Record(c->Name());
+    const TCtrlInfo* rec =
+        frame != nullptr ? peer.ChildRecord(frame->Name(), c->Name()) : peer.Record(c->Name());
     if (rec == nullptr) continue;
     if (c->Left() != rec->OldLeft || c->Top() != rec->OldTop || c->Width() != rec->OldWidth ||
         c->Height() != rec->OldHeight) {
@@ -86,13 +90,16 @@ void MessageSession::CheckRecordsMatchControls() const {
 
 // After DynamicAdd: every control of the form not excluded by name has a
 // record, and so has every control of a frame that had no record before.
-void MessageSession::CheckAddedRecords(const std::vector<const vcl::TControl*>& framesWithoutRecord) const {
+void MessageSession::CheckAddedRecords(
+    const std::vector<const vcl::TControl*>& framesWithoutRecord) const {
   TAmpliformTestPeer peer(*Component());
   for (int i = 0; i < form_->ComponentCount(); ++i) {
     auto* c = dynamic_cast<vcl::TControl*>(form_->Components(i));
     if (c == nullptr || peer.NoResizeCtls().Contains(c->Name())) continue;
-    if (peer.Record(c->Name()) == nullptr) Finding("DynamicAdd left " + Where(*c) + " without a record");
-    if (std::find(framesWithoutRecord.begin(), framesWithoutRecord.end(), c) == framesWithoutRecord.end()) {
+    if (peer.Record(c->Name()) == nullptr)
+      Finding("DynamicAdd left " + Where(*c) + " without a record");
+    if (std::find(framesWithoutRecord.begin(), framesWithoutRecord.end(), c) ==
+        framesWithoutRecord.end()) {
       continue;
     }
     for (int j = 0; j < c->ComponentCount(); ++j) {
@@ -138,16 +145,20 @@ void MessageSession::CheckDeletedRecords() const {
 void MessageSession::CheckPassArithmetic(unsigned clientWidth, unsigned clientHeight) const {
   TAmpliform* amp = Component();
   TAmpliformTestPeer peer(*amp);
-  const core::Scales s = core::ComputeScales(clientWidth, clientHeight, peer.DesignFrmW(), peer.DesignFrmH(),
-                                             peer.DesignDpiW(), peer.DesignDpiH(), peer.RunDpiW(),
-                                             peer.RunDpiH());
+  const core::Scales s =
+      core::ComputeScales(clientWidth, clientHeight, peer.DesignFrmW(), peer.DesignFrmH(),
+                          peer.DesignDpiW(), peer.DesignDpiH(), peer.RunDpiW(), peer.RunDpiH());
   const auto check = [&](const vcl::TControl& c, const TCtrlInfo& rec) {
     const bool w = dynamic_cast<const vcl::TWinControl*>(&c) != nullptr;
-    if (c.Left() != PassBound(rec.Left, s.x, false, w) || c.Top() != PassBound(rec.Top, s.y, false, w) ||
-        c.Width() != PassBound(rec.Width, s.x, true, w) || c.Height() != PassBound(rec.Height, s.y, true, w)) {
-      Finding("bounds " + Bounds(c) + " of " + Where(c) + " outside what the pass computes from base " +
-              std::to_string(rec.Left) + "," + std::to_string(rec.Top) + " " + std::to_string(rec.Width) + "x" +
-              std::to_string(rec.Height) + " at " + std::to_string(s.x) + " x " + std::to_string(s.y));
+    if (c.Left() != PassBound(rec.Left, s.x, false, w) ||
+        c.Top() != PassBound(rec.Top, s.y, false, w) ||
+        c.Width() != PassBound(rec.Width, s.x, true, w) ||
+        c.Height() != PassBound(rec.Height, s.y, true, w)) {
+      Finding("bounds " + Bounds(c) + " of " + Where(c) +
+              " outside what the pass computes from base " + std::to_string(rec.Left) + "," +
+              std::to_string(rec.Top) + " " + std::to_string(rec.Width) + "x" +
+              std::to_string(rec.Height) + " at " + std::to_string(s.x) + " x " +
+              std::to_string(s.y));
     }
   };
   for (int i = 0; i < form_->ComponentCount(); ++i) {
@@ -160,7 +171,8 @@ void MessageSession::CheckPassArithmetic(unsigned clientWidth, unsigned clientHe
     for (int j = 0; j < c->ComponentCount(); ++j) {
       auto* child = dynamic_cast<vcl::TControl*>(c->Components(j));
       if (child == nullptr || peer.NoResizeCtls().Contains(child->Name())) continue;
-      if (const TCtrlInfo* childRec = peer.ChildRecord(c->Name(), child->Name())) check(*child, *childRec);
+      if (const TCtrlInfo* childRec = peer.ChildRecord(c->Name(), child->Name()))
+        check(*child, *childRec);
     }
   }
 }

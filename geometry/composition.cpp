@@ -11,7 +11,9 @@ BOOL g_compositionEnabled = FALSE;
 
 }  // namespace
 
-BOOL CompositionEnabled() noexcept { return g_compositionEnabled; }
+BOOL CompositionEnabled() noexcept {
+  return g_compositionEnabled;
+}
 
 void SetUpCompositionEnabled() {
   g_compositionEnabled = FALSE;

@@ -24,9 +24,8 @@ RECT GetFrameBorders(HWND window, FrameInsets& insets) {
   if (!CompositionEnabled()) return rect;
 
   RECT frame = rect;
-  const HRESULT hr =
-      os::DwmGetWindowAttribute(window, DWMWA_EXTENDED_FRAME_BOUNDS, &frame,
-                                static_cast<DWORD>(sizeof(RECT)));
+  const HRESULT hr = os::DwmGetWindowAttribute(window, DWMWA_EXTENDED_FRAME_BOUNDS, &frame,
+                                               static_cast<DWORD>(sizeof(RECT)));
   // The query writes nothing when it fails; the frame is then unknown and the
   // window is measured as if it had no invisible borders.
   if (hr < 0) return rect;

@@ -89,9 +89,9 @@ void PlaceForm(HWND form, TResizeFormPos pos, bool validTaskbar, int width, int 
   const TaskbarInfo taskbar = GetTaskbarInfo(validTaskbar);
   FrameInsets insets{};
   const RECT window = GetFrameBorders(form, insets);
-  const POINT at = ComputePlacement(pos, width, height, taskbar.usableWidth,
-                                    taskbar.usableHeight, taskbar.edge, taskbar.bar.rc, window,
-                                    insets, CompositionEnabled() != FALSE);
+  const POINT at =
+      ComputePlacement(pos, width, height, taskbar.usableWidth, taskbar.usableHeight, taskbar.edge,
+                       taskbar.bar.rc, window, insets, CompositionEnabled() != FALSE);
   os::MoveWindow(form, at.x, at.y, width, height, TRUE);
 }
 

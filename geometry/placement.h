@@ -12,7 +12,9 @@ namespace ampliform {
 
 // A wanted size pair (FormWidth/FormHeight) takes effect only when both of
 // its values are above 0.
-constexpr bool SizePairIsSet(int width, int height) noexcept { return width > 0 && height > 0; }
+constexpr bool SizePairIsSet(int width, int height) noexcept {
+  return width > 0 && height > 0;
+}
 
 // The top-left corner for a window of outer size W x H placed at pos.
 //   UW, UH  usable screen width and height; E, T  taskbar edge and rectangle;
@@ -37,8 +39,7 @@ void PlaceForm(HWND form, TResizeFormPos pos, bool validTaskbar, int width, int 
 // The size for the first showing: formWidth x formHeight when both are set,
 // otherwise the size of the window rectangle (window is not read then), in
 // either case cut to the usable size UW x UH.
-SIZE ComputeInitialSize(int formWidth, int formHeight, const RECT& window, int UW,
-                        int UH) noexcept;
+SIZE ComputeInitialSize(int formWidth, int formHeight, const RECT& window, int UW, int UH) noexcept;
 
 // The first showing of the form: sizes it from formWidth/formHeight (or keeps
 // its size) fitted to the usable screen, then places it at pos.

@@ -22,11 +22,19 @@ constexpr int Narrow(std::int64_t value) noexcept {
   return static_cast<int>(value < lo ? lo : (value > hi ? hi : value));
 }
 
-constexpr int Add(std::int64_t a, std::int64_t b) noexcept { return Narrow(a + b); }
-constexpr int Sub(std::int64_t a, std::int64_t b) noexcept { return Narrow(a - b); }
+constexpr int Add(std::int64_t a, std::int64_t b) noexcept {
+  return Narrow(a + b);
+}
+constexpr int Sub(std::int64_t a, std::int64_t b) noexcept {
+  return Narrow(a - b);
+}
 
 // right - left and bottom - top of a rectangle.
-constexpr int Width(const RECT& r) noexcept { return Sub(r.right, r.left); }
-constexpr int Height(const RECT& r) noexcept { return Sub(r.bottom, r.top); }
+constexpr int Width(const RECT& r) noexcept {
+  return Sub(r.right, r.left);
+}
+constexpr int Height(const RECT& r) noexcept {
+  return Sub(r.bottom, r.top);
+}
 
 }  // namespace ampliform::saturating

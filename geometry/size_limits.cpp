@@ -83,8 +83,7 @@ void ComputeMinMaxInfo(const SizeLimits& limits, const TaskbarInfo& taskbar, con
   info.ptMaxPosition = MP;
 }
 
-void AdjustMinMaxInfo(const SizeLimits& limits, bool validTaskbar, HWND window,
-                      MINMAXINFO& info) {
+void AdjustMinMaxInfo(const SizeLimits& limits, bool validTaskbar, HWND window, MINMAXINFO& info) {
   const TaskbarInfo taskbar = GetTaskbarInfo(validTaskbar);
   if (!limits.MaxLimited()) {
     ComputeMinMaxInfo(limits, taskbar, nullptr, info);

@@ -19,12 +19,8 @@ struct SizeLimits {
   int minWidth = 0;
   int minHeight = 0;
 
-  [[nodiscard]] constexpr bool MaxLimited() const noexcept {
-    return maxWidth > 0 && maxHeight > 0;
-  }
-  [[nodiscard]] constexpr bool MinLimited() const noexcept {
-    return minWidth > 0 && minHeight > 0;
-  }
+  [[nodiscard]] constexpr bool MaxLimited() const noexcept { return maxWidth > 0 && maxHeight > 0; }
+  [[nodiscard]] constexpr bool MinLimited() const noexcept { return minWidth > 0 && minHeight > 0; }
 };
 
 // WM_SIZING: trims the proposed rectangle first to the maximum, then to the
@@ -44,8 +40,7 @@ void ComputeMinMaxInfo(const SizeLimits& limits, const TaskbarInfo& taskbar, con
 
 // WM_GETMINMAXINFO handler: measures the taskbar, and the window rectangle
 // when max-limited, then edits info as ComputeMinMaxInfo does.
-void AdjustMinMaxInfo(const SizeLimits& limits, bool validTaskbar, HWND window,
-                      MINMAXINFO& info);
+void AdjustMinMaxInfo(const SizeLimits& limits, bool validTaskbar, HWND window, MINMAXINFO& info);
 
 // Where a maximised, max-limited window must move to end inside the usable
 // area (the screen when validTaskbar is off), keeping its size; nothing when

@@ -16,24 +16,34 @@
 namespace benchmark {
 namespace {
 
-double CpuNow() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+double CpuNow() {
+  return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+}
 
 double UnitsPerSecond(TimeUnit unit) {
   switch (unit) {
-    case kSecond: return 1.0;
-    case kMillisecond: return 1e3;
-    case kMicrosecond: return 1e6;
-    case kNanosecond: break;
+    case kSecond:
+      return 1.0;
+    case kMillisecond:
+      return 1e3;
+    case kMicrosecond:
+      return 1e6;
+    case kNanosecond:
+      break;
   }
   return 1e9;
 }
 
 const char* UnitName(TimeUnit unit) {
   switch (unit) {
-    case kSecond: return "s";
-    case kMillisecond: return "ms";
-    case kMicrosecond: return "us";
-    case kNanosecond: break;
+    case kSecond:
+      return "s";
+    case kMillisecond:
+      return "ms";
+    case kMicrosecond:
+      return "us";
+    case kNanosecond:
+      break;
   }
   return "ns";
 }
@@ -84,7 +94,8 @@ Report Measure(const internal::Benchmark& b, std::int64_t arg, double minSeconds
     if (enough) {
       Report r;
       r.iterations = state.Iterations();
-      const double scale = UnitsPerSecond(b.Unit()) / static_cast<double>(std::max<std::int64_t>(1, iterations));
+      const double scale =
+          UnitsPerSecond(b.Unit()) / static_cast<double>(std::max<std::int64_t>(1, iterations));
       r.realTime = state.RealSeconds() * scale;
       r.cpuTime = state.CpuSeconds() * scale;
       r.unit = b.Unit();
@@ -95,7 +106,8 @@ Report Measure(const internal::Benchmark& b, std::int64_t arg, double minSeconds
     }
     // Aim 40% past the target from what this run took, at most 10 times more.
     const double factor = seconds > 0 ? std::min(10.0, 1.4 * minSeconds / seconds) : 10.0;
-    iterations = std::max(iterations + 1, static_cast<std::int64_t>(static_cast<double>(iterations) * factor));
+    iterations = std::max(iterations + 1,
+                          static_cast<std::int64_t>(static_cast<double>(iterations) * factor));
   }
 }
 
@@ -117,12 +129,17 @@ void State::StartTimer() {
 void State::StopTimer() {
   if (!running_) return;
   running_ = false;
-  realSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - realStart_).count();
+  realSeconds_ +=
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - realStart_).count();
   cpuSeconds_ += CpuNow() - cpuStart_;
 }
 
-void State::PauseTiming() { StopTimer(); }
-void State::ResumeTiming() { StartTimer(); }
+void State::PauseTiming() {
+  StopTimer();
+}
+void State::ResumeTiming() {
+  StartTimer();
+}
 
 void State::SkipWithError(const std::string& message) {
   StopTimer();
@@ -174,7 +191,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
       } catch (const std::exception&) {
         used = 0;
       }
-      if (used != v.size() || n < 1) throw std::invalid_argument("bad repetition count '" + v + "'");
+      if (used != v.size() || n < 1)
+        throw std::invalid_argument("bad repetition count '" + v + "'");
       o.repetitions = n;
     } else if (arg.rfind("--benchmark_min_time=", 0) == 0) {
       std::string v = ValueAfter(arg, "--benchmark_min_time");
@@ -186,7 +204,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
       } catch (const std::exception&) {
         used = 0;
       }
-      if (used != v.size() || !(s >= 0)) throw std::invalid_argument("bad minimum time '" + v + "'");
+      if (used != v.size() || !(s >= 0))
+        throw std::invalid_argument("bad minimum time '" + v + "'");
       o.minSeconds = s;
     } else {
       throw std::invalid_argument("unknown flag '" + arg + "'");
@@ -238,10 +257,12 @@ std::vector<Report> Aggregates(const std::vector<Report>& reps) {
   return {stat("mean", mean), stat("median", median), stat("stddev", stddev)};
 }
 
-void WriteJson(std::ostream& out, const std::vector<Report>& reports, const std::string& executable) {
+void WriteJson(std::ostream& out, const std::vector<Report>& reports,
+               const std::string& executable) {
   char date[64] = "";
   const std::time_t now = std::time(nullptr);
-  if (const std::tm* local = std::localtime(&now)) std::strftime(date, sizeof date, "%Y-%m-%dT%H:%M:%S", local);
+  if (const std::tm* local = std::localtime(&now))
+    std::strftime(date, sizeof date, "%Y-%m-%dT%H:%M:%S", local);
   out << "{\n  \"context\": {\n"
       << "    \"date\": \"" << date << "\",\n"
       << "    \"executable\": \"" << Escape(executable) << "\",\n"
@@ -258,7 +279,8 @@ void WriteJson(std::ostream& out, const std::vector<Report>& reports, const std:
         << "      \"run_type\": \"" << r.runType << "\",\n"
         << "      \"repetitions\": " << r.repetitions << ",\n"
         << "      \"repetition_index\": " << r.repetitionIndex << ",\n";
-    if (r.runType == "aggregate") out << "      \"aggregate_name\": \"" << r.aggregateName << "\",\n";
+    if (r.runType == "aggregate")
+      out << "      \"aggregate_name\": \"" << r.aggregateName << "\",\n";
     out << "      \"threads\": 1,\n";
     if (r.error) {
       out << "      \"error_occurred\": true,\n"
@@ -268,7 +290,8 @@ void WriteJson(std::ostream& out, const std::vector<Report>& reports, const std:
         << "      \"real_time\": " << Number(r.realTime) << ",\n"
         << "      \"cpu_time\": " << Number(r.cpuTime) << ",\n"
         << "      \"time_unit\": \"" << UnitName(r.unit) << "\"";
-    for (const auto& [key, value] : r.counters) out << ",\n      \"" << Escape(key) << "\": " << Number(value);
+    for (const auto& [key, value] : r.counters)
+      out << ",\n      \"" << Escape(key) << "\": " << Number(value);
     out << "\n    }";
   }
   out << "\n  ]\n}\n";
@@ -276,7 +299,8 @@ void WriteJson(std::ostream& out, const std::vector<Report>& reports, const std:
 
 void WriteConsole(std::ostream& out, const std::vector<Report>& reports) {
   out << std::left << std::setw(40) << "Benchmark" << std::right << std::setw(16) << "Time"
-      << std::setw(16) << "CPU" << std::setw(12) << "Iterations" << "\n";
+      << std::setw(16) << "CPU" << std::setw(12) << "Iterations"
+      << "\n";
   for (const Report& r : reports) {
     out << std::left << std::setw(40) << r.name << std::right;
     if (r.error) {
@@ -299,7 +323,8 @@ int RunSpecifiedBenchmarks(const Options& options, const std::string& executable
     std::vector<std::int64_t> args = b->Args();
     if (args.empty()) args.push_back(0);
     for (const std::int64_t arg : args) {
-      const std::string runName = b->Args().empty() ? b->Name() : b->Name() + "/" + std::to_string(arg);
+      const std::string runName =
+          b->Args().empty() ? b->Name() : b->Name() + "/" + std::to_string(arg);
       if (!std::regex_search(runName, filter)) continue;
       std::vector<Report> reps;
       for (int k = 0; k < options.repetitions; ++k) {

@@ -150,7 +150,8 @@ struct Report {
 // The mean, median and standard deviation of the repetitions of one run.
 std::vector<Report> Aggregates(const std::vector<Report>& repetitions);
 // Writes the reports as Google Benchmark's JSON document.
-void WriteJson(std::ostream& out, const std::vector<Report>& reports, const std::string& executable);
+void WriteJson(std::ostream& out, const std::vector<Report>& reports,
+               const std::string& executable);
 // Writes the reports as a table.
 void WriteConsole(std::ostream& out, const std::vector<Report>& reports);
 
@@ -162,8 +163,10 @@ int Main(int argc, char** argv);
 
 #define AMPLIFORM_BENCH_CONCAT2(a, b) a##b
 #define AMPLIFORM_BENCH_CONCAT(a, b) AMPLIFORM_BENCH_CONCAT2(a, b)
-#define BENCHMARK(fn)                                                             \
+#define BENCHMARK(fn)                                                               \
   [[maybe_unused]] static ::benchmark::internal::Benchmark* AMPLIFORM_BENCH_CONCAT( \
       ampliform_bench_registered_, __LINE__) = ::benchmark::internal::Register(#fn, fn)
-#define BENCHMARK_MAIN() \
-  int main(int argc, char** argv) { return ::benchmark::Main(argc, argv); }
+#define BENCHMARK_MAIN()                  \
+  int main(int argc, char** argv) {       \
+    return ::benchmark::Main(argc, argv); \
+  }

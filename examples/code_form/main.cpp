@@ -20,8 +20,8 @@ void PrintControl(const TControl& control) {
 }  // namespace
 
 int main() {
-  auto form = ampliform::examples::MakeCodeForm(
-      [](ampliform::vcl::TObject*, double xScale, double yScale) {
+  auto form =
+      ampliform::examples::MakeCodeForm([](ampliform::vcl::TObject*, double xScale, double yScale) {
         std::cout << "OnExitResize: x " << xScale << ", y " << yScale << '\n';
       });
   form->Show();

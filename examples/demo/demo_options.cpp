@@ -29,8 +29,7 @@ ClientSize ParseClientSize(const std::string& text) {
   return size;
 }
 
-DemoOptions ParseDemoOptions(const std::vector<std::string>& args,
-                             const std::string& defaultForm) {
+DemoOptions ParseDemoOptions(const std::vector<std::string>& args, const std::string& defaultForm) {
   DemoOptions options;
   bool formGiven = false;
   for (std::size_t i = 0; i < args.size(); ++i) {

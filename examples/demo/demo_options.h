@@ -22,8 +22,7 @@ struct DemoOptions {
 // with a message for the user on anything it cannot take: an unknown option,
 // a missing value, a size that is not WxH with both from 1 to 10000, a second
 // form file, --client without --screenshot or the other way round.
-DemoOptions ParseDemoOptions(const std::vector<std::string>& args,
-                             const std::string& defaultForm);
+DemoOptions ParseDemoOptions(const std::vector<std::string>& args, const std::string& defaultForm);
 
 // "WxH" to a size; throws std::invalid_argument as above.
 ClientSize ParseClientSize(const std::string& text);

@@ -8,8 +8,8 @@
 namespace ampliform::vcl {
 
 std::vector<const TClassInfo*> BuiltinClasses() {
-  return {&TForm::StaticClassInfo(),   &TFrame::StaticClassInfo(), &TPanel::StaticClassInfo(),
-          &TButton::StaticClassInfo(), &TEdit::StaticClassInfo(),  &TLabel::StaticClassInfo(),
+  return {&TForm::StaticClassInfo(),   &TFrame::StaticClassInfo(),      &TPanel::StaticClassInfo(),
+          &TButton::StaticClassInfo(), &TEdit::StaticClassInfo(),       &TLabel::StaticClassInfo(),
           &TShape::StaticClassInfo(),  &TLabeledEdit::StaticClassInfo()};
 }
 

@@ -8,7 +8,6 @@
 
 namespace ampliform::vcl {
 
-
 TObject::~TObject() = default;
 
 const TClassInfo& TObject::StaticClassInfo() {
@@ -16,9 +15,13 @@ const TClassInfo& TObject::StaticClassInfo() {
   return info;
 }
 
-const TClassInfo& TObject::ClassInfo() const { return StaticClassInfo(); }
+const TClassInfo& TObject::ClassInfo() const {
+  return StaticClassInfo();
+}
 
-std::string TObject::ClassName() const { return ClassInfo().Name; }
+std::string TObject::ClassName() const {
+  return ClassInfo().Name;
+}
 
 const TClassInfo& TComponent::StaticClassInfo() {
   static const TClassInfo info{"TComponent", &TObject::StaticClassInfo(), {}, {}};
@@ -73,7 +76,9 @@ void TComponent::UnindexName(const TComponent* c) {
   if (it != byName_.end() && it->second == c) byName_.erase(it);
 }
 
-TComponent* TComponent::FindComponent(std::string_view name) const { return OwnedNamed(name); }
+TComponent* TComponent::FindComponent(std::string_view name) const {
+  return OwnedNamed(name);
+}
 
 void TComponent::ValidateName(const std::string& name) const {
   if (name.empty()) return;
@@ -114,11 +119,15 @@ void TComponent::SetLoadingState(bool on) {
   for (const auto& c : components_) c->SetLoadingState(on);
 }
 
-void TComponent::Loaded() { state_ &= ~csLoading; }
+void TComponent::Loaded() {
+  state_ &= ~csLoading;
+}
 
 void TComponent::DefineProperties(TFiler& /*filer*/) {}
 
-void* TComponent::FieldAddress(const std::string& /*name*/) { return nullptr; }
+void* TComponent::FieldAddress(const std::string& /*name*/) {
+  return nullptr;
+}
 
 void TComponent::SetFieldReference(const std::string& /*fieldName*/, TComponent* /*value*/) {}
 

@@ -126,9 +126,8 @@ T& Make(TComponent& owner, A&&... args) {
 // The TClassInfo::Create of a component class constructible from its owner.
 template <class T>
 std::function<std::unique_ptr<TComponent>(TComponent*)> ComponentFactory() {
-  return [](TComponent* owner) -> std::unique_ptr<TComponent> {
-    return std::make_unique<T>(owner);
-  };
+  return
+      [](TComponent* owner) -> std::unique_ptr<TComponent> { return std::make_unique<T>(owner); };
 }
 
 }  // namespace ampliform::vcl

@@ -31,10 +31,18 @@ TControl::~TControl() {
   if (parent_ != nullptr) parent_->RemoveControl(this);
 }
 
-int TControl::Left() const { return CurrentBounds().left; }
-int TControl::Top() const { return CurrentBounds().top; }
-int TControl::Width() const { return CurrentBounds().width; }
-int TControl::Height() const { return CurrentBounds().height; }
+int TControl::Left() const {
+  return CurrentBounds().left;
+}
+int TControl::Top() const {
+  return CurrentBounds().top;
+}
+int TControl::Width() const {
+  return CurrentBounds().width;
+}
+int TControl::Height() const {
+  return CurrentBounds().height;
+}
 
 void TControl::SetLeft(int left) {
   const Bounds b = CurrentBounds();
@@ -103,12 +111,20 @@ void TControl::OnFontChange() {
   FontChanged();
 }
 
-std::string TControl::GetText() const { return text_; }
+std::string TControl::GetText() const {
+  return text_;
+}
 
-void TControl::SetText(const std::string& text) { text_ = text; }
+void TControl::SetText(const std::string& text) {
+  text_ = text;
+}
 
-int TControl::ClientWidth() const { return Width(); }
-int TControl::ClientHeight() const { return Height(); }
+int TControl::ClientWidth() const {
+  return Width();
+}
+int TControl::ClientHeight() const {
+  return Height();
+}
 
 void TControl::SetName(const std::string& name) {
   // As the platform does: a caption that still shows the old name follows
@@ -116,8 +132,8 @@ void TControl::SetName(const std::string& name) {
   const TComponent* owner = Owner();
   const bool ownerLoading = owner != nullptr && dynamic_cast<const TControl*>(owner) != nullptr &&
                             (owner->ComponentState() & csLoading) != 0;
-  const bool follow = captionFollowsName_ && (ComponentState() & csLoading) == 0 &&
-                      !ownerLoading && GetText() == Name();
+  const bool follow = captionFollowsName_ && (ComponentState() & csLoading) == 0 && !ownerLoading &&
+                      GetText() == Name();
   TComponent::SetName(name);
   if (follow) SetText(name);
 }

@@ -126,9 +126,9 @@ struct TCreateParams {
 inline constexpr int kMaxWindowCoordinate = 1 << 23;
 // value clamped to [-kMaxWindowCoordinate, kMaxWindowCoordinate].
 [[nodiscard]] constexpr int ClampWindowCoordinate(long long value) {
-  return static_cast<int>(value < -kMaxWindowCoordinate ? -kMaxWindowCoordinate
+  return static_cast<int>(value < -kMaxWindowCoordinate  ? -kMaxWindowCoordinate
                           : value > kMaxWindowCoordinate ? kMaxWindowCoordinate
-                                                          : value);
+                                                         : value);
 }
 
 class TWinControl : public TControl {

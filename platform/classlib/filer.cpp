@@ -12,7 +12,9 @@ const TFormValue& TReader::Take(TFormValue::Kind kind) {
   return value_;
 }
 
-int TReader::ReadInteger() { return Take(TFormValue::Kind::Integer).integer; }
+int TReader::ReadInteger() {
+  return Take(TFormValue::Kind::Integer).integer;
+}
 
 bool TReader::ReadBoolean() {
   if (value_.kind == TFormValue::Kind::Identifier) {
@@ -22,9 +24,13 @@ bool TReader::ReadBoolean() {
   throw EReadError("Invalid property value");
 }
 
-std::string TReader::ReadString() { return Take(TFormValue::Kind::String).text; }
+std::string TReader::ReadString() {
+  return Take(TFormValue::Kind::String).text;
+}
 
-std::string TReader::ReadIdent() { return Take(TFormValue::Kind::Identifier).text; }
+std::string TReader::ReadIdent() {
+  return Take(TFormValue::Kind::Identifier).text;
+}
 
 void TWriter::Put(TFormValue value) {
   if (value_) throw EInvalidOperation("A defined property takes one value");
@@ -38,7 +44,9 @@ void TWriter::WriteInteger(int value) {
   Put(std::move(v));
 }
 
-void TWriter::WriteBoolean(bool value) { WriteIdent(value ? "True" : "False"); }
+void TWriter::WriteBoolean(bool value) {
+  WriteIdent(value ? "True" : "False");
+}
 
 void TWriter::WriteString(const std::string& value) {
   TFormValue v;

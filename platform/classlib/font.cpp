@@ -74,9 +74,13 @@ void TFont::SetStyle(TFontStyles style) {
   Changed();
 }
 
-void TFont::SetBold(bool on) { SetStyle(on ? (style_ | fsBold) : (style_ & ~fsBold)); }
+void TFont::SetBold(bool on) {
+  SetStyle(on ? (style_ | fsBold) : (style_ & ~fsBold));
+}
 
-void TFont::SetItalic(bool on) { SetStyle(on ? (style_ | fsItalic) : (style_ & ~fsItalic)); }
+void TFont::SetItalic(bool on) {
+  SetStyle(on ? (style_ | fsItalic) : (style_ & ~fsItalic));
+}
 
 void TFont::SetColor(int color) {
   if (color == color_) return;

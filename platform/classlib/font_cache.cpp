@@ -140,14 +140,18 @@ const std::shared_ptr<FontCache>& TheCache() {
 TSharedFont::TSharedFont(std::shared_ptr<FontCache> cache, FontKey key, HFONT handle)
     : cache_(std::move(cache)), key_(std::move(key)), handle_(handle) {}
 
-TSharedFont::~TSharedFont() { cache_->Drop(key_); }
+TSharedFont::~TSharedFont() {
+  cache_->Drop(key_);
+}
 
 FontRef AcquireFont(const LOGFONTW& logFont) {
   const std::shared_ptr<FontCache>& cache = TheCache();
   return cache->Acquire(cache, logFont);
 }
 
-std::size_t SharedFontCount() { return TheCache()->Count(); }
+std::size_t SharedFontCount() {
+  return TheCache()->Count();
+}
 
 TFontKeepAlive::TFontKeepAlive() : cache_(TheCache()), outermost_(cache_->OpenScope()) {}
 
@@ -155,6 +159,8 @@ TFontKeepAlive::~TFontKeepAlive() {
   if (outermost_) cache_->CloseScope();
 }
 
-int ScreenDpiY(int (*ask)()) { return TheCache()->ScreenDpiY(ask); }
+int ScreenDpiY(int (*ask)()) {
+  return TheCache()->ScreenDpiY(ask);
+}
 
 }  // namespace ampliform::vcl

@@ -12,7 +12,9 @@ namespace {
 // border style.
 constexpr DWORD kStateStyles = WS_VISIBLE | WS_MAXIMIZE | WS_MINIMIZE | WS_DISABLED;
 
-bool IsStoredFalse(const TCustomForm& /*form*/) { return false; }
+bool IsStoredFalse(const TCustomForm& /*form*/) {
+  return false;
+}
 
 }  // namespace
 
@@ -49,8 +51,8 @@ const TClassInfo& TCustomForm::StaticClassInfo() {
 }
 
 const TClassInfo& TForm::StaticClassInfo() {
-  static const TClassInfo info{"TForm", &TCustomForm::StaticClassInfo(), {},
-                               ComponentFactory<TForm>()};
+  static const TClassInfo info{
+      "TForm", &TCustomForm::StaticClassInfo(), {}, ComponentFactory<TForm>()};
   return info;
 }
 
@@ -130,8 +132,10 @@ void TCustomForm::ResizeForClient(int width, int height) {
   os::GetWindowRect(hwnd, &window);
   os::GetClientRect(hwnd, &client);
   // In 64 bits: a client size near INT_MAX plus the frame does not fit an int.
-  const long long frameWidth = (0LL + window.right - window.left) - (0LL + client.right - client.left);
-  const long long frameHeight = (0LL + window.bottom - window.top) - (0LL + client.bottom - client.top);
+  const long long frameWidth =
+      (0LL + window.right - window.left) - (0LL + client.right - client.left);
+  const long long frameHeight =
+      (0LL + window.bottom - window.top) - (0LL + client.bottom - client.top);
   SetBounds(window.left, window.top, ClampWindowCoordinate(width + frameWidth),
             ClampWindowCoordinate(height + frameHeight));
 }
@@ -193,9 +197,13 @@ void TCustomForm::DeclareComponentField(const std::string& name) {
   if (TComponent* c = FindComponent(name)) fields_.Assign(name, c);
 }
 
-void* TCustomForm::FieldAddress(const std::string& name) { return fields_.Address(name); }
+void* TCustomForm::FieldAddress(const std::string& name) {
+  return fields_.Address(name);
+}
 
-TComponent* TCustomForm::ReadField(const void* address) const { return fields_.Read(address); }
+TComponent* TCustomForm::ReadField(const void* address) const {
+  return fields_.Read(address);
+}
 
 void TCustomForm::SetFieldReference(const std::string& fieldName, TComponent* value) {
   fields_.Assign(fieldName, value);

@@ -11,8 +11,12 @@ namespace ampliform::vcl {
 
 namespace {
 
-bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsLetter(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+}
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 constexpr long long kIntMax = 2147483647LL;
 
@@ -97,7 +101,8 @@ FormToken FormLexer::Scan() {
       Step();
       return t;
     }
-    default: break;
+    default:
+      break;
   }
   const SourcePos where = PosAt(pos_);
   std::size_t p = pos_;
@@ -200,11 +205,15 @@ void FormLexer::ScanCharCode(std::string& value) {
 
 std::string DescribeToken(const FormToken& token) {
   switch (token.kind) {
-    case FormToken::Kind::End: return "end of file";
+    case FormToken::Kind::End:
+      return "end of file";
     case FormToken::Kind::Identifier:
-    case FormToken::Kind::Symbol: return "'" + token.text + "'";
-    case FormToken::Kind::Integer: return "integer " + std::to_string(token.integer);
-    case FormToken::Kind::String: return "a string";
+    case FormToken::Kind::Symbol:
+      return "'" + token.text + "'";
+    case FormToken::Kind::Integer:
+      return "integer " + std::to_string(token.integer);
+    case FormToken::Kind::String:
+      return "a string";
   }
   return "a token";
 }

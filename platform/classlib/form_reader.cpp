@@ -80,7 +80,8 @@ void AssignValue(TObject& target, const TPropInfo& prop, const TFormValue& value
       return;
     case TPropKind::Method:
       throw EReadError("Event handlers cannot be bound from a form file");
-    case TPropKind::Class: break;
+    case TPropKind::Class:
+      break;
   }
   throw EReadError(kInvalidValue);
 }
@@ -91,7 +92,8 @@ class FormReader {
 
   std::unique_ptr<TForm> ReadRoot() {
     const FormToken first = lex_.Next();
-    if (!IsKeyword(first, "object")) Fail(first.pos, "Expected 'object' but found " + DescribeToken(first));
+    if (!IsKeyword(first, "object"))
+      Fail(first.pos, "Expected 'object' but found " + DescribeToken(first));
     const Header h = ReadHeader(first.pos);
     const TClassInfo* info = FindCreatable(h);
     if (!info->InheritsFrom(TForm::StaticClassInfo())) {
@@ -135,7 +137,9 @@ class FormReader {
     SourcePos pos;
   };
 
-  [[noreturn]] void Fail(SourcePos pos, const std::string& message) const { lex_.Fail(pos, message); }
+  [[noreturn]] void Fail(SourcePos pos, const std::string& message) const {
+    lex_.Fail(pos, message);
+  }
 
   static bool IsKeyword(const FormToken& t, const char* word) {
     return t.kind == FormToken::Kind::Identifier && SameText(t.text, word);
@@ -148,7 +152,8 @@ class FormReader {
 
   FormToken Expect(FormToken::Kind kind, const char* what) {
     FormToken t = lex_.Next();
-    if (t.kind != kind) Fail(t.pos, std::string("Expected ") + what + " but found " + DescribeToken(t));
+    if (t.kind != kind)
+      Fail(t.pos, std::string("Expected ") + what + " but found " + DescribeToken(t));
     return t;
   }
 
@@ -348,7 +353,8 @@ class FormReader {
       case FormToken::Kind::Symbol:
         if (t.text == "[") return ReadSet();
         break;
-      case FormToken::Kind::End: Fail(t.pos, "Unexpected end of file");
+      case FormToken::Kind::End:
+        Fail(t.pos, "Unexpected end of file");
     }
     Fail(t.pos, "Expected a value but found " + DescribeToken(t));
   }

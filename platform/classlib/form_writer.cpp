@@ -48,9 +48,12 @@ std::string QuoteString(const std::string& s) {
 
 std::string FormatValue(const TFormValue& v) {
   switch (v.kind) {
-    case TFormValue::Kind::Integer: return std::to_string(v.integer);
-    case TFormValue::Kind::Identifier: return v.text;
-    case TFormValue::Kind::String: return QuoteString(v.text);
+    case TFormValue::Kind::Integer:
+      return std::to_string(v.integer);
+    case TFormValue::Kind::Identifier:
+      return v.text;
+    case TFormValue::Kind::String:
+      return QuoteString(v.text);
     case TFormValue::Kind::Set: {
       std::string out = "[";
       for (std::size_t i = 0; i < v.items.size(); ++i) {
@@ -167,7 +170,8 @@ class FormWriter {
             if (TObject* sub = p->GetObj(obj)) WriteProperties(*sub, name + ".", depth);
           }
           break;
-        case TPropKind::Method: break;  // events are not streamed
+        case TPropKind::Method:
+          break;  // events are not streamed
       }
     }
   }

@@ -31,9 +31,13 @@ void TFrame::DeclareComponentField(const std::string& name) {
   if (TComponent* c = FindComponent(name)) fields_.Assign(name, c);
 }
 
-void* TFrame::FieldAddress(const std::string& name) { return fields_.Address(name); }
+void* TFrame::FieldAddress(const std::string& name) {
+  return fields_.Address(name);
+}
 
-TComponent* TFrame::ReadField(const void* address) const { return fields_.Read(address); }
+TComponent* TFrame::ReadField(const void* address) const {
+  return fields_.Read(address);
+}
 
 void TFrame::SetFieldReference(const std::string& fieldName, TComponent* value) {
   fields_.Assign(fieldName, value);

@@ -27,7 +27,8 @@ const TFieldTable::Field* TFieldTable::Named(const std::string& name) const {
 
 void TFieldTable::DeclareSlot(const std::string& name) {
   TComponent*& slot = slots_.emplace_back(nullptr);
-  Add(name, static_cast<void*>(&slot), [&slot]() { return slot; },
+  Add(
+      name, static_cast<void*>(&slot), [&slot]() { return slot; },
       [&slot](TComponent* c) { slot = c; });
 }
 

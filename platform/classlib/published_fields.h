@@ -18,8 +18,8 @@ class TFieldTable {
   // A member field of type T* (T a TComponent descendant).
   template <class T>
   void Declare(const std::string& name, T*& field) {
-    Add(name, static_cast<void*>(&field),
-        [&field]() -> TComponent* { return field; },
+    Add(
+        name, static_cast<void*>(&field), [&field]() -> TComponent* { return field; },
         [&field](TComponent* c) { field = dynamic_cast<T*>(c); });
   }
   // A slot of type TComponent* held by the table itself (stable address).

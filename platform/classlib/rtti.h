@@ -166,7 +166,7 @@ TPropInfo EnumProperty(std::string name, std::vector<std::string> names, Get get
   auto g = rtti_detail::Getter<T>(get);
   p.GetOrd = [g](const TObject& o) { return static_cast<long long>(g(o)); };
   p.SetOrd = [set, name = p.Name, count = static_cast<long long>(p.EnumNames.size())](TObject& o,
-                                                                                    long long v) {
+                                                                                      long long v) {
     if (v < 0 || v >= count) rtti_detail::OrdinalOutOfRange(name, v);
     std::invoke(set, static_cast<T&>(o), static_cast<E>(v));
   };
@@ -187,7 +187,8 @@ TPropInfo SetProperty(std::string name, std::vector<std::string> names, Get get,
   p.SetOrd = [set, name = p.Name, count = p.EnumNames.size()](TObject& o, long long v) {
     // Only the bits of the set's elements may be on.
     const unsigned long long all = count >= 64 ? ~0ULL : (1ULL << count) - 1;
-    if (v < 0 || (static_cast<unsigned long long>(v) & ~all) != 0) rtti_detail::OrdinalOutOfRange(name, v);
+    if (v < 0 || (static_cast<unsigned long long>(v) & ~all) != 0)
+      rtti_detail::OrdinalOutOfRange(name, v);
     std::invoke(set, static_cast<T&>(o), static_cast<unsigned>(v));
   };
   p.IsStored = rtti_detail::Stored<T>(std::move(stored));

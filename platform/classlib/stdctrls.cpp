@@ -14,8 +14,7 @@ std::vector<TPropInfo> TextControlProps(const char* textName) {
   return {control_props::Text(textName), control_props::Font(), control_props::ParentFont()};
 }
 
-void SystemClass(TCreateParams& params, const char* className, DWORD extraStyle,
-                 DWORD exStyle) {
+void SystemClass(TCreateParams& params, const char* className, DWORD extraStyle, DWORD exStyle) {
   params.className = os::Utf8ToWide(className);
   params.style = kChildStyle | extraStyle;
   params.exStyle = exStyle;
@@ -71,7 +70,9 @@ TLabel::TLabel(TComponent* owner) : TWinControl(owner) {
   TControl::SetBounds(0, 0, 65, 13);
 }
 
-void TLabel::CreateParams(TCreateParams& params) const { SystemClass(params, "STATIC", 0, 0); }
+void TLabel::CreateParams(TCreateParams& params) const {
+  SystemClass(params, "STATIC", 0, 0);
+}
 
 // --- TPanel ----------------------------------------------------------------
 
@@ -94,12 +95,14 @@ void TPanel::CreateParams(TCreateParams& params) const {
 // --- TShape ----------------------------------------------------------------
 
 const TClassInfo& TShape::StaticClassInfo() {
-  static const TClassInfo info{"TShape", &TGraphicControl::StaticClassInfo(), {},
-                               ComponentFactory<TShape>()};
+  static const TClassInfo info{
+      "TShape", &TGraphicControl::StaticClassInfo(), {}, ComponentFactory<TShape>()};
   return info;
 }
 
-TShape::TShape(TComponent* owner) : TGraphicControl(owner) { TControl::SetBounds(0, 0, 65, 65); }
+TShape::TShape(TComponent* owner) : TGraphicControl(owner) {
+  TControl::SetBounds(0, 0, 65, 65);
+}
 
 // --- TBoundLabel and TLabeledEdit --------------------------------------------
 
@@ -108,7 +111,9 @@ const TClassInfo& TBoundLabel::StaticClassInfo() {
   return info;
 }
 
-TBoundLabel::TBoundLabel(TComponent* owner) : TLabel(owner) { SetCaptionFollowsName(false); }
+TBoundLabel::TBoundLabel(TComponent* owner) : TLabel(owner) {
+  SetCaptionFollowsName(false);
+}
 
 const TClassInfo& TLabeledEdit::StaticClassInfo() {
   static const TClassInfo info{

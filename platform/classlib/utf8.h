@@ -17,6 +17,8 @@ bool Decode(std::string_view text, std::size_t& pos, char32_t& codePoint);
 void Append(std::string& out, char32_t codePoint);
 
 // True for a byte that continues a multi-byte sequence (10xxxxxx).
-inline bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+inline bool IsContinuation(unsigned char byte) {
+  return (byte & 0xC0) == 0x80;
+}
 
 }  // namespace ampliform::vcl::utf8

@@ -65,7 +65,9 @@ TControl* TWinControl::Controls(int index) const {
   return controls_[static_cast<std::size_t>(index)];
 }
 
-void TWinControl::AddControl(TControl* c) { controls_.push_back(c); }
+void TWinControl::AddControl(TControl* c) {
+  controls_.push_back(c);
+}
 
 void TWinControl::RemoveControl(TControl* c) {
   // From the back: owners destroy their components last first, so the
@@ -111,12 +113,11 @@ void TWinControl::CreateHandle() {
   const Bounds b = TControl::CurrentBounds();
   const os::WString text = os::Utf8ToWide(StoredText());
   HWND parentWindow = IsTopLevel() ? nullptr : Parent()->window_.Get();
-  HWND hwnd = os::CreateWindowExW(params.exStyle, params.className.c_str(), text.c_str(),
-                                  params.style, ClampWindowCoordinate(b.left),
-                                  ClampWindowCoordinate(b.top), ClampWindowCoordinate(b.width),
-                                  ClampWindowCoordinate(b.height), parentWindow,
-                                  nullptr, os::GetModuleHandleW(nullptr),
-                                  params.ownClass ? static_cast<LPVOID>(this) : nullptr);
+  HWND hwnd = os::CreateWindowExW(
+      params.exStyle, params.className.c_str(), text.c_str(), params.style,
+      ClampWindowCoordinate(b.left), ClampWindowCoordinate(b.top), ClampWindowCoordinate(b.width),
+      ClampWindowCoordinate(b.height), parentWindow, nullptr, os::GetModuleHandleW(nullptr),
+      params.ownClass ? static_cast<LPVOID>(this) : nullptr);
   if (hwnd == nullptr) {
     throw EInvalidOperation("Cannot create a window for '" + Name() + "' (" + ClassName() + ")");
   }
@@ -148,7 +149,8 @@ TControl::Bounds TWinControl::CurrentBounds() const {
   const auto span = [](LONG from, LONG to) {
     return static_cast<int>(std::clamp<long long>(static_cast<long long>(to) - from, 0, INT_MAX));
   };
-  return {corners[0].x, corners[0].y, span(corners[0].x, corners[1].x), span(corners[0].y, corners[1].y)};
+  return {corners[0].x, corners[0].y, span(corners[0].x, corners[1].x),
+          span(corners[0].y, corners[1].y)};
 }
 
 void TWinControl::SetBounds(int left, int top, int width, int height) {

@@ -29,8 +29,9 @@ TBoundsBatch::~TBoundsBatch() {
 
 std::size_t TBoundsBatch::PendingCount() const {
   const TBoundsBatch& b = outer_ != nullptr ? *outer_ : *this;
-  return static_cast<std::size_t>(std::count_if(b.entries_.begin(), b.entries_.end(),
-                                                [](const Entry& e) { return e.control != nullptr && e.move; }));
+  return static_cast<std::size_t>(
+      std::count_if(b.entries_.begin(), b.entries_.end(),
+                    [](const Entry& e) { return e.control != nullptr && e.move; }));
 }
 
 TBoundsBatch::Entry* TBoundsBatch::EntryOf(TWinControl& control, HWND window) {

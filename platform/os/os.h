@@ -30,9 +30,9 @@ class Backend {
   // user32: window classes and windows.
   virtual ATOM RegisterClassExW(const WNDCLASSEXW* wc) = 0;
   virtual BOOL UnregisterClassW(LPCWSTR className, HINSTANCE instance) = 0;
-  virtual HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName,
-                               DWORD style, int x, int y, int width, int height,
-                               HWND parent, HMENU menu, HINSTANCE instance, LPVOID param) = 0;
+  virtual HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style,
+                               int x, int y, int width, int height, HWND parent, HMENU menu,
+                               HINSTANCE instance, LPVOID param) = 0;
   virtual BOOL DestroyWindow(HWND hwnd) = 0;
   virtual BOOL IsWindow(HWND hwnd) = 0;
   virtual HWND GetParent(HWND hwnd) = 0;
@@ -45,8 +45,8 @@ class Backend {
   virtual BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy,
                             UINT flags) = 0;
   virtual HDWP BeginDeferWindowPos(int count) = 0;
-  virtual HDWP DeferWindowPos(HDWP info, HWND hwnd, HWND insertAfter, int x, int y, int cx,
-                              int cy, UINT flags) = 0;
+  virtual HDWP DeferWindowPos(HDWP info, HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy,
+                              UINT flags) = 0;
   virtual BOOL EndDeferWindowPos(HDWP info) = 0;
 
   // user32: state.
@@ -84,8 +84,7 @@ class Backend {
 
   // dwmapi (bound on first use by the real backend).
   virtual HRESULT DwmIsCompositionEnabled(BOOL* enabled) = 0;
-  virtual HRESULT DwmGetWindowAttribute(HWND hwnd, DWORD attribute, PVOID value,
-                                        DWORD size) = 0;
+  virtual HRESULT DwmGetWindowAttribute(HWND hwnd, DWORD attribute, PVOID value, DWORD size) = 0;
 
   // kernel32.
   virtual int GetLocaleInfoA(LCID locale, LCTYPE type, LPSTR data, int size) = 0;
@@ -125,19 +124,33 @@ class ScopedBackend {
 };
 
 // The free functions, Win32 names and argument order, forwarding to Current().
-inline ATOM RegisterClassExW(const WNDCLASSEXW* wc) { return Current().RegisterClassExW(wc); }
-inline BOOL UnregisterClassW(LPCWSTR c, HINSTANCE i) { return Current().UnregisterClassW(c, i); }
+inline ATOM RegisterClassExW(const WNDCLASSEXW* wc) {
+  return Current().RegisterClassExW(wc);
+}
+inline BOOL UnregisterClassW(LPCWSTR c, HINSTANCE i) {
+  return Current().UnregisterClassW(c, i);
+}
 inline HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style,
                             int x, int y, int width, int height, HWND parent, HMENU menu,
                             HINSTANCE instance, LPVOID param) {
   return Current().CreateWindowExW(exStyle, className, windowName, style, x, y, width, height,
                                    parent, menu, instance, param);
 }
-inline BOOL DestroyWindow(HWND h) { return Current().DestroyWindow(h); }
-inline BOOL IsWindow(HWND h) { return Current().IsWindow(h); }
-inline HWND GetParent(HWND h) { return Current().GetParent(h); }
-inline BOOL GetWindowRect(HWND h, LPRECT r) { return Current().GetWindowRect(h, r); }
-inline BOOL GetClientRect(HWND h, LPRECT r) { return Current().GetClientRect(h, r); }
+inline BOOL DestroyWindow(HWND h) {
+  return Current().DestroyWindow(h);
+}
+inline BOOL IsWindow(HWND h) {
+  return Current().IsWindow(h);
+}
+inline HWND GetParent(HWND h) {
+  return Current().GetParent(h);
+}
+inline BOOL GetWindowRect(HWND h, LPRECT r) {
+  return Current().GetWindowRect(h, r);
+}
+inline BOOL GetClientRect(HWND h, LPRECT r) {
+  return Current().GetClientRect(h, r);
+}
 inline int MapWindowPoints(HWND from, HWND to, LPPOINT p, UINT n) {
   return Current().MapWindowPoints(from, to, p, n);
 }
@@ -147,20 +160,36 @@ inline BOOL MoveWindow(HWND h, int x, int y, int w, int hgt, BOOL repaint) {
 inline BOOL SetWindowPos(HWND h, HWND after, int x, int y, int cx, int cy, UINT flags) {
   return Current().SetWindowPos(h, after, x, y, cx, cy, flags);
 }
-inline HDWP BeginDeferWindowPos(int n) { return Current().BeginDeferWindowPos(n); }
+inline HDWP BeginDeferWindowPos(int n) {
+  return Current().BeginDeferWindowPos(n);
+}
 inline HDWP DeferWindowPos(HDWP d, HWND h, HWND after, int x, int y, int cx, int cy, UINT f) {
   return Current().DeferWindowPos(d, h, after, x, y, cx, cy, f);
 }
-inline BOOL EndDeferWindowPos(HDWP d) { return Current().EndDeferWindowPos(d); }
-inline BOOL ShowWindow(HWND h, int cmd) { return Current().ShowWindow(h, cmd); }
-inline BOOL IsWindowVisible(HWND h) { return Current().IsWindowVisible(h); }
-inline BOOL IsZoomed(HWND h) { return Current().IsZoomed(h); }
-inline BOOL IsIconic(HWND h) { return Current().IsIconic(h); }
-inline BOOL LockWindowUpdate(HWND h) { return Current().LockWindowUpdate(h); }
+inline BOOL EndDeferWindowPos(HDWP d) {
+  return Current().EndDeferWindowPos(d);
+}
+inline BOOL ShowWindow(HWND h, int cmd) {
+  return Current().ShowWindow(h, cmd);
+}
+inline BOOL IsWindowVisible(HWND h) {
+  return Current().IsWindowVisible(h);
+}
+inline BOOL IsZoomed(HWND h) {
+  return Current().IsZoomed(h);
+}
+inline BOOL IsIconic(HWND h) {
+  return Current().IsIconic(h);
+}
+inline BOOL LockWindowUpdate(HWND h) {
+  return Current().LockWindowUpdate(h);
+}
 inline BOOL RedrawWindow(HWND h, const RECT* r, HRGN rgn, UINT flags) {
   return Current().RedrawWindow(h, r, rgn, flags);
 }
-inline LONG_PTR GetWindowLongPtrW(HWND h, int i) { return Current().GetWindowLongPtrW(h, i); }
+inline LONG_PTR GetWindowLongPtrW(HWND h, int i) {
+  return Current().GetWindowLongPtrW(h, i);
+}
 inline LONG_PTR SetWindowLongPtrW(HWND h, int i, LONG_PTR v) {
   return Current().SetWindowLongPtrW(h, i, v);
 }
@@ -173,28 +202,60 @@ inline LRESULT DefWindowProcW(HWND h, UINT m, WPARAM w, LPARAM l) {
 inline LRESULT SendMessageW(HWND h, UINT m, WPARAM w, LPARAM l) {
   return Current().SendMessageW(h, m, w, l);
 }
-inline BOOL SetWindowTextW(HWND h, LPCWSTR t) { return Current().SetWindowTextW(h, t); }
-inline int GetWindowTextW(HWND h, LPWSTR b, int n) { return Current().GetWindowTextW(h, b, n); }
-inline int GetWindowTextLengthW(HWND h) { return Current().GetWindowTextLengthW(h); }
-inline int GetSystemMetrics(int i) { return Current().GetSystemMetrics(i); }
-inline HDC GetDC(HWND h) { return Current().GetDC(h); }
-inline int ReleaseDC(HWND h, HDC dc) { return Current().ReleaseDC(h, dc); }
-inline int GetDeviceCaps(HDC dc, int i) { return Current().GetDeviceCaps(dc, i); }
-inline HFONT CreateFontIndirectW(const LOGFONTW* lf) { return Current().CreateFontIndirectW(lf); }
-inline BOOL DeleteObject(HGDIOBJ o) { return Current().DeleteObject(o); }
-inline int GetObjectW(HANDLE o, int n, LPVOID b) { return Current().GetObjectW(o, n, b); }
-inline UINT_PTR SHAppBarMessage(DWORD m, PAPPBARDATA d) { return Current().SHAppBarMessage(m, d); }
-inline HRESULT DwmIsCompositionEnabled(BOOL* e) { return Current().DwmIsCompositionEnabled(e); }
+inline BOOL SetWindowTextW(HWND h, LPCWSTR t) {
+  return Current().SetWindowTextW(h, t);
+}
+inline int GetWindowTextW(HWND h, LPWSTR b, int n) {
+  return Current().GetWindowTextW(h, b, n);
+}
+inline int GetWindowTextLengthW(HWND h) {
+  return Current().GetWindowTextLengthW(h);
+}
+inline int GetSystemMetrics(int i) {
+  return Current().GetSystemMetrics(i);
+}
+inline HDC GetDC(HWND h) {
+  return Current().GetDC(h);
+}
+inline int ReleaseDC(HWND h, HDC dc) {
+  return Current().ReleaseDC(h, dc);
+}
+inline int GetDeviceCaps(HDC dc, int i) {
+  return Current().GetDeviceCaps(dc, i);
+}
+inline HFONT CreateFontIndirectW(const LOGFONTW* lf) {
+  return Current().CreateFontIndirectW(lf);
+}
+inline BOOL DeleteObject(HGDIOBJ o) {
+  return Current().DeleteObject(o);
+}
+inline int GetObjectW(HANDLE o, int n, LPVOID b) {
+  return Current().GetObjectW(o, n, b);
+}
+inline UINT_PTR SHAppBarMessage(DWORD m, PAPPBARDATA d) {
+  return Current().SHAppBarMessage(m, d);
+}
+inline HRESULT DwmIsCompositionEnabled(BOOL* e) {
+  return Current().DwmIsCompositionEnabled(e);
+}
 inline HRESULT DwmGetWindowAttribute(HWND h, DWORD a, PVOID v, DWORD n) {
   return Current().DwmGetWindowAttribute(h, a, v, n);
 }
 inline int GetLocaleInfoA(LCID l, LCTYPE t, LPSTR d, int n) {
   return Current().GetLocaleInfoA(l, t, d, n);
 }
-inline int lstrcmpA(LPCSTR a, LPCSTR b) { return Current().lstrcmpA(a, b); }
-inline DWORD GetLastError() { return Current().GetLastError(); }
-inline void SetLastError(DWORD e) { Current().SetLastError(e); }
-inline HINSTANCE GetModuleHandleW(LPCWSTR n) { return Current().GetModuleHandleW(n); }
+inline int lstrcmpA(LPCSTR a, LPCSTR b) {
+  return Current().lstrcmpA(a, b);
+}
+inline DWORD GetLastError() {
+  return Current().GetLastError();
+}
+inline void SetLastError(DWORD e) {
+  Current().SetLastError(e);
+}
+inline HINSTANCE GetModuleHandleW(LPCWSTR n) {
+  return Current().GetModuleHandleW(n);
+}
 inline bool CheckWin32Version(int major, int minor) {
   return Current().CheckWin32Version(major, minor);
 }
@@ -202,8 +263,7 @@ inline bool CheckWin32Version(int major, int minor) {
 // Pure rectangle helpers with the user32 semantics; no backend needed.
 inline BOOL EqualRect(const RECT* a, const RECT* b) {
   if (a == nullptr || b == nullptr) return FALSE;
-  return (a->left == b->left && a->top == b->top && a->right == b->right &&
-          a->bottom == b->bottom)
+  return (a->left == b->left && a->top == b->top && a->right == b->right && a->bottom == b->bottom)
              ? TRUE
              : FALSE;
 }

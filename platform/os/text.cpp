@@ -100,6 +100,8 @@ std::string WideToUtf8(const WCHAR* wide) {
   return out;
 }
 
-std::string WideToUtf8(const WString& wide) { return WideToUtf8(wide.c_str()); }
+std::string WideToUtf8(const WString& wide) {
+  return WideToUtf8(wide.c_str());
+}
 
 }  // namespace ampliform::os

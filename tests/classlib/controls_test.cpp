@@ -99,8 +99,8 @@ LRESULT CALLBACK FiftyWide(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 TEST_F(ControlsTest, BoundsReadBackWhatTheWindowTook) {
   auto& button = Child<vcl::TButton>(*form);
   form->Handle();
-  g_previousProc = reinterpret_cast<WNDPROC>(os::SetWindowLongPtrW(
-      button.Handle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&FiftyWide)));
+  g_previousProc = reinterpret_cast<WNDPROC>(
+      os::SetWindowLongPtrW(button.Handle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&FiftyWide)));
   button.SetBounds(5, 6, 200, 40);
   EXPECT_EQ(button.Width(), 50);
   EXPECT_EQ(button.Height(), 40);
@@ -130,8 +130,12 @@ TEST_F(ControlsTest, BoundsReadBackWhatTheWindowTook) {
 TEST_F(ControlsTest, TextGoesToTheWindowAndBack) {
   auto& label = Child<vcl::TLabel>(*form);
   form->Handle();
-  label.SetText("Gr\xC3\xBC\xC3\x9F" "e \xF0\x9F\x98\x80");  // Grüße and an emoji
-  EXPECT_EQ(label.GetText(), "Gr\xC3\xBC\xC3\x9F" "e \xF0\x9F\x98\x80");
+  label.SetText(
+      "Gr\xC3\xBC\xC3\x9F"
+      "e \xF0\x9F\x98\x80");  // Grüße and an emoji
+  EXPECT_EQ(label.GetText(),
+            "Gr\xC3\xBC\xC3\x9F"
+            "e \xF0\x9F\x98\x80");
   os::SetWindowTextW(label.Handle(), os::Utf8ToWide("set outside").c_str());
   EXPECT_EQ(label.GetText(), "set outside");
   label.SetText("");

@@ -17,12 +17,12 @@ struct HeightCase {
 
 TEST(FontHeightTest, IsMinusPointsTimesDpiOver72RoundedHalfAwayFromZero) {
   constexpr HeightCase kCases[] = {
-      {8, 96, -11},   // 10.67
-      {9, 96, -12},   // exactly 12
-      {10, 96, -13},  // 13.33
-      {12, 96, -16},  {8, 120, -13},  // 13.33
-      {9, 144, -18},  {3, 60, -3},    // 2.5 rounds away from zero
-      {0, 96, 0},     {-8, 96, 11},   // a negative size gives a cell height
+      {8, 96, -11},                  // 10.67
+      {9, 96, -12},                  // exactly 12
+      {10, 96, -13},                 // 13.33
+      {12, 96, -16}, {8, 120, -13},  // 13.33
+      {9, 144, -18}, {3, 60, -3},    // 2.5 rounds away from zero
+      {0, 96, 0},    {-8, 96, 11},   // a negative size gives a cell height
   };
   for (const HeightCase& c : kCases) {
     EXPECT_EQ(vcl::FontHeightFromPoints(c.points, c.dpi), c.height)

@@ -37,8 +37,8 @@ const vcl::TClassInfo& TGearbox::StaticClassInfo() {
       "TGearbox",
       &vcl::TComponent::StaticClassInfo(),
       {vcl::IntegerProperty<TGearbox>("Speed", &TGearbox::Speed, &TGearbox::SetSpeed),
-       vcl::EnumProperty<TGearbox, TGear>("Gear", {"gtLow", "gtMiddle", "gtHigh"},
-                                          &TGearbox::Gear, &TGearbox::SetGear),
+       vcl::EnumProperty<TGearbox, TGear>("Gear", {"gtLow", "gtMiddle", "gtHigh"}, &TGearbox::Gear,
+                                          &TGearbox::SetGear),
        vcl::MethodProperty("OnShift")},
       vcl::ComponentFactory<TGearbox>()};
   return info;
@@ -94,8 +94,8 @@ TEST(RttiTest, PropertyListsPutTheBaseFirstAndARedeclarationTakesItsPlace) {
 
 TEST(RttiTest, FontIsPublishedByTextControlsButNotByShapes) {
   vcl::TForm owner(nullptr);
-  for (const char* cls : {"TForm", "TFrame", "TPanel", "TButton", "TEdit", "TLabel",
-                          "TLabeledEdit"}) {
+  for (const char* cls :
+       {"TForm", "TFrame", "TPanel", "TButton", "TEdit", "TLabel", "TLabeledEdit"}) {
     const vcl::TClassInfo* info = vcl::FindClass(cls);
     ASSERT_NE(info, nullptr) << cls;
     const vcl::TPropInfo* font = vcl::GetPropInfo(*info, "Font");

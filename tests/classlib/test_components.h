@@ -77,7 +77,9 @@ class TFailingButton : public vcl::TButton {
  public:
   explicit TFailingButton(vcl::TComponent* owner) : TButton(owner) {}
   static const vcl::TClassInfo& StaticClassInfo() {
-    static const vcl::TClassInfo info{"TFailingButton", &vcl::TButton::StaticClassInfo(), {},
+    static const vcl::TClassInfo info{"TFailingButton",
+                                      &vcl::TButton::StaticClassInfo(),
+                                      {},
                                       vcl::ComponentFactory<TFailingButton>()};
     return info;
   }

@@ -64,7 +64,8 @@ vcl::TControl& ComponentTest::Ctl(vcl::TComponent& owner, const std::string& nam
 }
 
 void ComponentTest::SendSize(vcl::TForm& f, unsigned w, unsigned h, WPARAM kind) {
-  os::SendMessageW(f.Handle(), WM_SIZE, kind, MAKELPARAM(static_cast<WORD>(w), static_cast<WORD>(h)));
+  os::SendMessageW(f.Handle(), WM_SIZE, kind,
+                   MAKELPARAM(static_cast<WORD>(w), static_cast<WORD>(h)));
 }
 
 int ComponentTest::ScreenDpi() {

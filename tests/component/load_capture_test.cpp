@@ -28,7 +28,9 @@ struct LoadCase {
   int left, top, width, height;  // Label1 after loading
 };
 
-void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LoadCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class LoadCaptureTest : public ComponentTest, public ::testing::WithParamInterface<LoadCase> {};
 
@@ -57,28 +59,29 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"Dialog120KeepsBounds", 120, Form("bsDialog"), 11, 15, 100, 40, 80, 20},
         LoadCase{"DialogWithFormWidth", 120, Form("bsDialog", "", "    FormWidth = 640\n"), 11, 15,
                  125, 50, 100, 25},
-        LoadCase{"NoneMaximized", 120, Form("bsNone", "  WindowState = wsMaximized\n"), 11, 15,
-                 125, 50, 100, 25},
+        LoadCase{"NoneMaximized", 120, Form("bsNone", "  WindowState = wsMaximized\n"), 11, 15, 125,
+                 50, 100, 25},
         LoadCase{"NoneNormal", 120, Form("bsNone"), 11, 15, 100, 40, 80, 20}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ComponentTest, ExcludedControlsAreNeitherRecordedNorCorrected) {
   SIM_ONLY("the real screen cannot be put at 120 dpi");
   Sim()->SetDpi(120, 120);
-  auto& form = Load(FormText("  ClientWidth = 640\n  ClientHeight = 480\n",
-                             "    NoResizeCtl = 'Label1'\n    NoResizeFntCtl = 'Edit1'\n" +
-                                 Hidden(640, 480),
-                             kControls));
+  auto& form = Load(FormText(
+      "  ClientWidth = 640\n  ClientHeight = 480\n",
+      "    NoResizeCtl = 'Label1'\n    NoResizeFntCtl = 'Edit1'\n" + Hidden(640, 480), kControls));
   TAmpliformTestPeer peer(Amp(form));
   EXPECT_EQ(peer.Record("Label1"), nullptr);
   EXPECT_EQ(Ctl(form, "Label1").Left(), 100);
-  EXPECT_EQ(Ctl(form, "Edit1").Font().Size(), 15) << "NoResizeFntCtl does not stop the load-time correction";
+  EXPECT_EQ(Ctl(form, "Edit1").Font().Size(), 15)
+      << "NoResizeFntCtl does not stop the load-time correction";
 }
 
 TEST_F(ComponentTest, FormWithoutFieldStaysInert) {
   // A component created in code after loading never runs Loaded: it is not
   // registered and handles nothing.
-  auto& form = Load(FormText("  ClientWidth = 640\n  ClientHeight = 480\n", Hidden(640, 480), kControls));
+  auto& form =
+      Load(FormText("  ClientWidth = 640\n  ClientHeight = 480\n", Hidden(640, 480), kControls));
   auto& extra = vcl::Make<TAmpliform>(form);
   extra.SetName("Extra");
   EXPECT_EQ(unit::InstanceCount(), 1u);

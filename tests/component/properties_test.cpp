@@ -30,10 +30,10 @@ TEST_F(PropertiesTest, DefaultsAfterConstruction) {
   EXPECT_FALSE(amp->OnExitResize);
   std::vector<std::string> names;
   for (const auto* p : vcl::GetPropList(*amp)) names.push_back(p->Name);
-  const std::vector<std::string> published = {"FormPos",      "FormWidth",     "FormHeight",
-                                              "FormMaxWidth", "FormMaxHeight", "FormMinWidth",
-                                              "FormMinHeight", "ResizeFont",   "NoResizeFntCtl",
-                                              "NoResizeCtl",  "Enabled",       "ValidTaskbar"};
+  const std::vector<std::string> published = {"FormPos",       "FormWidth",     "FormHeight",
+                                              "FormMaxWidth",  "FormMaxHeight", "FormMinWidth",
+                                              "FormMinHeight", "ResizeFont",    "NoResizeFntCtl",
+                                              "NoResizeCtl",   "Enabled",       "ValidTaskbar"};
   for (const auto& n : published) {
     EXPECT_NE(std::find(names.begin(), names.end(), n), names.end()) << n;
   }
@@ -46,34 +46,66 @@ struct SizeCase {
   std::vector<std::pair<Setter, int>> before;  // accepted assignments first
   Setter setter;
   int value;
-  const char* english;   // nullptr: accepted
+  const char* english;  // nullptr: accepted
   const char* japanese;
 };
 
 TEST_F(PropertiesTest, SizeValidationInTableOrderAndBothLanguages) {
   const SizeCase cases[] = {
-      {"zero always accepted", {{&TAmpliform::SetFormWidth, 800}}, &TAmpliform::SetFormMaxWidth, 0,
-       nullptr, nullptr},
-      {"negative", {}, &TAmpliform::SetFormHeight, -1, "Set this value equal to or greater than 0",
+      {"zero always accepted",
+       {{&TAmpliform::SetFormWidth, 800}},
+       &TAmpliform::SetFormMaxWidth,
+       0,
+       nullptr,
+       nullptr},
+      {"negative",
+       {},
+       &TAmpliform::SetFormHeight,
+       -1,
+       "Set this value equal to or greater than 0",
        "0 以上の値を入れてください"},
-      {"equal to the minimum", {{&TAmpliform::SetFormMinWidth, 400}}, &TAmpliform::SetFormWidth,
-       400, nullptr, nullptr},
-      {"below the minimum", {{&TAmpliform::SetFormMinWidth, 400}}, &TAmpliform::SetFormWidth, 399,
+      {"equal to the minimum",
+       {{&TAmpliform::SetFormMinWidth, 400}},
+       &TAmpliform::SetFormWidth,
+       400,
+       nullptr,
+       nullptr},
+      {"below the minimum",
+       {{&TAmpliform::SetFormMinWidth, 400}},
+       &TAmpliform::SetFormWidth,
+       399,
        "Set this value equal to or greater than the FormMinWidth",
        "FormMinWidth 以上の値を入れてください"},
-      {"above the maximum", {{&TAmpliform::SetFormMaxHeight, 600}}, &TAmpliform::SetFormHeight, 601,
+      {"above the maximum",
+       {{&TAmpliform::SetFormMaxHeight, 600}},
+       &TAmpliform::SetFormHeight,
+       601,
        "Set this value equal to or less than the FormMaxHeight",
        "FormMaxHeight 以下の値を入れてください"},
       {"max below min and width: min checked first",
        {{&TAmpliform::SetFormMinWidth, 500}, {&TAmpliform::SetFormWidth, 700}},
-       &TAmpliform::SetFormMaxWidth, 300, "Set this value equal to or greater than the FormMinWidth",
+       &TAmpliform::SetFormMaxWidth,
+       300,
+       "Set this value equal to or greater than the FormMinWidth",
        "FormMinWidth 以上の値を入れてください"},
-      {"max below width", {{&TAmpliform::SetFormHeight, 700}}, &TAmpliform::SetFormMaxHeight, 300,
-       "Set this value equal to or greater than the FormHeight", "FormHeight 以上の値を入れてください"},
-      {"min above max", {{&TAmpliform::SetFormMaxWidth, 800}}, &TAmpliform::SetFormMinWidth, 900,
-       "Set this value equal to or less than the FormMaxWidth", "FormMaxWidth 以下の値を入れてください"},
-      {"min above height", {{&TAmpliform::SetFormHeight, 300}}, &TAmpliform::SetFormMinHeight, 301,
-       "Set this value equal to or less than the FormHeight", "FormHeight 以下の値を入れてください"},
+      {"max below width",
+       {{&TAmpliform::SetFormHeight, 700}},
+       &TAmpliform::SetFormMaxHeight,
+       300,
+       "Set this value equal to or greater than the FormHeight",
+       "FormHeight 以上の値を入れてください"},
+      {"min above max",
+       {{&TAmpliform::SetFormMaxWidth, 800}},
+       &TAmpliform::SetFormMinWidth,
+       900,
+       "Set this value equal to or less than the FormMaxWidth",
+       "FormMaxWidth 以下の値を入れてください"},
+      {"min above height",
+       {{&TAmpliform::SetFormHeight, 300}},
+       &TAmpliform::SetFormMinHeight,
+       301,
+       "Set this value equal to or less than the FormHeight",
+       "FormHeight 以下の値を入れてください"},
       {"min without the other sizes", {}, &TAmpliform::SetFormMinWidth, 500, nullptr, nullptr},
   };
   SIM_ONLY("the user's locale is a setting of the simulated desktop");
@@ -116,7 +148,8 @@ TEST_F(PropertiesTest, LocaleIsAskedOnEverySetterCall) {
   try {
     amp->SetFormWidth(-1);
   } catch (const vcl::EInvalidOperation& e) {
-    EXPECT_STREQ(e.what(), "Set this value equal to or greater than 0") << "a failed query means English";
+    EXPECT_STREQ(e.what(), "Set this value equal to or greater than 0")
+        << "a failed query means English";
   }
 }
 

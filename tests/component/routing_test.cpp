@@ -50,7 +50,8 @@ TEST_F(ComponentTest, SizeMessagesRunThePassAndReachTheForm) {
 }
 
 TEST_F(ComponentTest, FirstShowPlacesTheForm) {
-  auto& form = Load(Sizeable("    FormPos = rpMiddleCenter\n    FormWidth = 800\n    FormHeight = 600\n"));
+  auto& form =
+      Load(Sizeable("    FormPos = rpMiddleCenter\n    FormWidth = 800\n    FormHeight = 600\n"));
   form.Show();
   const RECT r = WindowRect(form);
   const RECT area = WorkArea();
@@ -61,8 +62,9 @@ TEST_F(ComponentTest, FirstShowPlacesTheForm) {
 }
 
 TEST_F(ComponentTest, DragIsTrimmedToTheLimits) {
-  auto& form = Load(Sizeable("    FormMaxWidth = 800\n    FormMaxHeight = 600\n    FormMinWidth = 400\n"
-                             "    FormMinHeight = 300\n"));
+  auto& form =
+      Load(Sizeable("    FormMaxWidth = 800\n    FormMaxHeight = 600\n    FormMinWidth = 400\n"
+                    "    FormMinHeight = 300\n"));
   form.Show();
   const RECT start = WindowRect(form);
   Drag(form.Handle(), WMSZ_BOTTOMRIGHT,
@@ -128,7 +130,9 @@ TEST_F(ComponentTest, HandlerSwitchingEnabledOffStillPassesTheMessageOn) {
 TEST_F(ComponentTest, ExceptionInOnExitResizeIsContainedAndReported) {
   auto& form = Load(Sizeable());
   auto& amp = Amp(form);
-  amp.OnExitResize = [](vcl::TObject*, double, double) { throw std::runtime_error("handler failed"); };
+  amp.OnExitResize = [](vcl::TObject*, double, double) {
+    throw std::runtime_error("handler failed");
+  };
   std::string reported;
   amp.OnRoutingError = [&](TAmpliform&, std::exception_ptr e) {
     try {
@@ -196,9 +200,9 @@ TEST_F(ComponentTest, TwoFormsEachWithAComponent) {
 }
 
 TEST_F(ComponentTest, TwoComponentsOnOneFormTheFirstHandles) {
-  const std::string text = FormText(
-      "  ClientWidth = 640\n  ClientHeight = 480\n", Hidden(640, 480),
-      "  object Second: TAmpliform\n" + Hidden(320, 240) + "  end\n" + kButton);
+  const std::string text =
+      FormText("  ClientWidth = 640\n  ClientHeight = 480\n", Hidden(640, 480),
+               "  object Second: TAmpliform\n" + Hidden(320, 240) + "  end\n" + kButton);
   auto& form = Load(text);
   EXPECT_EQ(unit::InstanceCount(), 2u);
   SendSize(form, 1280, 960);
@@ -216,7 +220,8 @@ TEST_F(ComponentTest, RenamedComponentNoLongerClaimsTheWindow) {
   const int before = form.Count(WM_SIZE);
   SendSize(form, 1280, 960);
   EXPECT_EQ(form.Count(WM_SIZE), before + 1) << "messages still reach the form";
-  EXPECT_EQ(Ctl(form, "Button1").Left(), 10) << "no handler runs through a field that no longer holds it";
+  EXPECT_EQ(Ctl(form, "Button1").Left(), 10)
+      << "no handler runs through a field that no longer holds it";
 }
 
 TEST_F(ComponentTest, FormPosAtRunTimeMovesAtOnceKeepingTheSize) {

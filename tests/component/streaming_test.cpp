@@ -37,7 +37,8 @@ TEST_F(ComponentTest, ReSavingAt120WritesTheNewResolution) {
 }
 
 TEST_F(ComponentTest, ReadingFillsTheFieldsAndAMissingValueStaysZero) {
-  auto& form = Load(FormText("", "    DesignFrmW = 10\n    DesignFrmH = 20\n    DesignDpiW = 96\n", ""));
+  auto& form =
+      Load(FormText("", "    DesignFrmW = 10\n    DesignFrmH = 20\n    DesignDpiW = 96\n", ""));
   TAmpliformTestPeer peer(Amp(form));
   EXPECT_EQ(peer.DesignFrmW(), 10);
   EXPECT_EQ(peer.DesignFrmH(), 20);

@@ -110,7 +110,8 @@ INSTANTIATE_TEST_SUITE_P(
     Designs, StartDesignTest,
     ::testing::Values(DesignCase{"FormAsItIs", TDesign{}, 800, 600, {200, 200, 160, 48}},
                       DesignCase{"Given", TDesign{200, 150, 96, 96}, 800, 600, {400, 400, 320, 96}},
-                      DesignCase{"WidthOnly", TDesign{200, 0, 96, 96}, 800, 600, {400, 200, 320, 48}}),
+                      DesignCase{
+                          "WidthOnly", TDesign{200, 0, 96, 96}, 800, 600, {400, 200, 320, 48}}),
     [](const ::testing::TestParamInfo<DesignCase>& info) { return std::string(info.param.name); });
 
 TEST_F(CodeApiTest, StartCorrectsFontsDesignedForAnotherResolution) {

@@ -22,9 +22,9 @@ namespace ampliform::preview {
 // Readable failures: the bounds and the font instead of the bytes.
 void PrintTo(const FormState& f, std::ostream* os) {
   *os << f.name << " '" << f.caption << "' " << f.left << ',' << f.top << ' ' << f.width << 'x'
-      << f.height << " client " << f.clientWidth << 'x' << f.clientHeight << " at "
-      << f.clientLeft << ',' << f.clientTop << " font " << f.fontSize
-      << (f.maximized ? " maximized" : "") << (f.minimized ? " minimized" : "");
+      << f.height << " client " << f.clientWidth << 'x' << f.clientHeight << " at " << f.clientLeft
+      << ',' << f.clientTop << " font " << f.fontSize << (f.maximized ? " maximized" : "")
+      << (f.minimized ? " minimized" : "");
 }
 void PrintTo(const ScreenRect& r, std::ostream* os) {
   *os << r.left << ',' << r.top << ' ' << r.width << 'x' << r.height;
@@ -53,8 +53,9 @@ std::vector<StepState> RunCodeForm(const Options& options) {
   std::optional<ScaleState> scale;
   std::vector<StepState> states;
   {
-    auto form = examples::MakeCodeForm(
-        [&scale](vcl::TObject*, double x, double y) { scale = ScaleState{x, y}; });
+    auto form = examples::MakeCodeForm([&scale](vcl::TObject*, double x, double y) {
+      scale = ScaleState{x, y};
+    });
     auto* component = dynamic_cast<TAmpliform*>(form->FindComponent("Ampliform1"));
     const preview::StepContext context{*form, &desktop, component};
     states.push_back(preview::TakeSnapshot(*form, "load", std::nullopt));
@@ -97,7 +98,8 @@ TEST_P(CodeFormMatchesFile, SameFormAndControlsAfterEveryStep) {
                              fromFile[0].form.clientWidth, fromFile[0].form.clientHeight}),
                 (std::vector{fromCode[0].form.width, fromCode[0].form.height,
                              fromCode[0].form.clientWidth, fromCode[0].form.clientHeight}));
-      for (std::size_t c = 0; c < fromFile[0].controls.size() && c < fromCode[0].controls.size(); ++c) {
+      for (std::size_t c = 0; c < fromFile[0].controls.size() && c < fromCode[0].controls.size();
+           ++c) {
         const auto& f = fromFile[0].controls[c];
         const auto& k = fromCode[0].controls[c];
         EXPECT_EQ((std::vector{f.left, f.top, f.width, f.height}),

@@ -16,14 +16,8 @@ struct SplitCase {
 
 TEST(SplitNames, FollowsTheSeparatorRulesExactly) {
   const SplitCase cases[] = {
-      {"A;B", {"A", "B"}},
-      {"A;B;", {"A", "B"}},
-      {";A", {"", "A"}},
-      {"A;;B", {"A", "", "B"}},
-      {";", {""}},
-      {"A; B", {"A", " B"}},
-      {"", {}},
-      {"A;a;A", {"A", "a", "A"}},
+      {"A;B", {"A", "B"}}, {"A;B;", {"A", "B"}},  {";A", {"", "A"}}, {"A;;B", {"A", "", "B"}},
+      {";", {""}},         {"A; B", {"A", " B"}}, {"", {}},          {"A;a;A", {"A", "a", "A"}},
   };
   for (const auto& c : cases) EXPECT_EQ(SplitNames(c.text), c.items) << "text '" << c.text << "'";
 }

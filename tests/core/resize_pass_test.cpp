@@ -14,7 +14,9 @@ struct Bounds {
   bool operator==(const Bounds&) const = default;
 };
 
-Bounds BoundsOf(const vcl::TControl& c) { return {c.Left(), c.Top(), c.Width(), c.Height()}; }
+Bounds BoundsOf(const vcl::TControl& c) {
+  return {c.Left(), c.Top(), c.Width(), c.Height()};
+}
 
 std::ostream& operator<<(std::ostream& os, const Bounds& b) {
   return os << "(" << b.left << ", " << b.top << ", " << b.width << ", " << b.height << ")";
@@ -79,7 +81,7 @@ TEST_F(ResizePassTest, NegativeBaseRoundsTowardZero) {
   const TCtrlInfo* r = TAmpliformTestPeer(amp).Record("Off");
   ASSERT_EQ(r->Left, -9);
   TAmpliformTestPeer(amp).ResizeControls(123, 100);  // X = 1.23
-  EXPECT_EQ(off.Left(), -10);  // -11.07 + 0.5 = -10.57 -> -10
+  EXPECT_EQ(off.Left(), -10);                        // -11.07 + 0.5 = -10.57 -> -10
 }
 
 TEST_F(ResizePassTest, ExcludedAndUnmatchedControlsAreLeftAlone) {
@@ -160,7 +162,7 @@ TEST_F(ResizePassTest, ParentFontSwitchRebasesTheSnapshotOnce) {
     auto& button = Add("Button1", 10, 20, 100, 30);
     amp.Loaded();
     TAmpliformTestPeer peer(amp);
-    peer.ResizeControls(960, 720);  // F = 1.5
+    peer.ResizeControls(960, 720);     // F = 1.5
     button.Font().SetSize(c.ownSize);  // switches ParentFont off
     ASSERT_FALSE(button.ParentFont());
     peer.ResizeControls(960, 720);
@@ -185,7 +187,8 @@ TEST_F(ResizePassTest, ClientHeightZeroCollapsesToOneAndStopsRebasing) {
   EXPECT_EQ(edit.Font().Size(), 1) << "a scaled control font never reads 0";
   EXPECT_EQ(peer.Record("Edit1")->OldFontSize, 1);
   EXPECT_EQ(form->Font().Size(), 0) << "the form's font has no lower limit";
-  EXPECT_EQ(button.Font().Size(), 0) << "ParentFont, put back after the pass, shows the form's font";
+  EXPECT_EQ(button.Font().Size(), 0)
+      << "ParentFont, put back after the pass, shows the form's font";
   EXPECT_DOUBLE_EQ(peer.PrevScaleF(), 0.0);
   button.Font().SetSize(14);  // a ParentFont switch while F is 0
   peer.ResizeControls(640, 480);
@@ -231,10 +234,13 @@ TEST_F(ResizePassTest, FormFontIsSetBeforeTheLockAndControlsMoveInsideIt) {
   const auto find = [&](auto pred) {
     return std::find_if(calls.begin(), calls.end(), pred) - calls.begin();
   };
-  const auto lock = find([&](const auto& c) { return c.name == "LockWindowUpdate" && c.hwnd == formWnd; });
-  const auto unlock = find([&](const auto& c) { return c.name == "LockWindowUpdate" && c.hwnd == nullptr; });
+  const auto lock =
+      find([&](const auto& c) { return c.name == "LockWindowUpdate" && c.hwnd == formWnd; });
+  const auto unlock =
+      find([&](const auto& c) { return c.name == "LockWindowUpdate" && c.hwnd == nullptr; });
   const auto formFont = find([&](const auto& c) {
-    return c.name == "SendMessageW" && c.hwnd == formWnd && !c.args.empty() && c.args[0] == WM_SETFONT;
+    return c.name == "SendMessageW" && c.hwnd == formWnd && !c.args.empty() &&
+           c.args[0] == WM_SETFONT;
   });
   const auto firstMove = find([&](const auto& c) {
     return (c.name == "SetWindowPos" || c.name == "MoveWindow") && c.hwnd == buttonWnd;

@@ -159,30 +159,60 @@ struct ScalesCase {
 };
 
 constexpr std::array kScalesCases{
-    ScalesCase{"worked example, 640x480 -> 800x450", 800, 450, 640, 480, 96, 96, 96, 96,
+    ScalesCase{"worked example, 640x480 -> 800x450",
+               800,
+               450,
+               640,
+               480,
+               96,
+               96,
+               96,
+               96,
                {1.25, 0.9375, 0.9375}},
-    ScalesCase{"design size at design resolution", 640, 480, 640, 480, 96, 96, 96, 96,
-               {1.0, 1.0, 1.0}},
-    ScalesCase{"96 -> 120 dpi offsets 800 -> 1000 width", 1000, 750, 800, 600, 96, 96, 120, 120,
+    ScalesCase{
+        "design size at design resolution", 640, 480, 640, 480, 96, 96, 96, 96, {1.0, 1.0, 1.0}},
+    ScalesCase{"96 -> 120 dpi offsets 800 -> 1000 width",
+               1000,
+               750,
+               800,
+               600,
+               96,
+               96,
+               120,
+               120,
                {1.0, 1.0, 1.0}},
     // Each axis takes its own resolutions: swapping them would give x 1.875.
-    ScalesCase{"per-axis resolutions", 1000, 450, 800, 600, 96, 144, 120, 96,
-               {1.0, 1.125, 1.0}},
+    ScalesCase{"per-axis resolutions", 1000, 450, 800, 600, 96, 144, 120, 96, {1.0, 1.125, 1.0}},
     ScalesCase{"x = y", 1280, 960, 640, 480, 96, 96, 96, 96, {2.0, 2.0, 2.0}},
     ScalesCase{"x < y: font follows x", 640, 960, 640, 480, 96, 96, 96, 96, {1.0, 2.0, 1.0}},
-    ScalesCase{"run dpi W 0: x is 1.0 whatever the width", 1234, 240, 640, 480, 96, 96, 0, 96,
+    ScalesCase{"run dpi W 0: x is 1.0 whatever the width",
+               1234,
+               240,
+               640,
+               480,
+               96,
+               96,
+               0,
+               96,
                {1.0, 0.5, 0.5}},
-    ScalesCase{"run dpi H 0 at client height 0", 320, 0, 640, 480, 96, 96, 96, 0,
-               {0.5, 1.0, 0.5}},
+    ScalesCase{"run dpi H 0 at client height 0", 320, 0, 640, 480, 96, 96, 96, 0, {0.5, 1.0, 0.5}},
     ScalesCase{"client height 0", 800, 0, 640, 480, 96, 96, 96, 96, {1.25, 0.0, 0.0}},
-    ScalesCase{"design width 0 keeps x at 1.0", 800, 450, 0, 480, 96, 96, 96, 96,
-               {1.0, 0.9375, 0.9375}},
-    ScalesCase{"design height 0 keeps y at 1.0", 800, 450, 640, 0, 96, 96, 96, 96,
-               {1.25, 1.0, 1.0}},
-    ScalesCase{"design dpi 0 (no hidden values) is taken as the run dpi", 800, 450, 640, 480, 0,
-               96, 120, 96, {1.25, 0.9375, 0.9375}},
-    ScalesCase{"largest client size", 65535, 65535, 1, 1, 96, 96, 96, 96,
-               {65535.0, 65535.0, 65535.0}},
+    ScalesCase{
+        "design width 0 keeps x at 1.0", 800, 450, 0, 480, 96, 96, 96, 96, {1.0, 0.9375, 0.9375}},
+    ScalesCase{
+        "design height 0 keeps y at 1.0", 800, 450, 640, 0, 96, 96, 96, 96, {1.25, 1.0, 1.0}},
+    ScalesCase{"design dpi 0 (no hidden values) is taken as the run dpi",
+               800,
+               450,
+               640,
+               480,
+               0,
+               96,
+               120,
+               96,
+               {1.25, 0.9375, 0.9375}},
+    ScalesCase{
+        "largest client size", 65535, 65535, 1, 1, 96, 96, 96, 96, {65535.0, 65535.0, 65535.0}},
 };
 
 constexpr Scales ScalesOf(const ScalesCase& c) {
@@ -237,23 +267,16 @@ struct ScaleCase {
 };
 
 constexpr std::array kScaleBoundCases{
-    ScaleCase{20, 0.9375, 19},
-    ScaleCase{10, 1.25, 13},  // 12.5 rounds up
-    ScaleCase{100, 1.25, 125},
-    ScaleCase{30, 0.9375, 28},
+    ScaleCase{20, 0.9375, 19}, ScaleCase{10, 1.25, 13},  // 12.5 rounds up
+    ScaleCase{100, 1.25, 125}, ScaleCase{30, 0.9375, 28},
     ScaleCase{0, 1.25, 0},  // raising 0 to 1 is the caller's rule
-    ScaleCase{1, 0.4, 0},
-    ScaleCase{-10, 1.23, -11},
-    ScaleCase{-1, 1.4, 0},
+    ScaleCase{1, 0.4, 0}, ScaleCase{-10, 1.23, -11}, ScaleCase{-1, 1.4, 0},
     ScaleCase{-10, 0.15, -1},
     // -9 × (1/6) is stored as -1.5 exactly although the true product is a
     // little nearer zero; adding the half to the stored product gives -1.
     // A fused multiply-add would give -0.99999... and hence 0.
-    ScaleCase{-9, 1.0 / 6.0, -1},
-    ScaleCase{-15, 1.0 / 6.0, -2},
-    ScaleCase{kIntMax, 1.5, kIntMax},
-    ScaleCase{kIntMax, 1.0, kIntMax},
-    ScaleCase{kIntMin, 1.5, kIntMin},
+    ScaleCase{-9, 1.0 / 6.0, -1}, ScaleCase{-15, 1.0 / 6.0, -2}, ScaleCase{kIntMax, 1.5, kIntMax},
+    ScaleCase{kIntMax, 1.0, kIntMax}, ScaleCase{kIntMin, 1.5, kIntMin},
     ScaleCase{kIntMin, 1.0, kIntMin + 1},  // toward zero, like -9 -> -8
 };
 
@@ -278,12 +301,10 @@ constexpr std::array kControlFontCases{
 };
 
 constexpr std::array kFormFontCases{
-    ScaleCase{9, 0.9375, 8},  // 8.9375
-    ScaleCase{8, 1.45, 12},   // 12.1
-    ScaleCase{9, 1.0, 9},
-    ScaleCase{1, 0.4, 0},  // no lower limit
-    ScaleCase{9, 0.0, 0},
-    ScaleCase{kIntMax, 1.5, kIntMax},
+    ScaleCase{9, 0.9375, 8},                        // 8.9375
+    ScaleCase{8, 1.45, 12},                         // 12.1
+    ScaleCase{9, 1.0, 9},    ScaleCase{1, 0.4, 0},  // no lower limit
+    ScaleCase{9, 0.0, 0},    ScaleCase{kIntMax, 1.5, kIntMax},
 };
 
 constexpr auto kScaleBoundRow = [](const ScaleCase& c) { return ScaleBound(c.base, c.scale); };
@@ -324,10 +345,10 @@ TEST(ScaleFormFontTest, RoundsProductHalfUpWithoutLowerLimit) {
 // Height must follow y, Left and Width x, the font f.
 TEST(ResizeArithmeticTest, WorkedExampleControlAndFormFont) {
   const Scales s = ComputeScales(800, 450, 640, 480, 96, 96, 96, 96);
-  EXPECT_EQ(ScaleBound(20, s.y), 19);   // top
-  EXPECT_EQ(ScaleBound(10, s.x), 13);   // left
-  EXPECT_EQ(ScaleBound(100, s.x), 125); // width
-  EXPECT_EQ(ScaleBound(30, s.y), 28);   // height
+  EXPECT_EQ(ScaleBound(20, s.y), 19);    // top
+  EXPECT_EQ(ScaleBound(10, s.x), 13);    // left
+  EXPECT_EQ(ScaleBound(100, s.x), 125);  // width
+  EXPECT_EQ(ScaleBound(30, s.y), 28);    // height
   EXPECT_EQ(ScaleControlFont(9, s.f), 8);
   EXPECT_EQ(ScaleFormFont(9, s.f), 8);
 }
@@ -355,9 +376,7 @@ constexpr std::array kDivideRoundedCases{
 // A factor of 0 saturates by the sign of the value. A division by zero is no
 // constant expression, so these rows are checked at run time only.
 constexpr std::array kDivideByZeroCases{
-    ScaleCase{5, 0.0, kIntMax},
-    ScaleCase{-5, 0.0, kIntMin},
-    ScaleCase{0, 0.0, 0},  // 0 / 0 is NaN
+    ScaleCase{5, 0.0, kIntMax}, ScaleCase{-5, 0.0, kIntMin}, ScaleCase{0, 0.0, 0},  // 0 / 0 is NaN
 };
 
 constexpr std::array kRebaseFontCases{
@@ -428,8 +447,9 @@ constexpr std::array kResolutionFactorCases{
     FactorCase{0, 0, 1.0},
 };
 
-static_assert(AllRowsHold(kResolutionFactorCases,
-                          [](const FactorCase& c) { return ResolutionFactor(c.designDpi, c.runDpi); }));
+static_assert(AllRowsHold(kResolutionFactorCases, [](const FactorCase& c) {
+  return ResolutionFactor(c.designDpi, c.runDpi);
+}));
 
 TEST(ResolutionFactorTest, DesignOverRunAndOneWhenEitherIsZero) {
   for (const FactorCase& c : kResolutionFactorCases) {
@@ -438,8 +458,8 @@ TEST(ResolutionFactorTest, DesignOverRunAndOneWhenEitherIsZero) {
   }
 }
 
-static_assert(noexcept(ComputeScales(0, 0, 0, 0, 0, 0, 0, 0)) && noexcept(RoundHalfUp(0.0)) &&
-              noexcept(DivideRounded(0, 0.0)) && noexcept(RuntimeBase(0, 0.0)));
+static_assert(noexcept(ComputeScales(0, 0, 0, 0, 0, 0, 0, 0)) && noexcept(
+    RoundHalfUp(0.0)) && noexcept(DivideRounded(0, 0.0)) && noexcept(RuntimeBase(0, 0.0)));
 
 }  // namespace
 }  // namespace ampliform::core

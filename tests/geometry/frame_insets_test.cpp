@@ -20,7 +20,9 @@ struct InsetsCase {
   POINT total;
 };
 
-void PrintTo(const InsetsCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const InsetsCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class ComputeFrameInsetsTest : public ::testing::TestWithParam<InsetsCase> {};
 

@@ -40,10 +40,9 @@ inline ::testing::AssertionResult SameCalls(const std::vector<Call>& got,
                                             const std::vector<Call>& want) {
   const std::size_t n = got.size() < want.size() ? got.size() : want.size();
   for (std::size_t i = 0; i < n; ++i) {
-    if (got[i].name != want[i].name || got[i].hwnd != want[i].hwnd ||
-        got[i].args != want[i].args) {
-      return ::testing::AssertionFailure() << "call " << i << ": expected " << Describe(want[i])
-                                           << ", got " << Describe(got[i]);
+    if (got[i].name != want[i].name || got[i].hwnd != want[i].hwnd || got[i].args != want[i].args) {
+      return ::testing::AssertionFailure()
+             << "call " << i << ": expected " << Describe(want[i]) << ", got " << Describe(got[i]);
     }
   }
   if (got.size() != want.size()) {

@@ -18,8 +18,12 @@ namespace ampliform::geometry_test {
 inline std::tuple<long long, long long, long long, long long> Edges(const RECT& r) {
   return {r.left, r.top, r.right, r.bottom};
 }
-inline std::pair<long long, long long> Coords(const POINT& p) { return {p.x, p.y}; }
-inline std::pair<long long, long long> Extent(const SIZE& s) { return {s.cx, s.cy}; }
+inline std::pair<long long, long long> Coords(const POINT& p) {
+  return {p.x, p.y};
+}
+inline std::pair<long long, long long> Extent(const SIZE& s) {
+  return {s.cx, s.cy};
+}
 
 constexpr int kScreenW = 1920;
 constexpr int kScreenH = 1080;

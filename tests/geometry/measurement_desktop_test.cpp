@@ -42,7 +42,9 @@ struct DesktopTaskbarCase {
   RECT rc;
 };
 
-void PrintTo(const DesktopTaskbarCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const DesktopTaskbarCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class TaskbarOnDesktop : public GeometryDesktopTest,
                          public ::testing::WithParamInterface<DesktopTaskbarCase> {};
@@ -142,7 +144,9 @@ struct CompositionCase {
   bool asked;
 };
 
-void PrintTo(const CompositionCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const CompositionCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class CompositionSetUp : public GeometryDesktopTest,
                          public ::testing::WithParamInterface<CompositionCase> {};

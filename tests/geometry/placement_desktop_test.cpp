@@ -25,11 +25,11 @@ TEST_F(Placement, PlaceFormMeasuresThenMovesOnce) {
 
   PlaceForm(form, rpMiddleCenter, true, 800, 600);
 
-  EXPECT_TRUE(SameCalls(GeometryCalls(desktop),
-                        Then({{{"IsZoomed", form, {}}},
-                              TaskbarQueries(),
-                              {{"GetWindowRect", form, {}},
-                               {"MoveWindow", form, {560, 220, 800, 600, TRUE}}}})));
+  EXPECT_TRUE(SameCalls(
+      GeometryCalls(desktop),
+      Then({{{"IsZoomed", form, {}}},
+            TaskbarQueries(),
+            {{"GetWindowRect", form, {}}, {"MoveWindow", form, {560, 220, 800, 600, TRUE}}}})));
   EXPECT_EQ(Edges(WindowRect(form)), Edges(RECT{560, 220, 1360, 820}));
 }
 
@@ -85,12 +85,12 @@ TEST_F(Placement, InitialPlacementWithASizeCutsItToTheUsableWidth) {
   InitialPlacement(form, rpMiddleCenter, true, 2500, 600);
 
   // The size is set, so the window rectangle is read only inside PlaceForm.
-  EXPECT_TRUE(SameCalls(GeometryCalls(desktop),
-                        Then({TaskbarQueries(),
-                              {{"IsZoomed", form, {}}},
-                              TaskbarQueries(),
-                              {{"GetWindowRect", form, {}},
-                               {"MoveWindow", form, {0, 220, 1920, 600, TRUE}}}})));
+  EXPECT_TRUE(SameCalls(
+      GeometryCalls(desktop),
+      Then({TaskbarQueries(),
+            {{"IsZoomed", form, {}}},
+            TaskbarQueries(),
+            {{"GetWindowRect", form, {}}, {"MoveWindow", form, {0, 220, 1920, 600, TRUE}}}})));
   EXPECT_EQ(Edges(WindowRect(form)), Edges(RECT{0, 220, 1920, 820}));
 }
 
@@ -100,12 +100,12 @@ TEST_F(Placement, InitialPlacementWithHalfASizeKeepsTheWindowSize) {
 
   InitialPlacement(form, rpMiddleCenter, true, 800, 0);
 
-  EXPECT_TRUE(SameCalls(GeometryCalls(desktop),
-                        Then({TaskbarQueries(),
-                              {{"GetWindowRect", form, {}}, {"IsZoomed", form, {}}},
-                              TaskbarQueries(),
-                              {{"GetWindowRect", form, {}},
-                               {"MoveWindow", form, {460, 170, 1000, 700, TRUE}}}})));
+  EXPECT_TRUE(SameCalls(
+      GeometryCalls(desktop),
+      Then({TaskbarQueries(),
+            {{"GetWindowRect", form, {}}, {"IsZoomed", form, {}}},
+            TaskbarQueries(),
+            {{"GetWindowRect", form, {}}, {"MoveWindow", form, {460, 170, 1000, 700, TRUE}}}})));
   EXPECT_EQ(Edges(WindowRect(form)), Edges(RECT{460, 170, 1460, 870}));
 }
 
@@ -135,11 +135,11 @@ TEST_F(Placement, PlaceAtCurrentSizeKeepsASizeWiderThanTheUsableWidth) {
 
   PlaceAtCurrentSize(form, rpMiddleCenter, true);
 
-  EXPECT_TRUE(SameCalls(GeometryCalls(desktop),
-                        Then({{{"GetWindowRect", form, {}}, {"IsZoomed", form, {}}},
-                              TaskbarQueries(),
-                              {{"GetWindowRect", form, {}},
-                               {"MoveWindow", form, {0, 220, 2000, 600, TRUE}}}})));
+  EXPECT_TRUE(SameCalls(
+      GeometryCalls(desktop),
+      Then({{{"GetWindowRect", form, {}}, {"IsZoomed", form, {}}},
+            TaskbarQueries(),
+            {{"GetWindowRect", form, {}}, {"MoveWindow", form, {0, 220, 2000, 600, TRUE}}}})));
   EXPECT_EQ(Edges(WindowRect(form)), Edges(RECT{0, 220, 2000, 820}));
 }
 

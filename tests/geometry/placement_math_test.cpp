@@ -23,14 +23,16 @@ struct PlacementCase {
   int W, H;    // requested outer size
   int UW, UH;  // usable size
   TaskbarEdge E;
-  RECT T;       // taskbar rectangle
-  RECT R;       // current window rectangle
+  RECT T;  // taskbar rectangle
+  RECT R;  // current window rectangle
   FrameInsets insets;
   bool composition;
   POINT expected;
 };
 
-void PrintTo(const PlacementCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PlacementCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class ComputePlacementTest : public ::testing::TestWithParam<PlacementCase> {};
 
@@ -143,7 +145,9 @@ struct InitialSizeCase {
   SIZE expected;
 };
 
-void PrintTo(const InitialSizeCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const InitialSizeCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class ComputeInitialSizeTest : public ::testing::TestWithParam<InitialSizeCase> {};
 

@@ -71,8 +71,8 @@ TEST_F(SizeLimitsOnDesktop, AdjustMinMaxInfoReadsTheWindowOnlyWhenMaxLimited) {
 
   Record();
   AdjustMinMaxInfo(kMax800x600, true, form, info);
-  EXPECT_TRUE(SameCalls(GeometryCalls(desktop),
-                        Then({TaskbarQueries(), {{"GetWindowRect", form, {}}}})));
+  EXPECT_TRUE(
+      SameCalls(GeometryCalls(desktop), Then({TaskbarQueries(), {{"GetWindowRect", form, {}}}})));
   EXPECT_EQ(Coords(info.ptMaxSize), Coords(POINT{800, 600}));
   EXPECT_EQ(Coords(info.ptMaxPosition), Coords(POINT{100, 100}));
 }
@@ -110,13 +110,13 @@ TEST_F(SizeLimitsOnDesktop, MaximisedFormLandsWhereAdjustMinMaxInfoSaidThenIsRef
 
   // The move sends WM_GETMINMAXINFO, which the routing answers from inside
   // MoveWindow by measuring again.
-  EXPECT_TRUE(SameCalls(GeometryCalls(desktop),
-                        Then({{{"IsZoomed", form, {}}},
-                              TaskbarQueries(),
-                              {{"GetWindowRect", form, {}},
-                               {"MoveWindow", form, {1120, 100, 800, 600, TRUE}}},
-                              TaskbarQueries(),
-                              {{"GetWindowRect", form, {}}}})));
+  EXPECT_TRUE(SameCalls(
+      GeometryCalls(desktop),
+      Then({{{"IsZoomed", form, {}}},
+            TaskbarQueries(),
+            {{"GetWindowRect", form, {}}, {"MoveWindow", form, {1120, 100, 800, 600, TRUE}}},
+            TaskbarQueries(),
+            {{"GetWindowRect", form, {}}}})));
   EXPECT_EQ(Edges(WindowRect(form)), Edges(RECT{1120, 100, 1920, 700}));
   EXPECT_TRUE(os::IsZoomed(form));
 }
@@ -151,7 +151,9 @@ struct DragCase {
   RECT expected;
 };
 
-void PrintTo(const DragCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const DragCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class UserDrag : public SizeLimitsOnDesktop, public ::testing::WithParamInterface<DragCase> {};
 

@@ -28,7 +28,9 @@ struct SizingCase {
   RECT expected;
 };
 
-void PrintTo(const SizingCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SizingCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class ClampSizingRectTest : public ::testing::TestWithParam<SizingCase> {};
 
@@ -89,7 +91,9 @@ struct MinMaxCase {
   POINT maxPosition;
 };
 
-void PrintTo(const MinMaxCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const MinMaxCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class ComputeMinMaxInfoTest : public ::testing::TestWithParam<MinMaxCase> {};
 
@@ -172,7 +176,9 @@ struct RefitCase {
   std::optional<POINT> expected;
 };
 
-void PrintTo(const RefitCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RefitCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class ComputeRefitTest : public ::testing::TestWithParam<RefitCase> {};
 

@@ -25,7 +25,9 @@ struct TaskbarCase {
   RECT rc;
 };
 
-void PrintTo(const TaskbarCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const TaskbarCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class ComputeTaskbarInfoTest : public ::testing::TestWithParam<TaskbarCase> {};
 

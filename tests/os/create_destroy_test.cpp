@@ -104,8 +104,8 @@ class CreateDestroyTest : public SimWindowTest {
   }
   HWND MakeOf(const char* className, DWORD style, HWND parent = nullptr, LPVOID param = nullptr) {
     const WString name = W(className);
-    return os::CreateWindowExW(0, name.c_str(), W("Title").c_str(), style, 10, 20, 300, 200,
-                               parent, nullptr, nullptr, param);
+    return os::CreateWindowExW(0, name.c_str(), W("Title").c_str(), style, 10, 20, 300, 200, parent,
+                               nullptr, nullptr, param);
   }
 
   std::vector<WString> names_;
@@ -179,8 +179,8 @@ TEST_F(CreateDestroyTest, CreationIsRefusedForBadArguments) {
 TEST_F(CreateDestroyTest, DefaultPositionAndSize) {
   const WString name = W("SimTestWindow");
   const HWND form = os::CreateWindowExW(0, name.c_str(), nullptr, WS_OVERLAPPEDWINDOW,
-                                        CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
-                                        CW_USEDEFAULT, nullptr, nullptr, nullptr, nullptr);
+                                        CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                                        nullptr, nullptr, nullptr, nullptr);
   EXPECT_TRUE(SameRect(RectOf(form), RECT{sim::kDefaultWindowLeft, sim::kDefaultWindowTop,
                                           sim::kDefaultWindowLeft + sim::kDefaultWindowWidth,
                                           sim::kDefaultWindowTop + sim::kDefaultWindowHeight}));
@@ -218,9 +218,8 @@ TEST_F(CreateDestroyTest, DestroyingATreeSendsDestroyDownAndNcDestroyUp) {
     if (m.msg == WM_DESTROY || m.msg == WM_NCDESTROY) order.emplace_back(m.hwnd, m.msg);
   }
   const std::vector<std::pair<HWND, UINT>> expected{
-      {form, WM_DESTROY},      {edit, WM_DESTROY},      {panel, WM_DESTROY},
-      {button, WM_DESTROY},    {edit, WM_NCDESTROY},    {button, WM_NCDESTROY},
-      {panel, WM_NCDESTROY},   {form, WM_NCDESTROY},
+      {form, WM_DESTROY},   {edit, WM_DESTROY},     {panel, WM_DESTROY},   {button, WM_DESTROY},
+      {edit, WM_NCDESTROY}, {button, WM_NCDESTROY}, {panel, WM_NCDESTROY}, {form, WM_NCDESTROY},
   };
   EXPECT_EQ(order, expected);
   EXPECT_EQ(desktop.WindowCount(), before - 4);
@@ -232,8 +231,8 @@ TEST_F(CreateDestroyTest, OwnedWindowsGoWithTheirOwner) {
   const HWND child = MakeChild(owner, {0, 0, 10, 10});
   const WString name = W("SimTestWindow");
   // Given a child as owner, the owner becomes its top-level window.
-  const HWND popup = os::CreateWindowExW(0, name.c_str(), nullptr, WS_POPUP, 0, 0, 50, 50,
-                                         child, nullptr, nullptr, nullptr);
+  const HWND popup = os::CreateWindowExW(0, name.c_str(), nullptr, WS_POPUP, 0, 0, 50, 50, child,
+                                         nullptr, nullptr, nullptr);
   EXPECT_EQ(desktop.OwnerOf(popup), owner);
   EXPECT_EQ(os::GetParent(popup), owner);  // a popup reports its owner
   EXPECT_EQ(os::GetParent(child), owner);
@@ -295,8 +294,8 @@ TEST_F(CreateDestroyTest, ClassRegistrationRules) {
   ASSERT_NE(atom, 0);
   // A class can be named by its atom.
   const auto* byAtom = reinterpret_cast<LPCWSTR>(static_cast<std::uintptr_t>(atom));
-  EXPECT_EQ(os::CreateWindowExW(0, byAtom, nullptr, WS_POPUP, 0, 0, 1, 1, nullptr, nullptr,
-                                nullptr, nullptr),
+  EXPECT_EQ(os::CreateWindowExW(0, byAtom, nullptr, WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr,
+                                nullptr),
             nullptr);  // refused by its WM_CREATE: the class was found
   EXPECT_EQ(desktop.Messages().back().msg, static_cast<UINT>(WM_NCDESTROY));
 
@@ -318,9 +317,9 @@ TEST_F(CreateDestroyTest, SystemClassesArePreRegistered) {
   std::set<LONG_PTR> procs;
   for (const char* name : {"BUTTON", "Edit", "static"}) {
     SCOPED_TRACE(name);
-    const HWND control = os::CreateWindowExW(0, W(name).c_str(), W("OK").c_str(),
-                                             WS_CHILD | WS_VISIBLE, 0, 0, 75, 25, form,
-                                             nullptr, nullptr, nullptr);
+    const HWND control =
+        os::CreateWindowExW(0, W(name).c_str(), W("OK").c_str(), WS_CHILD | WS_VISIBLE, 0, 0, 75,
+                            25, form, nullptr, nullptr, nullptr);
     ASSERT_NE(control, nullptr);
     EXPECT_EQ(os::GetWindowTextLengthW(control), 2);
     procs.insert(os::GetWindowLongPtrW(control, GWLP_WNDPROC));

@@ -20,10 +20,26 @@ struct Case {
 const Case kCases[] = {
     {"DestroyWindow", [](HWND h) { return os::DestroyWindow(h); }},
     {"GetParent", [](HWND h) { return reinterpret_cast<long long>(os::GetParent(h)); }},
-    {"GetWindowRect", [](HWND h) { RECT r{}; return os::GetWindowRect(h, &r); }},
-    {"GetClientRect", [](HWND h) { RECT r{}; return os::GetClientRect(h, &r); }},
-    {"MapWindowPoints from", [](HWND h) { POINT p{}; return os::MapWindowPoints(h, nullptr, &p, 1); }},
-    {"MapWindowPoints to", [](HWND h) { POINT p{}; return os::MapWindowPoints(nullptr, h, &p, 1); }},
+    {"GetWindowRect",
+     [](HWND h) {
+       RECT r{};
+       return os::GetWindowRect(h, &r);
+     }},
+    {"GetClientRect",
+     [](HWND h) {
+       RECT r{};
+       return os::GetClientRect(h, &r);
+     }},
+    {"MapWindowPoints from",
+     [](HWND h) {
+       POINT p{};
+       return os::MapWindowPoints(h, nullptr, &p, 1);
+     }},
+    {"MapWindowPoints to",
+     [](HWND h) {
+       POINT p{};
+       return os::MapWindowPoints(nullptr, h, &p, 1);
+     }},
     {"MoveWindow", [](HWND h) { return os::MoveWindow(h, 0, 0, 10, 10, TRUE); }},
     {"SetWindowPos", [](HWND h) { return os::SetWindowPos(h, nullptr, 0, 0, 1, 1, SWP_NOZORDER); }},
     {"ShowWindow", [](HWND h) { return os::ShowWindow(h, SW_SHOW); }},
@@ -37,7 +53,11 @@ const Case kCases[] = {
     {"SendMessageW", [](HWND h) { return os::SendMessageW(h, WM_GETTEXTLENGTH, 0, 0); }},
     {"DefWindowProcW", [](HWND h) { return os::DefWindowProcW(h, WM_GETTEXTLENGTH, 0, 0); }},
     {"SetWindowTextW", [](HWND h) { return os::SetWindowTextW(h, nullptr); }},
-    {"GetWindowTextW", [](HWND h) { WCHAR b[4]{}; return os::GetWindowTextW(h, b, 4); }},
+    {"GetWindowTextW",
+     [](HWND h) {
+       WCHAR b[4]{};
+       return os::GetWindowTextW(h, b, 4);
+     }},
     {"GetWindowTextLengthW", [](HWND h) { return os::GetWindowTextLengthW(h); }},
     {"GetDC", [](HWND h) { return reinterpret_cast<long long>(os::GetDC(h)); }},
 };

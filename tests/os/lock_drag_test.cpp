@@ -40,14 +40,9 @@ TEST_F(LockTest, ADestroyedHolderReleasesTheLockAndAStaleHandleCannotTakeIt) {
 // off the right of the WM_SIZING rectangle and asks for track sizes of
 // 400 x 300 to 1000 x 800.
 constexpr ExpectedMessage kDragSeq[] = {
-    {WM_ENTERSIZEMOVE, kAny},
-    {WM_SIZING, kAny},
-    {WM_WINDOWPOSCHANGING, kAny},
-    {WM_GETMINMAXINFO, kAny},
-    {WM_WINDOWPOSCHANGED, kAny},
-    {WM_MOVE, kOptional},
-    {WM_SIZE, kWParam, SIZE_RESTORED},
-    {WM_EXITSIZEMOVE, kAny},
+    {WM_ENTERSIZEMOVE, kAny},          {WM_SIZING, kAny},           {WM_WINDOWPOSCHANGING, kAny},
+    {WM_GETMINMAXINFO, kAny},          {WM_WINDOWPOSCHANGED, kAny}, {WM_MOVE, kOptional},
+    {WM_SIZE, kWParam, SIZE_RESTORED}, {WM_EXITSIZEMOVE, kAny},
 };
 
 class DragTest : public SimWindowTest {
@@ -62,20 +57,21 @@ class DragTest : public SimWindowTest {
 
 TEST_F(DragTest, TheProceduresRectangleIsTakenThenClampedToTheTrackSizes) {
   RECT seen{};
-  TestSubclass trim(form_, [&seen](HWND, UINT msg, WPARAM, LPARAM lParam) -> std::optional<LRESULT> {
-    if (msg == WM_SIZING) {
-      auto* rect = reinterpret_cast<RECT*>(lParam);
-      seen = *rect;
-      rect->right -= 100;
-      return TRUE;
-    }
-    if (msg == WM_GETMINMAXINFO) {
-      auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
-      info->ptMinTrackSize = POINT{400, 300};
-      info->ptMaxTrackSize = POINT{1000, 800};
-    }
-    return std::nullopt;
-  });
+  TestSubclass trim(form_,
+                    [&seen](HWND, UINT msg, WPARAM, LPARAM lParam) -> std::optional<LRESULT> {
+                      if (msg == WM_SIZING) {
+                        auto* rect = reinterpret_cast<RECT*>(lParam);
+                        seen = *rect;
+                        rect->right -= 100;
+                        return TRUE;
+                      }
+                      if (msg == WM_GETMINMAXINFO) {
+                        auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
+                        info->ptMinTrackSize = POINT{400, 300};
+                        info->ptMaxTrackSize = POINT{1000, 800};
+                      }
+                      return std::nullopt;
+                    });
   struct Case {
     const char* name;
     WPARAM edge;

@@ -31,9 +31,8 @@ std::string Describe(const sim::Message& m) {
 
 }  // namespace
 
-void CheckSequence(const std::vector<sim::Message>& got,
-                   std::span<const ExpectedMessage> expected, const char* what,
-                   const char* file, int line) {
+void CheckSequence(const std::vector<sim::Message>& got, std::span<const ExpectedMessage> expected,
+                   const char* what, const char* file, int line) {
   std::size_t i = 0;
   std::size_t j = 0;
   while (i < expected.size() && j < got.size()) {
@@ -50,8 +49,8 @@ void CheckSequence(const std::vector<sim::Message>& got,
     }
     if ((want.flags & kWParam) != 0 && want.wParam != have.wParam) {
       ADD_FAILURE_AT(file, line) << what << "[" << i << "]: expected "
-                                 << sim::MessageName(want.message) << " with wParam "
-                                 << want.wParam << ", got wParam " << have.wParam;
+                                 << sim::MessageName(want.message) << " with wParam " << want.wParam
+                                 << ", got wParam " << have.wParam;
       return;
     }
     if ((want.flags & kLParam) != 0 && want.lParam != have.lParam) {

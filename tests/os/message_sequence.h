@@ -11,7 +11,7 @@
 namespace ampliform::os::simtest {
 
 enum SequenceFlags : unsigned {
-  kAny = 0,           // the message only
+  kAny = 0,             // the message only
   kOptional = 1u << 0,  // may be missing
   kWParam = 1u << 1,    // wParam must match
   kLParam = 1u << 2,    // lParam must match
@@ -27,9 +27,8 @@ struct ExpectedMessage {
 // Reports the first difference between got and expected as a failure at
 // file:line: "expected WM_SIZE, got WM_MOVE", a wrong wParam or lParam, a
 // message missing at the end, or one left over.
-void CheckSequence(const std::vector<sim::Message>& got,
-                   std::span<const ExpectedMessage> expected, const char* what,
-                   const char* file, int line);
+void CheckSequence(const std::vector<sim::Message>& got, std::span<const ExpectedMessage> expected,
+                   const char* what, const char* file, int line);
 
 }  // namespace ampliform::os::simtest
 

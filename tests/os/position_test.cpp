@@ -73,16 +73,26 @@ TEST_F(PositionTest, EachKindOfChangeSendsItsSequence) {
     RECT after;
   };
   const Case cases[] = {
-      {"move and size", [](HWND h) { os::MoveWindow(h, 50, 60, 700, 500, TRUE); },
-       kMoveAndSizeSeq, {50, 60, 750, 560}},
-      {"resize", [](HWND h) { os::SetWindowPos(h, nullptr, 0, 0, 600, 400, SWP_NOMOVE | SWP_NOZORDER); },
-       kResizeSeq, {100, 100, 700, 500}},
-      {"pure move", [](HWND h) { os::SetWindowPos(h, nullptr, 300, 200, 0, 0, SWP_NOSIZE | SWP_NOZORDER); },
-       kPureMoveSeq, {300, 200, 1100, 800}},
-      {"move, same size", [](HWND h) { os::MoveWindow(h, 300, 200, 800, 600, TRUE); },
-       kMoveSameSizeSeq, {300, 200, 1100, 800}},
-      {"no change", [](HWND h) { os::MoveWindow(h, 100, 100, 800, 600, TRUE); },
-       kNoChangeSeq, {100, 100, 900, 700}},
+      {"move and size",
+       [](HWND h) { os::MoveWindow(h, 50, 60, 700, 500, TRUE); },
+       kMoveAndSizeSeq,
+       {50, 60, 750, 560}},
+      {"resize",
+       [](HWND h) { os::SetWindowPos(h, nullptr, 0, 0, 600, 400, SWP_NOMOVE | SWP_NOZORDER); },
+       kResizeSeq,
+       {100, 100, 700, 500}},
+      {"pure move",
+       [](HWND h) { os::SetWindowPos(h, nullptr, 300, 200, 0, 0, SWP_NOSIZE | SWP_NOZORDER); },
+       kPureMoveSeq,
+       {300, 200, 1100, 800}},
+      {"move, same size",
+       [](HWND h) { os::MoveWindow(h, 300, 200, 800, 600, TRUE); },
+       kMoveSameSizeSeq,
+       {300, 200, 1100, 800}},
+      {"no change",
+       [](HWND h) { os::MoveWindow(h, 100, 100, 800, 600, TRUE); },
+       kNoChangeSeq,
+       {100, 100, 900, 700}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

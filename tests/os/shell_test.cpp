@@ -40,12 +40,12 @@ TEST_F(ShellTest, ScreenResolutionThroughTheScreenDeviceContext) {
   EXPECT_EQ(desktop.LiveDcCount(), 1u);
   EXPECT_EQ(os::ReleaseDC(nullptr, dc), 1);
   EXPECT_EQ(desktop.LiveDcCount(), 0u);
-  EXPECT_EQ(os::ReleaseDC(nullptr, dc), 0);           // already released
-  EXPECT_EQ(os::GetDeviceCaps(dc, LOGPIXELSX), 0);     // no longer a context
+  EXPECT_EQ(os::ReleaseDC(nullptr, dc), 0);         // already released
+  EXPECT_EQ(os::GetDeviceCaps(dc, LOGPIXELSX), 0);  // no longer a context
   const HDC other = os::GetDC(nullptr);
-  EXPECT_NE(other, dc);                                // handles are not reused
+  EXPECT_NE(other, dc);  // handles are not reused
   const HWND form = MakeTopLevel();
-  EXPECT_EQ(os::ReleaseDC(form, other), 0);            // not the window it came from
+  EXPECT_EQ(os::ReleaseDC(form, other), 0);  // not the window it came from
   EXPECT_EQ(os::ReleaseDC(nullptr, other), 1);
 }
 
@@ -199,10 +199,12 @@ TEST_F(FrameBoundsTest, FailedQueriesWriteNothing) {
       {"null window", [&](RECT* r) { return Query(nullptr, r); }, E_HANDLE},
       {"wrong size", [&](RECT* r) { return Query(form_, r, 8); }, E_INVALIDARG},
       {"other attribute", [&](RECT* r) { return Query(form_, r, sizeof(RECT), 2); }, E_INVALIDARG},
-      {"query made to fail", [&](RECT* r) {
+      {"query made to fail",
+       [&](RECT* r) {
          desktop.SetFrameBoundsQueryFails(true);
          return Query(form_, r);
-       }, E_FAIL},
+       },
+       E_FAIL},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -222,7 +224,7 @@ TEST_F(ShellTest, LocaleNameIsWrittenOnlyWhenItFits) {
     const char* written;
   };
   const Case cases[] = {
-      {0, 4, 0, "####"},            // the size needed, terminator included
+      {0, 4, 0, "####"},  // the size needed, terminator included
       {3, 0, sim::kErrorInsufficientBuffer, "####"},
       {4, 4, 0, "ENU"},
       {10, 4, 0, "ENU"},
@@ -233,9 +235,9 @@ TEST_F(ShellTest, LocaleNameIsWrittenOnlyWhenItFits) {
     std::array<char, 16> buffer{};
     std::memcpy(buffer.data(), "####", 5);
     os::SetLastError(0);
-    EXPECT_EQ(os::GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SABBREVLANGNAME, buffer.data(),
-                                 c.size),
-              c.result);
+    EXPECT_EQ(
+        os::GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SABBREVLANGNAME, buffer.data(), c.size),
+        c.result);
     EXPECT_EQ(os::GetLastError(), c.error);
     EXPECT_STREQ(buffer.data(), c.written);
   }
@@ -244,8 +246,7 @@ TEST_F(ShellTest, LocaleNameIsWrittenOnlyWhenItFits) {
 
   desktop.SetLocaleName("JPN");
   std::array<char, 8> japanese{};
-  EXPECT_EQ(os::GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SABBREVLANGNAME, japanese.data(), 8),
-            4);
+  EXPECT_EQ(os::GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SABBREVLANGNAME, japanese.data(), 8), 4);
   EXPECT_STREQ(japanese.data(), "JPN");
   desktop.SetLocaleQueryFails(true);
   std::array<char, 8> failed{};
@@ -260,7 +261,7 @@ TEST_F(ShellTest, AnsiComparisonIsTheSignOfAByteCompare) {
     int sign;
   };
   const Case cases[] = {
-      {"JPN", "JPN", 0}, {"ENU", "JPN", -1}, {"jpn", "JPN", 1}, {"JP", "JPN", -1},
+      {"JPN", "JPN", 0},    {"ENU", "JPN", -1}, {"jpn", "JPN", 1}, {"JP", "JPN", -1},
       {"\xC3\xA9", "z", 1}, {nullptr, "a", -1}, {"a", nullptr, 1}, {nullptr, nullptr, 0},
   };
   for (const Case& c : cases) {
@@ -284,8 +285,7 @@ TEST_F(ShellTest, VersionCheckIsMajorThenMinor) {
 }
 
 TEST_F(ShellTest, OnlyTheProcessModuleIsKnown) {
-  EXPECT_EQ(os::GetModuleHandleW(nullptr),
-            reinterpret_cast<HINSTANCE>(sim::kModuleInstance));
+  EXPECT_EQ(os::GetModuleHandleW(nullptr), reinterpret_cast<HINSTANCE>(sim::kModuleInstance));
   EXPECT_EQ(os::GetModuleHandleW(W("user32.dll").c_str()), nullptr);
   EXPECT_EQ(os::GetLastError(), sim::kErrorModNotFound);
 }

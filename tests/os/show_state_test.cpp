@@ -185,9 +185,9 @@ TEST_F(ShowStateTest, MinimizeParksTheWindowWithNoClientArea) {
   EXPECT_SEQUENCE(desktop.MessagesTo(form_), kMinimizeSeq);
   EXPECT_TRUE(os::IsIconic(form_));
   EXPECT_FALSE(os::IsZoomed(form_));
-  EXPECT_TRUE(SameRect(RectOf(form_), RECT{sim::kIconicLeft, sim::kIconicTop,
-                                           sim::kIconicLeft + sim::kIconicWidth,
-                                           sim::kIconicTop + sim::kIconicHeight}));
+  EXPECT_TRUE(SameRect(RectOf(form_),
+                       RECT{sim::kIconicLeft, sim::kIconicTop, sim::kIconicLeft + sim::kIconicWidth,
+                            sim::kIconicTop + sim::kIconicHeight}));
   EXPECT_TRUE(SameRect(ClientOf(form_), RECT{0, 0, 0, 0}));
 }
 

@@ -21,15 +21,15 @@ void SimWindowTest::SetUp() {
 }
 
 HWND SimWindowTest::MakeTopLevel(DWORD style, RECT bounds, DWORD exStyle) {
-  return os::CreateWindowExW(exStyle, className_.c_str(), nullptr, style, bounds.left,
-                             bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top,
-                             nullptr, nullptr, os::GetModuleHandleW(nullptr), nullptr);
+  return os::CreateWindowExW(exStyle, className_.c_str(), nullptr, style, bounds.left, bounds.top,
+                             bounds.right - bounds.left, bounds.bottom - bounds.top, nullptr,
+                             nullptr, os::GetModuleHandleW(nullptr), nullptr);
 }
 
 HWND SimWindowTest::MakeChild(HWND parent, RECT bounds, DWORD style, DWORD exStyle) {
-  return os::CreateWindowExW(exStyle, className_.c_str(), nullptr, style, bounds.left,
-                             bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top,
-                             parent, nullptr, os::GetModuleHandleW(nullptr), nullptr);
+  return os::CreateWindowExW(exStyle, className_.c_str(), nullptr, style, bounds.left, bounds.top,
+                             bounds.right - bounds.left, bounds.bottom - bounds.top, parent,
+                             nullptr, os::GetModuleHandleW(nullptr), nullptr);
 }
 
 TestSubclass::TestSubclass(HWND hwnd, Handler handler)

@@ -11,7 +11,9 @@
 
 namespace ampliform::os::simtest {
 
-inline WString W(std::string_view text) { return Utf8ToWide(text); }
+inline WString W(std::string_view text) {
+  return Utf8ToWide(text);
+}
 
 inline RECT RectOf(HWND hwnd) {
   RECT r{};
@@ -25,7 +27,9 @@ inline RECT ClientOf(HWND hwnd) {
   return r;
 }
 
-inline bool SameRect(const RECT& a, const RECT& b) { return os::EqualRect(&a, &b) != FALSE; }
+inline bool SameRect(const RECT& a, const RECT& b) {
+  return os::EqualRect(&a, &b) != FALSE;
+}
 
 // The class "SimTestWindow", whose procedure is DefWindowProcW itself.
 class SimWindowTest : public SimDesktopTest {
@@ -33,8 +37,7 @@ class SimWindowTest : public SimDesktopTest {
   void SetUp() override;
   HWND MakeTopLevel(DWORD style = WS_OVERLAPPEDWINDOW, RECT bounds = {100, 100, 900, 700},
                     DWORD exStyle = 0);
-  HWND MakeChild(HWND parent, RECT bounds, DWORD style = WS_CHILD | WS_VISIBLE,
-                 DWORD exStyle = 0);
+  HWND MakeChild(HWND parent, RECT bounds, DWORD style = WS_CHILD | WS_VISIBLE, DWORD exStyle = 0);
 
   WString className_ = W("SimTestWindow");
 };

@@ -55,7 +55,9 @@ WNDPROC ProcOf(HWND hwnd) {
   return reinterpret_cast<WNDPROC>(os::GetWindowLongPtrW(hwnd, GWLP_WNDPROC));
 }
 
-LONG_PTR AsLong(WNDPROC proc) { return reinterpret_cast<LONG_PTR>(proc); }
+LONG_PTR AsLong(WNDPROC proc) {
+  return reinterpret_cast<LONG_PTR>(proc);
+}
 
 class SubclassTest : public SimWindowTest {
  protected:
@@ -66,8 +68,8 @@ class SubclassTest : public SimWindowTest {
     wc.lpfnWndProc = proc;
     wc.lpszClassName = name.c_str();
     if (os::RegisterClassExW(&wc) == 0) return nullptr;
-    return os::CreateWindowExW(0, name.c_str(), nullptr, WS_POPUP, 0, 0, 100, 100, nullptr,
-                               nullptr, nullptr, nullptr);
+    return os::CreateWindowExW(0, name.c_str(), nullptr, WS_POPUP, 0, 0, 100, 100, nullptr, nullptr,
+                               nullptr, nullptr);
   }
 };
 
@@ -76,10 +78,10 @@ TEST_F(SubclassTest, TwoLevelsChainBackToTheClassProcedure) {
   ChainLog log;
   os::SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&log));
 
-  log.previousOfA = reinterpret_cast<WNDPROC>(
-      os::SetWindowLongPtrW(hwnd, GWLP_WNDPROC, AsLong(&SubclassA)));
-  log.previousOfB = reinterpret_cast<WNDPROC>(
-      os::SetWindowLongPtrW(hwnd, GWLP_WNDPROC, AsLong(&SubclassB)));
+  log.previousOfA =
+      reinterpret_cast<WNDPROC>(os::SetWindowLongPtrW(hwnd, GWLP_WNDPROC, AsLong(&SubclassA)));
+  log.previousOfB =
+      reinterpret_cast<WNDPROC>(os::SetWindowLongPtrW(hwnd, GWLP_WNDPROC, AsLong(&SubclassB)));
   EXPECT_EQ(log.previousOfA, &BaseProc);
   EXPECT_EQ(log.previousOfB, &SubclassA);
   EXPECT_EQ(ProcOf(hwnd), &SubclassB);
@@ -88,8 +90,7 @@ TEST_F(SubclassTest, TwoLevelsChainBackToTheClassProcedure) {
   EXPECT_EQ(log.calls, (std::vector<std::string>{"B", "A", "base"}));
 
   // Taking the outer level off leaves the inner chain working.
-  EXPECT_EQ(os::SetWindowLongPtrW(hwnd, GWLP_WNDPROC, AsLong(log.previousOfB)),
-            AsLong(&SubclassB));
+  EXPECT_EQ(os::SetWindowLongPtrW(hwnd, GWLP_WNDPROC, AsLong(log.previousOfB)), AsLong(&SubclassB));
   log.calls.clear();
   EXPECT_EQ(os::SendMessageW(hwnd, kPing, 0, 0), 7);
   EXPECT_EQ(log.calls, (std::vector<std::string>{"A", "base"}));
@@ -97,9 +98,9 @@ TEST_F(SubclassTest, TwoLevelsChainBackToTheClassProcedure) {
 
 TEST_F(SubclassTest, ASubclassedButtonChainsToItsSystemProcedure) {
   const HWND form = MakeTopLevel();
-  const HWND button = os::CreateWindowExW(0, W("BUTTON").c_str(), W("OK").c_str(),
-                                          WS_CHILD | WS_VISIBLE, 0, 0, 75, 25, form, nullptr,
-                                          nullptr, nullptr);
+  const HWND button =
+      os::CreateWindowExW(0, W("BUTTON").c_str(), W("OK").c_str(), WS_CHILD | WS_VISIBLE, 0, 0, 75,
+                          25, form, nullptr, nullptr, nullptr);
   const WNDPROC original = ProcOf(button);
   int texts = 0;
   {
@@ -182,8 +183,8 @@ TEST_F(SubclassTest, FontAndRedrawStateAreKept) {
 TEST_F(SubclassTest, WindowLongs) {
   const HWND form = MakeTopLevel(WS_POPUP);
   const auto menuAsId = reinterpret_cast<HMENU>(std::uintptr_t{1234});
-  const HWND child = os::CreateWindowExW(0, className_.c_str(), nullptr, WS_CHILD, 0, 0, 1, 1,
-                                         form, menuAsId, nullptr, nullptr);
+  const HWND child = os::CreateWindowExW(0, className_.c_str(), nullptr, WS_CHILD, 0, 0, 1, 1, form,
+                                         menuAsId, nullptr, nullptr);
   EXPECT_EQ(os::GetWindowLongPtrW(child, GWLP_ID), 1234);
 
   EXPECT_EQ(os::SetWindowLongPtrW(form, GWLP_USERDATA, 99), 0);

@@ -52,7 +52,8 @@ TEST_F(BatchedPassTest, BoundsMatchTheRecordsAndEachWindowMovesOnce) {
     EXPECT_EQ(e.c->Top(), e.t);
     const auto moves = [&] {
       int n = 0;
-      for (const auto& call : desktop.CallsNamed({"SetWindowPos", "MoveWindow"})) n += call.hwnd == w.Handle();
+      for (const auto& call : desktop.CallsNamed({"SetWindowPos", "MoveWindow"}))
+        n += call.hwnd == w.Handle();
       return n;
     }();
     EXPECT_EQ(moves, 1);
@@ -71,7 +72,8 @@ TEST_F(BatchedPassTest, RedrawIsSwitchedOffAroundTheWalkAndTheFormRepaintedOnce)
   const auto& calls = desktop.Calls();
   std::vector<std::string> order;
   for (const auto& c : calls) {
-    if (c.name == "SendMessageW" && c.hwnd == formWnd && c.args.size() >= 2 && c.args[0] == WM_SETREDRAW) {
+    if (c.name == "SendMessageW" && c.hwnd == formWnd && c.args.size() >= 2 &&
+        c.args[0] == WM_SETREDRAW) {
       order.push_back(c.args[1] != 0 ? "redraw on" : "redraw off");
     } else if (c.name == "RedrawWindow" && c.hwnd == formWnd) {
       order.push_back("repaint");

@@ -12,9 +12,9 @@
 namespace {
 
 TEST(BenchHarnessFlags, KnownFlagsAreTaken) {
-  const benchmark::Options o = benchmark::ParseOptions(
-      {"--benchmark_format=json", "--benchmark_filter=BM_Real.*/100", "--benchmark_repetitions=3",
-       "--benchmark_min_time=0.25s"});
+  const benchmark::Options o =
+      benchmark::ParseOptions({"--benchmark_format=json", "--benchmark_filter=BM_Real.*/100",
+                               "--benchmark_repetitions=3", "--benchmark_min_time=0.25s"});
   EXPECT_TRUE(o.json);
   EXPECT_EQ(o.filter, "BM_Real.*/100");
   EXPECT_EQ(o.repetitions, 3);
@@ -23,9 +23,9 @@ TEST(BenchHarnessFlags, KnownFlagsAreTaken) {
 }
 
 TEST(BenchHarnessFlags, BadFlagsAreRefusedWithTheirText) {
-  for (const char* bad : {"--benchmark_format=xml", "--benchmark_repetitions=0",
-                          "--benchmark_repetitions=2x", "--benchmark_filter=(", "--fast",
-                          "--benchmark_min_time=-1"}) {
+  for (const char* bad :
+       {"--benchmark_format=xml", "--benchmark_repetitions=0", "--benchmark_repetitions=2x",
+        "--benchmark_filter=(", "--fast", "--benchmark_min_time=-1"}) {
     EXPECT_THROW(benchmark::ParseOptions({bad}), std::invalid_argument) << bad;
   }
 }

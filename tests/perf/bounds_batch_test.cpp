@@ -20,7 +20,9 @@ struct Rect4 {
 std::ostream& operator<<(std::ostream& os, const Rect4& r) {
   return os << "(" << r.l << ", " << r.t << ", " << r.w << ", " << r.h << ")";
 }
-Rect4 Read(const vcl::TControl& c) { return {c.Left(), c.Top(), c.Width(), c.Height()}; }
+Rect4 Read(const vcl::TControl& c) {
+  return {c.Left(), c.Top(), c.Width(), c.Height()};
+}
 
 // One form with a button, a panel and a button on the panel, all with windows.
 struct TwinForm {

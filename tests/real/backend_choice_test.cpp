@@ -12,8 +12,8 @@ TEST(BackendChoice, NamesAndRefusals) {
     std::optional<BackendChoice> expected;
   };
   const Case cases[] = {
-      {"", BackendChoice::Sim},   {"sim", BackendChoice::Sim}, {"real", BackendChoice::Real},
-      {"Real", std::nullopt},     {"sim ", std::nullopt},      {"simulated", std::nullopt},
+      {"", BackendChoice::Sim}, {"sim", BackendChoice::Sim}, {"real", BackendChoice::Real},
+      {"Real", std::nullopt},   {"sim ", std::nullopt},      {"simulated", std::nullopt},
       {"1", std::nullopt},
   };
   for (const auto& c : cases) {

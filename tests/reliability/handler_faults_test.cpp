@@ -9,8 +9,10 @@ namespace ampliform::testing {
 namespace {
 
 const std::string kControls =
-    "  object Button1: TButton\n    Left = 10\n    Top = 20\n    Width = 100\n    Height = 30\n  end\n"
-    "  object Edit1: TEdit\n    Left = 200\n    Top = 20\n    Width = 100\n    Height = 20\n  end\n";
+    "  object Button1: TButton\n    Left = 10\n    Top = 20\n    Width = 100\n    Height = 30\n  "
+    "end\n"
+    "  object Edit1: TEdit\n    Left = 200\n    Top = 20\n    Width = 100\n    Height = 20\n  "
+    "end\n";
 
 std::string Sizeable() {
   return FormText("  ClientWidth = 400\n  ClientHeight = 300\n", Hidden(400, 300), kControls);

@@ -12,11 +12,13 @@ namespace ampliform::testing {
 namespace {
 
 const std::string kButton =
-    "  object Button1: TButton\n    Left = 10\n    Top = 20\n    Width = 100\n    Height = 30\n  end\n";
+    "  object Button1: TButton\n    Left = 10\n    Top = 20\n    Width = 100\n    Height = 30\n  "
+    "end\n";
 
-std::string Hidden4(const std::string& w, const std::string& h, const std::string& dw, const std::string& dh) {
-  return "    DesignFrmW = " + w + "\n    DesignFrmH = " + h + "\n    DesignDpiW = " + dw + "\n    DesignDpiH = " + dh +
-         "\n";
+std::string Hidden4(const std::string& w, const std::string& h, const std::string& dw,
+                    const std::string& dh) {
+  return "    DesignFrmW = " + w + "\n    DesignFrmH = " + h + "\n    DesignDpiW = " + dw +
+         "\n    DesignDpiH = " + dh + "\n";
 }
 
 struct HostileCase {
@@ -26,9 +28,12 @@ struct HostileCase {
   std::string controls;
 };
 
-std::ostream& operator<<(std::ostream& os, const HostileCase& c) { return os << c.name; }
+std::ostream& operator<<(std::ostream& os, const HostileCase& c) {
+  return os << c.name;
+}
 
-class HostileValuesTest : public ReliabilityTest, public ::testing::WithParamInterface<HostileCase> {};
+class HostileValuesTest : public ReliabilityTest,
+                          public ::testing::WithParamInterface<HostileCase> {};
 
 // The form loads, every resize keeps the controls inside the int range the
 // arithmetic saturates to, and the window is never left locked.
@@ -62,21 +67,24 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"HiddenValuesNegative", "", Hidden4("-400", "-300", "-96", "-1"), kButton},
         HostileCase{"HiddenValuesHuge", "", Hidden4(kMax, kMax, kMax, kMax), kButton},
         HostileCase{"DesignSizeTinyDpiHuge", "", Hidden4("1", "1", kMax, "1"), kButton},
-        HostileCase{"ClientSizeHuge", "  ClientWidth = " + kMax + "\n  ClientHeight = " + kMax + "\n",
+        HostileCase{"ClientSizeHuge",
+                    "  ClientWidth = " + kMax + "\n  ClientHeight = " + kMax + "\n",
                     Hidden4("400", "300", "96", "96"), kButton},
         HostileCase{"ClientSizeNegative", "  ClientWidth = -2147483648\n  ClientHeight = -1\n",
                     Hidden4("400", "300", "96", "96"), kButton},
         HostileCase{"LimitsHuge", "",
-                    "    FormMaxWidth = " + kMax + "\n    FormMaxHeight = " + kMax + "\n    FormWidth = " + kMax +
-                        "\n    FormHeight = " + kMax + "\n" + Hidden4("400", "300", "96", "96"),
+                    "    FormMaxWidth = " + kMax + "\n    FormMaxHeight = " + kMax +
+                        "\n    FormWidth = " + kMax + "\n    FormHeight = " + kMax + "\n" +
+                        Hidden4("400", "300", "96", "96"),
                     kButton},
         HostileCase{"BoundsHuge", "", Hidden4("400", "300", "96", "96"),
-                    "  object Button1: TButton\n    Left = " + kMax + "\n    Top = -2147483648\n    Width = " + kMax +
-                        "\n    Height = " + kMax + "\n  end\n"},
+                    "  object Button1: TButton\n    Left = " + kMax +
+                        "\n    Top = -2147483648\n    Width = " + kMax + "\n    Height = " + kMax +
+                        "\n  end\n"},
         HostileCase{"BoundsHugeInAFrame", "", Hidden4("400", "300", "96", "96"),
                     kButton + "  object F: TFrame\n    Left = " + kMax + "\n    Width = " + kMax +
-                        "\n    object Inner: TButton\n      Left = " + kMax + "\n      Width = " + kMax +
-                        "\n    end\n  end\n"}),
+                        "\n    object Inner: TButton\n      Left = " + kMax +
+                        "\n      Width = " + kMax + "\n    end\n  end\n"}),
     [](const ::testing::TestParamInfo<HostileCase>& info) { return std::string(info.param.name); });
 
 // --- Files that must be refused ---------------------------------------------
@@ -87,7 +95,9 @@ struct RefusedCase {
   const char* message;  // part of the error text
 };
 
-std::ostream& operator<<(std::ostream& os, const RefusedCase& c) { return os << c.name; }
+std::ostream& operator<<(std::ostream& os, const RefusedCase& c) {
+  return os << c.name;
+}
 
 std::string Nested(int depth) {
   std::string text = "object Form1: TForm\n";
@@ -96,12 +106,14 @@ std::string Nested(int depth) {
   return text + "end\n";
 }
 
-class RefusedFormTest : public ReliabilityTest, public ::testing::WithParamInterface<RefusedCase> {};
+class RefusedFormTest : public ReliabilityTest,
+                        public ::testing::WithParamInterface<RefusedCase> {};
 
 // The error says what is wrong; a form loaded before keeps working and the
 // registry of components is as it was.
 TEST_P(RefusedFormTest, FailsClearlyAndLeavesTheLoadedFormWorking) {
-  auto& first = Load(FormText("  ClientWidth = 400\n  ClientHeight = 300\n", Hidden(400, 300), kButton));
+  auto& first =
+      Load(FormText("  ClientWidth = 400\n  ClientHeight = 300\n", Hidden(400, 300), kButton));
   const std::size_t instances = unit::InstanceCount();
   try {
     (void)vcl::ReadForm(GetParam().text, "hostile.dfm");
@@ -119,15 +131,20 @@ TEST_P(RefusedFormTest, FailsClearlyAndLeavesTheLoadedFormWorking) {
 INSTANTIATE_TEST_SUITE_P(
     Malformed, RefusedFormTest,
     ::testing::Values(
-        RefusedCase{"NestedDeeperThanTheLimit", Nested(vcl::kMaxNesting + 1), "deeper than 64 levels"},
-        RefusedCase{"InvalidUtf8InAString", "object Form1: TForm\n  Caption = 'a\xC3\x28'\nend\n", "Invalid UTF-8"},
-        RefusedCase{"InvalidUtf8AsAName", "object Form1: TForm\n  object \xFF\xFE: TButton\n  end\nend\n",
+        RefusedCase{"NestedDeeperThanTheLimit", Nested(vcl::kMaxNesting + 1),
+                    "deeper than 64 levels"},
+        RefusedCase{"InvalidUtf8InAString", "object Form1: TForm\n  Caption = 'a\xC3\x28'\nend\n",
                     "Invalid UTF-8"},
-        RefusedCase{"TruncatedUtf8AtTheEnd", "object Form1: TForm\n  Caption = '\xE2\x82", "Invalid UTF-8"},
-        RefusedCase{"ComponentAfterTheError",
-                    "object Form1: TForm\n  object Ampliform1: TAmpliform\n    DesignFrmW = 1\n  end\n"
-                    "  object B: TButton\n    Left = 99999999999\n  end\nend\n",
-                    "out of range"},
+        RefusedCase{"InvalidUtf8AsAName",
+                    "object Form1: TForm\n  object \xFF\xFE: TButton\n  end\nend\n",
+                    "Invalid UTF-8"},
+        RefusedCase{"TruncatedUtf8AtTheEnd", "object Form1: TForm\n  Caption = '\xE2\x82",
+                    "Invalid UTF-8"},
+        RefusedCase{
+            "ComponentAfterTheError",
+            "object Form1: TForm\n  object Ampliform1: TAmpliform\n    DesignFrmW = 1\n  end\n"
+            "  object B: TButton\n    Left = 99999999999\n  end\nend\n",
+            "out of range"},
         RefusedCase{"SizePropertyRefusedByTheComponent",
                     "object Form1: TForm\n  object Ampliform1: TAmpliform\n    FormMaxWidth = 100\n"
                     "    FormMinWidth = 200\n  end\nend\n",
@@ -142,9 +159,10 @@ TEST_F(ReliabilityTest, NestingAtTheLimitStillLoads) {
 
 TEST_F(ReliabilityTest, NamesOfTenThousandCharactersLoadAndScale) {
   const std::string name = "N" + std::string(9999, 'x');
-  auto& form = Load(FormText("  ClientWidth = 400\n  ClientHeight = 300\n",
-                             "    NoResizeFntCtl = '" + name + "'\n" + Hidden(400, 300),
-                             "  object " + name + ": TButton\n    Left = 10\n    Width = 50\n  end\n"));
+  auto& form =
+      Load(FormText("  ClientWidth = 400\n  ClientHeight = 300\n",
+                    "    NoResizeFntCtl = '" + name + "'\n" + Hidden(400, 300),
+                    "  object " + name + ": TButton\n    Left = 10\n    Width = 50\n  end\n"));
   ASSERT_EQ(Ctl(form, name).Name().size(), 10000u);
   SendSize(form, 800, 600);
   EXPECT_EQ(Ctl(form, name).Left(), 20);
@@ -156,10 +174,11 @@ TEST_F(ReliabilityTest, FiftyThousandControlsLoadAndAreAllRecorded) {
   std::string controls;
   controls.reserve(kControls * 70);
   for (int i = 0; i < kControls; ++i) {
-    controls += "  object S" + std::to_string(i) + ": TShape\n    Left = " + std::to_string(i % 400) +
-                "\n    Width = 4\n  end\n";
+    controls += "  object S" + std::to_string(i) +
+                ": TShape\n    Left = " + std::to_string(i % 400) + "\n    Width = 4\n  end\n";
   }
-  auto& form = Load(FormText("  ClientWidth = 400\n  ClientHeight = 300\n", Hidden(400, 300), controls));
+  auto& form =
+      Load(FormText("  ClientWidth = 400\n  ClientHeight = 300\n", Hidden(400, 300), controls));
   EXPECT_EQ(TAmpliformTestPeer(Amp(form)).Ctrls().Count(), kControls);
   SendSize(form, 800, 600);
   EXPECT_EQ(Ctl(form, "S49999").Left(), 2 * (49999 % 400));

@@ -20,11 +20,13 @@ std::ostream& operator<<(std::ostream& os, const InvalidValue& v) {
   return os << v.property << " = " << v.value;
 }
 
-class InvalidPropertyTest : public ReliabilityTest, public ::testing::WithParamInterface<InvalidValue> {};
+class InvalidPropertyTest : public ReliabilityTest,
+                            public ::testing::WithParamInterface<InvalidValue> {};
 
 TEST_P(InvalidPropertyTest, IsRefusedAndChangesNothing) {
   const InvalidValue& c = GetParam();
-  auto& form = Load(FormText("  ClientWidth = 400\n  ClientHeight = 300\n", std::string(c.setup) + Hidden(400, 300), ""));
+  auto& form = Load(FormText("  ClientWidth = 400\n  ClientHeight = 300\n",
+                             std::string(c.setup) + Hidden(400, 300), ""));
   auto& amp = Amp(form);
   const vcl::TPropInfo* prop = vcl::GetPropInfo(amp, c.property);
   ASSERT_NE(prop, nullptr);
@@ -34,7 +36,8 @@ TEST_P(InvalidPropertyTest, IsRefusedAndChangesNothing) {
 }
 
 const char* const kLimits =
-    "    FormMaxWidth = 800\n    FormMaxHeight = 600\n    FormMinWidth = 200\n    FormMinHeight = 150\n";
+    "    FormMaxWidth = 800\n    FormMaxHeight = 600\n    FormMinWidth = 200\n    FormMinHeight = "
+    "150\n";
 
 INSTANTIATE_TEST_SUITE_P(
     EveryKind, InvalidPropertyTest,

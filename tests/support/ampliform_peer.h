@@ -31,7 +31,8 @@ class TAmpliformTestPeer {
     const int i = c_.IndexOfCtrl(name);
     return i < 0 ? nullptr : (*c_.FCtrls)[i];
   }
-  [[nodiscard]] const TCtrlInfo* ChildRecord(const std::string& frame, const std::string& name) const {
+  [[nodiscard]] const TCtrlInfo* ChildRecord(const std::string& frame,
+                                             const std::string& name) const {
     const int i = c_.IndexOfChildCtrl(frame, name);
     return i < 0 ? nullptr : (*c_.FChildCtrls)[i];
   }

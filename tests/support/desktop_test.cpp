@@ -13,7 +13,9 @@ DesktopTest::DesktopTest() {
 }
 
 // The previous backend is back before this test's backend goes away.
-DesktopTest::~DesktopTest() { scope_.reset(); }
+DesktopTest::~DesktopTest() {
+  scope_.reset();
+}
 
 RECT DesktopTest::WorkArea() {
   RECT area{0, 0, os::GetSystemMetrics(SM_CXSCREEN), os::GetSystemMetrics(SM_CYSCREEN)};

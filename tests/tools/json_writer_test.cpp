@@ -51,11 +51,11 @@ TEST(PreviewJsonWriter, StringsAreEscapedAndKeptValidUtf8) {
       {"say \"hi\"\\", "\"say \\\"hi\\\"\\\\\""},
       {"a\nb\tc\r\b\f", "\"a\\nb\\tc\\r\\b\\f\""},
       {std::string("\x01\x1f", 2), "\"\\u0001\\u001f\""},
-      {"\xE6\x97\xA5\xE6\x9C\xAC", "\"\xE6\x97\xA5\xE6\x9C\xAC\""},    // kept as UTF-8
-      {"bad\xFF", "\"bad\xEF\xBF\xBD\""},                              // stray byte
-      {"cut\xE6\x97", "\"cut\xEF\xBF\xBD\xEF\xBF\xBD\""},              // truncated sequence
-      {"\xC0\xAF", "\"\xEF\xBF\xBD\xEF\xBF\xBD\""},                    // overlong
-      {"\xED\xA0\x80", "\"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\""},    // surrogate
+      {"\xE6\x97\xA5\xE6\x9C\xAC", "\"\xE6\x97\xA5\xE6\x9C\xAC\""},  // kept as UTF-8
+      {"bad\xFF", "\"bad\xEF\xBF\xBD\""},                            // stray byte
+      {"cut\xE6\x97", "\"cut\xEF\xBF\xBD\xEF\xBF\xBD\""},            // truncated sequence
+      {"\xC0\xAF", "\"\xEF\xBF\xBD\xEF\xBF\xBD\""},                  // overlong
+      {"\xED\xA0\x80", "\"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\""},  // surrogate
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.quoted);

@@ -58,7 +58,9 @@ class Reader {
   }
 
  private:
-  [[noreturn]] void Fail(const std::string& what) const { throw what + " at offset " + std::to_string(i_); }
+  [[noreturn]] void Fail(const std::string& what) const {
+    throw what + " at offset " + std::to_string(i_);
+  }
   bool Starts(std::string_view p) const { return s_.substr(i_, p.size()) == p; }
   void Skip(std::string_view end) {
     const std::size_t at = s_.find(end, i_);
@@ -73,7 +75,8 @@ class Reader {
   }
   static bool NameChar(char c, bool first) {
     const auto u = static_cast<unsigned char>(c);
-    return std::isalpha(u) || c == '_' || c == ':' || (!first && (std::isdigit(u) || c == '-' || c == '.'));
+    return std::isalpha(u) || c == '_' || c == ':' ||
+           (!first && (std::isdigit(u) || c == '-' || c == '.'));
   }
   std::string Name() {
     const std::size_t start = i_;
@@ -108,8 +111,8 @@ class Reader {
     if (name.size() > 1 && name[0] == '#') {
       const bool hex = name[1] == 'x';
       const std::string digits(name.substr(hex ? 2 : 1));
-      if (!digits.empty() && digits.find_first_not_of(hex ? "0123456789abcdefABCDEF" : "0123456789") ==
-                                 std::string::npos) {
+      if (!digits.empty() && digits.find_first_not_of(hex ? "0123456789abcdefABCDEF"
+                                                          : "0123456789") == std::string::npos) {
         return "?";  // a character reference; its value does not matter here
       }
     }
@@ -166,6 +169,8 @@ class Reader {
   std::size_t i_ = 0;
 };
 
-inline Document Parse(std::string_view text) { return Reader(text).Read(); }
+inline Document Parse(std::string_view text) {
+  return Reader(text).Read();
+}
 
 }  // namespace ampliform::testing_xml

@@ -18,7 +18,9 @@ std::vector<std::string> Words(const std::string& line) {
   return words;
 }
 
-Options Parse(const std::string& line) { return ParseOptions(Words(line)); }
+Options Parse(const std::string& line) {
+  return ParseOptions(Words(line));
+}
 
 TEST(PreviewOptions, DefaultsDescribeTheStandardDesktop) {
   const Options o = Parse("form.dfm");
@@ -128,7 +130,8 @@ TEST(PreviewOptions, SetKeepsEverythingAfterTheFirstEqualsSign) {
 
 TEST(PreviewOptions, HelpNeedsNoForm) {
   EXPECT_TRUE(Parse("--help").help);
-  EXPECT_NE(std::string(UsageText()).find("--add-control PARENT:CLASS:NAME:L,T,W,H"), std::string::npos);
+  EXPECT_NE(std::string(UsageText()).find("--add-control PARENT:CLASS:NAME:L,T,W,H"),
+            std::string::npos);
 }
 
 TEST(PreviewOptions, MalformedCommandLinesSayWhatWasExpected) {
@@ -138,10 +141,12 @@ TEST(PreviewOptions, MalformedCommandLinesSayWhatWasExpected) {
   } cases[] = {
       {"", "expected a form file"},
       {"a.dfm b.dfm", "expected one form file, got a second one 'b.dfm'"},
-      {"f.dfm --frobnicate", "unknown option '--frobnicate'; expected a desktop option, a step or an output option"},
+      {"f.dfm --frobnicate",
+       "unknown option '--frobnicate'; expected a desktop option, a step or an output option"},
       {"f.dfm -x", "unknown option '-x'"},
       {"f.dfm --client", "--client: expected WxH after it"},
-      {"f.dfm --client 800", "--client: expected WxH, two whole numbers from 0 to 65535 such as 800x600, got '800'"},
+      {"f.dfm --client 800",
+       "--client: expected WxH, two whole numbers from 0 to 65535 such as 800x600, got '800'"},
       {"f.dfm --client 800x", "got '800x'"},
       {"f.dfm --client -1x5", "got '-1x5'"},
       {"f.dfm --outer 70000x5", "from 0 to 65535"},
@@ -157,7 +162,8 @@ TEST(PreviewOptions, MalformedCommandLinesSayWhatWasExpected) {
       {"f.dfm --composition 8,0,7,0", "got '8,0,7,0'"},
       {"f.dfm --locale J1", "--locale: expected an abbreviated language name"},
       {"f.dfm --backend wine", "--backend: expected sim or real, got 'wine'"},
-      {"f.dfm --set FormWidth", "--set: expected NAME=VALUE such as FormPos=rpTopLeft, got 'FormWidth'"},
+      {"f.dfm --set FormWidth",
+       "--set: expected NAME=VALUE such as FormPos=rpTopLeft, got 'FormWidth'"},
       {"f.dfm --set =5", "got '=5'"},
       {"f.dfm --add-control Form1:TButton:B1", "--add-control: expected PARENT:CLASS:NAME:L,T,W,H"},
       {"f.dfm --add-control Form1:TButton:B1:1,2,3", "got 'Form1:TButton:B1:1,2,3'"},

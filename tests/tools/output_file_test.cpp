@@ -11,8 +11,8 @@
 namespace ampliform::preview {
 namespace {
 
-using testing_support::ScratchDir;
 using testing_support::ReadText;
+using testing_support::ScratchDir;
 
 TEST(PreviewOutputFile, WritesAndReplacesLeavingNoTemporaryFile) {
   const ScratchDir dir;

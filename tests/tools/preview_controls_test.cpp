@@ -14,9 +14,9 @@ using nlohmann::json;
 TEST(PreviewControls, AnAddedControlIsRecordedAtTheLastScale) {
   // After a pass at X = Y = 2 a button made at 30,16 150x46 gets the base
   // 15,8 75x23, where the pass at the design size puts it.
-  const json states = States(RunTool({Example("data_entry.dfm"), "--show", "--client", "1248x882", "--add-control",
-                                      "DataEntryForm:TButton:HelpButton:30,16,150,46", "--client", "624x441",
-                                      "--json"}));
+  const json states = States(
+      RunTool({Example("data_entry.dfm"), "--show", "--client", "1248x882", "--add-control",
+               "DataEntryForm:TButton:HelpButton:30,16,150,46", "--client", "624x441", "--json"}));
   ASSERT_EQ(states.size(), 5u);
   EXPECT_EQ(states[3].at("step"), "--add-control DataEntryForm:TButton:HelpButton:30,16,150,46");
   EXPECT_TRUE(states[3].at("scale").is_null());
@@ -28,30 +28,33 @@ TEST(PreviewControls, AnAddedControlIsRecordedAtTheLastScale) {
 }
 
 TEST(PreviewControls, AnUnnamedControlGetsAGeneratedName) {
-  const json states =
-      States(RunTool({Example("data_entry.dfm"), "--add-control", "DataEntryForm:TLabel::8,8,40,15", "--json"}));
+  const json states = States(RunTool(
+      {Example("data_entry.dfm"), "--add-control", "DataEntryForm:TLabel::8,8,40,15", "--json"}));
   ASSERT_EQ(states.size(), 2u);
   EXPECT_EQ(states[1].at("controls").back().at("name"), "AmplAdd0001");
 }
 
 TEST(PreviewControls, ControlsAddedToAFrameAndToAPanel) {
-  const json states =
-      States(RunTool({Example("frame_exclusions.dfm"), "--add-control", "CustomerFrame:TEdit:NoteEdit:8,90,100,23",
-                      "--add-control", "ItemsPanel:TButton:PickButton:400,8,80,25", "--json"}));
+  const json states = States(RunTool({Example("frame_exclusions.dfm"), "--add-control",
+                                      "CustomerFrame:TEdit:NoteEdit:8,90,100,23", "--add-control",
+                                      "ItemsPanel:TButton:PickButton:400,8,80,25", "--json"}));
   ASSERT_EQ(states.size(), 3u);
   const json& last = states[2];
-  EXPECT_EQ(Bounds(ControlNamed(last, "NoteEdit", "CustomerFrame")), (std::vector<int>{8, 90, 100, 23}));
+  EXPECT_EQ(Bounds(ControlNamed(last, "NoteEdit", "CustomerFrame")),
+            (std::vector<int>{8, 90, 100, 23}));
   EXPECT_EQ(Bounds(ControlNamed(last, "PickButton")), (std::vector<int>{400, 8, 80, 25}));
 }
 
 TEST(PreviewControls, DeletedControlsLeaveTheList) {
-  const json states = States(RunTool({Example("frame_exclusions.dfm"), "--delete-control", "CustomerFrame.AccountEdit",
-                                      "--delete-control", "ItemsPanel", "--client", "1120x800", "--json"}));
+  const json states = States(
+      RunTool({Example("frame_exclusions.dfm"), "--delete-control", "CustomerFrame.AccountEdit",
+               "--delete-control", "ItemsPanel", "--client", "1120x800", "--json"}));
   ASSERT_EQ(states.size(), 4u);
   EXPECT_TRUE(ControlNamed(states[1], "AccountEdit", "CustomerFrame").is_null());
   EXPECT_FALSE(ControlNamed(states[1], "AccountLabel", "CustomerFrame").is_null());
   // A panel takes the controls on it along.
-  for (const char* gone : {"ItemsPanel", "ItemLabel", "ItemEdit", "QuantityLabel", "QuantityEdit"}) {
+  for (const char* gone :
+       {"ItemsPanel", "ItemLabel", "ItemEdit", "QuantityLabel", "QuantityEdit"}) {
     EXPECT_TRUE(ControlNamed(states[2], gone).is_null()) << gone;
   }
   // The rest still scales.
@@ -60,21 +63,22 @@ TEST(PreviewControls, DeletedControlsLeaveTheList) {
 
 TEST(PreviewControls, PropertiesSetAtRunTime) {
   // Enabled=False: the form's messages pass untouched, so no pass runs.
-  const json off = States(RunTool({Example("data_entry.dfm"), "--set", "Enabled=False", "--client", "1248x882", "--json"}));
+  const json off = States(RunTool(
+      {Example("data_entry.dfm"), "--set", "Enabled=False", "--client", "1248x882", "--json"}));
   ASSERT_EQ(off.size(), 3u);
   EXPECT_TRUE(off[2].at("scale").is_null());
   EXPECT_EQ(off[2].at("controls"), off[0].at("controls"));
   // ResizeFont=false (any letter case): bounds scale, fonts stay.
-  const json fixedFont =
-      States(RunTool({Example("data_entry.dfm"), "--set", "ResizeFont=false", "--client", "1248x882", "--json"}));
+  const json fixedFont = States(RunTool(
+      {Example("data_entry.dfm"), "--set", "ResizeFont=false", "--client", "1248x882", "--json"}));
   ASSERT_EQ(fixedFont.size(), 3u);
   EXPECT_EQ(fixedFont[2].at("form").at("fontSize"), 9);
   EXPECT_EQ(ControlNamed(fixedFont[2], "TitleLabel").at("fontSize"), 12);
   EXPECT_EQ(Bounds(ControlNamed(fixedFont[2], "OkButton")), (std::vector<int>{848, 792, 176, 58}));
   // NoResizeCtl set at run time keeps the named control out of later passes.
   const json kept =
-      States(RunTool({Example("data_entry.dfm"), "--set", "NoResizeCtl=OkButton;CancelButton", "--client", "1248x882",
-                      "--json"}));
+      States(RunTool({Example("data_entry.dfm"), "--set", "NoResizeCtl=OkButton;CancelButton",
+                      "--client", "1248x882", "--json"}));
   ASSERT_EQ(kept.size(), 3u);
   EXPECT_EQ(Bounds(ControlNamed(kept[2], "OkButton")), Bounds(ControlNamed(kept[0], "OkButton")));
   // Its font still follows the form's, which the pass did scale.

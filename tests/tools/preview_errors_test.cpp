@@ -51,7 +51,8 @@ TEST_F(PreviewErrors, AMalformedFormFileIsNamedAsGivenWithLineAndColumn) {
   EXPECT_EQ(run.out, "");
   const std::string prefix = path + ":3:";
   ASSERT_EQ(run.err.rfind(prefix, 0), 0u) << run.err;
-  EXPECT_TRUE(std::regex_match(run.err.substr(prefix.size()), std::regex(R"(\d+: [^\n]+\n)"))) << run.err;
+  EXPECT_TRUE(std::regex_match(run.err.substr(prefix.size()), std::regex(R"(\d+: [^\n]+\n)")))
+      << run.err;
 }
 
 TEST_F(PreviewErrors, AnInvalidValueInTheFileCarriesTheComponentsMessage) {
@@ -85,7 +86,8 @@ TEST_F(PreviewErrors, InvalidSetValuesGiveTheComponentsOwnText) {
       {{"--locale", "ENG", "--set", "FormWidth=-1"}, "Set this value equal to or greater than 0"},
       {{"--set", "FormMinWidth=900", "--set", "FormWidth=800"},
        "Set this value equal to or greater than the FormMinWidth"},
-      {{"--locale", "JPN", "--set", "FormMaxWidth=500", "--set", "FormMinWidth=600"}, "FormMaxWidth 以下の値を入れてください"},
+      {{"--locale", "JPN", "--set", "FormMaxWidth=500", "--set", "FormMinWidth=600"},
+       "FormMaxWidth 以下の値を入れてください"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
@@ -110,22 +112,31 @@ TEST_F(PreviewErrors, MalformedStepsSayWhatWasExpected) {
       {{form, "--frob"}, "ampliform-preview: unknown option '--frob'; expected"},
       {{form, "--client", "12"}, "ampliform-preview: --client: expected WxH"},
       {{"--show"}, "ampliform-preview: expected a form file"},
-      {{form, "--set", "Bogus=1"}, "--set Bogus=1: TAmpliform has no such property; expected one of FormPos, FormWidth,"},
-      {{form, "--set", "FormWidth=abc"}, "--set FormWidth=abc: expected a whole number from -2147483648 to 2147483647"},
-      {{form, "--set", "FormWidth=3000000000"}, "--set FormWidth=3000000000: expected a whole number"},
-      {{form, "--set", "FormPos=rpNowhere"}, "--set FormPos=rpNowhere: expected one of rpDefault, rpTopLeft,"},
+      {{form, "--set", "Bogus=1"},
+       "--set Bogus=1: TAmpliform has no such property; expected one of FormPos, FormWidth,"},
+      {{form, "--set", "FormWidth=abc"},
+       "--set FormWidth=abc: expected a whole number from -2147483648 to 2147483647"},
+      {{form, "--set", "FormWidth=3000000000"},
+       "--set FormWidth=3000000000: expected a whole number"},
+      {{form, "--set", "FormPos=rpNowhere"},
+       "--set FormPos=rpNowhere: expected one of rpDefault, rpTopLeft,"},
       {{form, "--set", "Enabled=yes"}, "--set Enabled=yes: expected True or False"},
       {{bare, "--set", "FormWidth=5"}, "--set FormWidth: the form BareForm holds no TAmpliform"},
-      {{form, "--add-control", "Nowhere:TButton:B1:1,1,1,1"}, "--add-control: expected PARENT to be the form DataEntryForm"},
+      {{form, "--add-control", "Nowhere:TButton:B1:1,1,1,1"},
+       "--add-control: expected PARENT to be the form DataEntryForm"},
       {{form, "--add-control", "DataEntryForm:TNoSuchClass:B1:1,1,1,1"},
        "--add-control: expected CLASS to be a registered control class"},
       {{form, "--add-control", "DataEntryForm:TForm:Inner:1,1,1,1"},
        "--add-control: expected CLASS to be a registered control class"},
-      {{form, "--add-control", "DataEntryForm:TButton:NameEdit:1,1,1,1"}, "A component named NameEdit already exists"},
+      {{form, "--add-control", "DataEntryForm:TButton:NameEdit:1,1,1,1"},
+       "A component named NameEdit already exists"},
       {{form, "--add-control", "DataEntryForm:TButton:9lives:1,1,1,1"}, ""},
-      {{form, "--delete-control", "NoSuchControl"}, "--delete-control: expected the name of a control of the form"},
-      {{form, "--delete-control", "Ampliform1"}, "--delete-control: expected the name of a control of the form"},
-      {{form, "--delete-control", "AddressPanel.StreetEdit"}, "--delete-control: expected the name of a control"},
+      {{form, "--delete-control", "NoSuchControl"},
+       "--delete-control: expected the name of a control of the form"},
+      {{form, "--delete-control", "Ampliform1"},
+       "--delete-control: expected the name of a control of the form"},
+      {{form, "--delete-control", "AddressPanel.StreetEdit"},
+       "--delete-control: expected the name of a control"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.args));
@@ -143,15 +154,16 @@ TEST_F(PreviewErrors, AFailedRunWritesNoOutputFile) {
   const std::string svg = dir_.File("keep.svg");
   const std::string saved = dir_.File("new.dfm");
   WriteText(svg, "old picture");
-  const ToolRun run = RunTool({Example("data_entry.dfm"), "--show", "--svg", svg, "--save", saved, "--client",
-                               "800x600", "--set", "FormWidth=-1", "--json"});
+  const ToolRun run = RunTool({Example("data_entry.dfm"), "--show", "--svg", svg, "--save", saved,
+                               "--client", "800x600", "--set", "FormWidth=-1", "--json"});
   ExpectFailure(run, "Set this value equal to or greater than 0");
   EXPECT_EQ(ReadText(svg), "old picture");
   EXPECT_EQ(dir_.Entries(), std::vector<std::string>{"keep.svg"});
 }
 
 TEST_F(PreviewErrors, AnUnwritableOutputFileIsAnError) {
-  const ToolRun run = RunTool({Example("data_entry.dfm"), "--svg", dir_.File("no/such/dir/out.svg")});
+  const ToolRun run =
+      RunTool({Example("data_entry.dfm"), "--svg", dir_.File("no/such/dir/out.svg")});
   ExpectFailureStartingWith(run, "ampliform-preview: " + dir_.File("no/such/dir/out.svg") + ": ");
   EXPECT_TRUE(dir_.Entries().empty());
 }

@@ -43,7 +43,7 @@ TEST_F(PreviewOutputs, SaveWritesTheLiveDesignValues) {
   } cases[] = {
       {{}, 624, 441, 96, 96},
       {{"--client", "700x500"}, 700, 500, 96, 96},  // the client size now, whatever the file held
-      {{"--dpi", "120"}, 624, 441, 120, 120},        // opened at 120 and saved again
+      {{"--dpi", "120"}, 624, 441, 120, 120},       // opened at 120 and saved again
       {{"--dpi", "144x120"}, 624, 441, 144, 120},
   };
   for (const auto& c : cases) {
@@ -72,14 +72,16 @@ TEST_F(PreviewOutputs, ASavedFormLoadsBackTheSame) {
 
 TEST_F(PreviewOutputs, SvgDrawsTheFinalStateAsWellFormedXml) {
   const std::string path = dir_.File("final.svg");
-  const ToolRun run = RunTool({Example("frame_exclusions.dfm"), "--show", "--client", "1120x800", "--svg", path, "--json"});
+  const ToolRun run = RunTool(
+      {Example("frame_exclusions.dfm"), "--show", "--client", "1120x800", "--svg", path, "--json"});
   const json states = States(run);
   ASSERT_EQ(states.size(), 3u);
   const testing_xml::Document doc = testing_xml::Parse(ReadText(path));
   ASSERT_TRUE(doc.error.empty()) << doc.error;
   EXPECT_EQ(doc.root->name, "svg");
   // The picture is as wide as the final window plus its margins.
-  EXPECT_EQ(doc.root->attributes.at("width"), std::to_string(states[2].at("form").at("width").get<int>() + 32));
+  EXPECT_EQ(doc.root->attributes.at("width"),
+            std::to_string(states[2].at("form").at("width").get<int>() + 32));
   std::vector<const testing_xml::Element*> groups;
   doc.root->Collect("g", groups);
   std::vector<std::string> labels;
@@ -87,7 +89,8 @@ TEST_F(PreviewOutputs, SvgDrawsTheFinalStateAsWellFormedXml) {
     if (g->Child("title") != nullptr) labels.push_back(g->Child("text")->text);
   }
   EXPECT_EQ(labels.size(), states[2].at("controls").size());
-  for (const char* label : {"HeadingLabel 11pt", "CustomerEdit 18pt", "LogoShape", "StatusLabel 9pt"}) {
+  for (const char* label :
+       {"HeadingLabel 11pt", "CustomerEdit 18pt", "LogoShape", "StatusLabel 9pt"}) {
     EXPECT_NE(std::find(labels.begin(), labels.end(), label), labels.end()) << label;
   }
   EXPECT_EQ(dir_.Entries(), std::vector<std::string>{"final.svg"});

@@ -39,7 +39,8 @@ std::vector<const Element*> GroupsOfClass(const Element& root, const std::string
 std::string TextOfClass(const Element& group, const std::string& cssClass) {
   for (const auto& child : group.children) {
     const auto it = child->attributes.find("class");
-    if (child->name == "text" && it != child->attributes.end() && it->second == cssClass) return child->text;
+    if (child->name == "text" && it != child->attributes.end() && it->second == cssClass)
+      return child->text;
   }
   return "(none)";
 }
@@ -53,11 +54,14 @@ std::size_t ControlCount(const Element& within) {
   return count;
 }
 
-int IntAttribute(const Element& e, const std::string& name) { return std::stoi(e.attributes.at(name)); }
+int IntAttribute(const Element& e, const std::string& name) {
+  return std::stoi(e.attributes.at(name));
+}
 
 std::uint32_t BigEndian32(const std::string& bytes, std::size_t at) {
   std::uint32_t value = 0;
-  for (std::size_t i = 0; i < 4; ++i) value = (value << 8) | static_cast<unsigned char>(bytes.at(at + i));
+  for (std::size_t i = 0; i < 4; ++i)
+    value = (value << 8) | static_cast<unsigned char>(bytes.at(at + i));
   return value;
 }
 
@@ -122,8 +126,9 @@ TEST_F(PreviewPictures, StatesPictureOfALoadOnlyRunHasOnePanel) {
 TEST_F(PreviewPictures, ControlsAreDrawnByKindWithTheirTextAtTheirFontSize) {
   // At 1248 x 882 the data-entry form (624 x 441, 9 pt) doubles: 18 pt, 24 px.
   const std::string path = dir_.File("final.svg");
-  ASSERT_EQ(RunTool({Example("data_entry.dfm"), "--show", "--client", "1248x882", "--svg", path}).status,
-            preview::kExitOk);
+  ASSERT_EQ(
+      RunTool({Example("data_entry.dfm"), "--show", "--client", "1248x882", "--svg", path}).status,
+      preview::kExitOk);
   const testing_xml::Document doc = testing_xml::Parse(ReadText(path));
   ASSERT_TRUE(doc.error.empty()) << doc.error;
   const struct {
@@ -167,13 +172,14 @@ TEST_F(PreviewPictures, PngIsTheSvgPictureOrAClearErrorWithoutCairo) {
   EXPECT_EQ(preview::PngSupported(), AMPLIFORM_WITH_CAIRO != 0);
   const std::string png = dir_.File("final.png");
   const std::string svg = dir_.File("final.svg");
-  const ToolRun run = RunTool({Example("data_entry.dfm"), "--show", "--client", "800x450", "--png", png, "--svg",
-                               svg, "--json"});
+  const ToolRun run = RunTool({Example("data_entry.dfm"), "--show", "--client", "800x450", "--png",
+                               png, "--svg", svg, "--json"});
   if (!preview::PngSupported()) {
     EXPECT_EQ(run.status, preview::kExitError);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err,
-              "ampliform-preview: --png: this build has no PNG support (it was built without cairo); use --svg\n");
+              "ampliform-preview: --png: this build has no PNG support (it was built without "
+              "cairo); use --svg\n");
     EXPECT_TRUE(dir_.Entries().empty());
     return;
   }
@@ -197,7 +203,9 @@ TEST_F(PreviewPictures, PngIsTheSvgPictureOrAClearErrorWithoutCairo) {
 #if AMPLIFORM_WITH_CAIRO
   // The pixels show the SVG's geometry: inside the OK button, away from its
   // caption, lies the button's face; just left of it the client area.
-  const std::string okTag = "OkButton " + std::to_string(ControlNamed(states[2], "OkButton").at("fontSize").get<int>()) + "pt";
+  const std::string okTag =
+      "OkButton " + std::to_string(ControlNamed(states[2], "OkButton").at("fontSize").get<int>()) +
+      "pt";
   const Element* okButton = nullptr;
   for (const Element* g : GroupsOfClass(*doc.root, "control button")) {
     if (g->Child("text")->text == okTag) okButton = g;
@@ -211,7 +219,8 @@ TEST_F(PreviewPictures, PngIsTheSvgPictureOrAClearErrorWithoutCairo) {
   ASSERT_EQ(cairo_surface_status(image.get()), CAIRO_STATUS_SUCCESS);
   cairo_surface_flush(image.get());
   const auto pixel = [&](int px, int py) {
-    const unsigned char* row = cairo_image_surface_get_data(image.get()) + py * cairo_image_surface_get_stride(image.get());
+    const unsigned char* row = cairo_image_surface_get_data(image.get()) +
+                               py * cairo_image_surface_get_stride(image.get());
     std::uint32_t argb = 0;
     std::memcpy(&argb, row + 4 * px, 4);
     return argb & 0xFFFFFFu;  // native-endian ARGB32: the colour without alpha
@@ -232,7 +241,8 @@ TEST_F(PreviewPictures, NothingIsWrittenWhenARunFails) {
     bool needsCairo;
   } cases[] = {
       {{"--show", "--delete-control", "NoSuchControl"}, "", false},
-      {{"--screen", "50000x2000", "--show", "--client", "40000x300"}, "ampliform-preview: --png: cannot make a ",
+      {{"--screen", "50000x2000", "--show", "--client", "40000x300"},
+       "ampliform-preview: --png: cannot make a ",
        true},
   };
   for (const auto& c : cases) {
@@ -240,8 +250,9 @@ TEST_F(PreviewPictures, NothingIsWrittenWhenARunFails) {
     if (c.needsCairo && !preview::PngSupported()) continue;
     std::vector<std::string> args = {Example("code_form/code_form.dfm")};
     args.insert(args.end(), c.args.begin(), c.args.end());
-    args.insert(args.end(), {"--save", dir_.File("saved.dfm"), "--svg", dir_.File("final.svg"), "--svg-states",
-                             dir_.File("states.svg"), "--png", dir_.File("final.png")});
+    args.insert(args.end(),
+                {"--save", dir_.File("saved.dfm"), "--svg", dir_.File("final.svg"), "--svg-states",
+                 dir_.File("states.svg"), "--png", dir_.File("final.png")});
     const ToolRun run = RunTool(args);
     EXPECT_EQ(run.status, preview::kExitError);
     EXPECT_EQ(run.out, "");
@@ -255,7 +266,8 @@ TEST(PreviewPictureOptions, PictureOptionsNeedAFile) {
     SCOPED_TRACE(option);
     const ToolRun missing = RunTool({Example("data_entry.dfm"), option});
     EXPECT_EQ(missing.status, preview::kExitError);
-    EXPECT_EQ(missing.err, std::string("ampliform-preview: ") + option + ": expected FILE after it\n");
+    EXPECT_EQ(missing.err,
+              std::string("ampliform-preview: ") + option + ": expected FILE after it\n");
     const ToolRun empty = RunTool({Example("data_entry.dfm"), std::string(option) + "="});
     EXPECT_EQ(empty.status, preview::kExitError);
     EXPECT_EQ(empty.err, std::string("ampliform-preview: ") + option + ": expected FILE, got ''\n");

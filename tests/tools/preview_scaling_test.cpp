@@ -15,10 +15,10 @@ using nlohmann::json;
 // The data-entry form's controls in component order: the panel's controls
 // are owned by the form and follow the panel.
 const std::vector<std::string> kDataEntryControls = {
-    "TitleLabel",   "NameLabel",     "NameEdit",     "EmailLabel",   "EmailEdit",    "PhoneLabel",
-    "PhoneEdit",    "AddressPanel",  "StreetLabel",  "StreetEdit",   "CityLabel",    "CityEdit",
-    "PostcodeLabel", "PostcodeEdit", "CountryLabel", "CountryEdit",  "NotesLabel",   "NotesEdit",
-    "ClearButton",  "OkButton",      "CancelButton"};
+    "TitleLabel",    "NameLabel",    "NameEdit",     "EmailLabel",  "EmailEdit",  "PhoneLabel",
+    "PhoneEdit",     "AddressPanel", "StreetLabel",  "StreetEdit",  "CityLabel",  "CityEdit",
+    "PostcodeLabel", "PostcodeEdit", "CountryLabel", "CountryEdit", "NotesLabel", "NotesEdit",
+    "ClearButton",   "OkButton",     "CancelButton"};
 
 std::vector<std::string> Names(const json& state) {
   std::vector<std::string> names;
@@ -37,7 +37,8 @@ TEST(PreviewScaling, DataEntryLoadsAsDesigned) {
       "clientWidth": 624, "clientHeight": 441, "fontSize": 9, "maximized": false, "minimized": false})"));
   EXPECT_EQ(Names(load), kDataEntryControls);
   EXPECT_EQ(Bounds(ControlNamed(load, "NameEdit")), (std::vector<int>{120, 52, 280, 23}));
-  EXPECT_EQ(Bounds(ControlNamed(load, "NotesEdit")), (std::vector<int>{104, 140, 472, 68}));  // in the panel
+  EXPECT_EQ(Bounds(ControlNamed(load, "NotesEdit")),
+            (std::vector<int>{104, 140, 472, 68}));  // in the panel
   for (const auto& c : load.at("controls")) {
     SCOPED_TRACE(c.dump());
     EXPECT_TRUE(c.at("frame").is_null());
@@ -59,7 +60,8 @@ TEST(PreviewScaling, FirstShowAtTheLoadedSizeRunsNoPass) {
 }
 
 TEST(PreviewScaling, TwiceTheDesignClientSizeDoublesEveryControl) {
-  const json states = States(RunTool({Example("data_entry.dfm"), "--show", "--client", "1248x882", "--json"}));
+  const json states =
+      States(RunTool({Example("data_entry.dfm"), "--show", "--client", "1248x882", "--json"}));
   ASSERT_EQ(states.size(), 3u);
   const json& load = states[0];
   const json& big = states[2];
@@ -90,7 +92,8 @@ TEST(PreviewScaling, AnUnevenClientSizeRoundsEachBoundOnItsOwnAxis) {
   // X = 800 / 624, Y = 600 / 441, each times 96 / 96; fonts follow X, the smaller.
   EXPECT_EQ(s.at("scale").at("x").get<double>(), (800.0 / 624.0) * (96.0 / 96.0));
   EXPECT_EQ(s.at("scale").at("y").get<double>(), (600.0 / 441.0) * (96.0 / 96.0));
-  // 120 x 1.282 = 153.8 -> 154; 52 x 1.361 = 70.7 -> 71; 280 x 1.282 = 359.0 -> 359; 23 x 1.361 = 31.3 -> 31.
+  // 120 x 1.282 = 153.8 -> 154; 52 x 1.361 = 70.7 -> 71; 280 x 1.282 = 359.0 -> 359; 23 x 1.361
+  // = 31.3 -> 31.
   EXPECT_EQ(Bounds(ControlNamed(s, "NameEdit")), (std::vector<int>{154, 71, 359, 31}));
   // 16 -> 20.5 -> 21; 12 -> 16.3 -> 16; 260 -> 333.3 -> 333; 28 -> 38.1 -> 38.
   EXPECT_EQ(Bounds(ControlNamed(s, "TitleLabel")), (std::vector<int>{21, 16, 333, 38}));
@@ -107,11 +110,12 @@ TEST(PreviewScaling, HigherRunningResolutionCorrectsFontsAndBoundsAtLoad) {
   ASSERT_EQ(states.size(), 1u);
   const json& load = states[0];
   // Designed at 96, running at 120: every value is divided by 0.8 and rounded.
-  EXPECT_EQ(load.at("form").at("fontSize"), 11);                 // 9 / 0.8 = 11.25
+  EXPECT_EQ(load.at("form").at("fontSize"), 11);                   // 9 / 0.8 = 11.25
   EXPECT_EQ(ControlNamed(load, "TitleLabel").at("fontSize"), 15);  // 12 / 0.8
   EXPECT_EQ(ControlNamed(load, "NameLabel").at("fontSize"), 11);   // follows the form
   EXPECT_EQ(Bounds(ControlNamed(load, "TitleLabel")), (std::vector<int>{20, 15, 325, 35}));
-  EXPECT_EQ(Bounds(ControlNamed(load, "NameEdit")), (std::vector<int>{150, 65, 350, 29}));  // 28.75 -> 29
+  EXPECT_EQ(Bounds(ControlNamed(load, "NameEdit")),
+            (std::vector<int>{150, 65, 350, 29}));  // 28.75 -> 29
   // The form itself keeps its client size.
   EXPECT_EQ(load.at("form").at("clientWidth"), 624);
 }
@@ -126,23 +130,25 @@ TEST(PreviewScaling, ADialogWithAFormSizeHasItsBoundsCorrectedAtLoad) {
 }
 
 TEST(PreviewScaling, FrameControlsAndExclusions) {
-  const json states = States(RunTool({Example("frame_exclusions.dfm"), "--show", "--client", "1120x800", "--json"}));
+  const json states = States(
+      RunTool({Example("frame_exclusions.dfm"), "--show", "--client", "1120x800", "--json"}));
   ASSERT_EQ(states.size(), 3u);
   const json& load = states[0];
   const json& big = states[2];
   EXPECT_EQ(big.at("scale"), json::parse(R"({"x": 2.0, "y": 2.0})"));
-  EXPECT_EQ(Names(load), (std::vector<std::string>{"LogoShape", "HeadingLabel", "CustomerFrame", "CustomerLabel",
-                                                   "CustomerEdit", "AccountLabel", "AccountEdit", "LookupButton",
-                                                   "HintLabel", "ItemsPanel", "ItemLabel", "ItemEdit",
-                                                   "QuantityLabel", "QuantityEdit", "StatusLabel", "SaveButton",
-                                                   "CloseButton"}));
+  EXPECT_EQ(Names(load), (std::vector<std::string>{
+                             "LogoShape", "HeadingLabel", "CustomerFrame", "CustomerLabel",
+                             "CustomerEdit", "AccountLabel", "AccountEdit", "LookupButton",
+                             "HintLabel", "ItemsPanel", "ItemLabel", "ItemEdit", "QuantityLabel",
+                             "QuantityEdit", "StatusLabel", "SaveButton", "CloseButton"}));
   EXPECT_EQ(ControlNamed(load, "CustomerEdit", "CustomerFrame").at("frame"), "CustomerFrame");
 
   // NoResizeCtl: the shape and the frame's hint keep their bounds. A shape
   // publishes no font.
   EXPECT_EQ(ControlNamed(big, "LogoShape"), ControlNamed(load, "LogoShape"));
   EXPECT_TRUE(ControlNamed(big, "LogoShape").at("fontSize").is_null());
-  EXPECT_EQ(Bounds(ControlNamed(big, "HintLabel", "CustomerFrame")), (std::vector<int>{8, 120, 360, 15}));
+  EXPECT_EQ(Bounds(ControlNamed(big, "HintLabel", "CustomerFrame")),
+            (std::vector<int>{8, 120, 360, 15}));
   // NoResizeFntCtl: moved and sized, own fonts kept.
   EXPECT_EQ(Bounds(ControlNamed(big, "HeadingLabel")), (std::vector<int>{160, 48, 600, 40}));
   EXPECT_EQ(ControlNamed(big, "HeadingLabel").at("fontSize"), 11);
@@ -150,7 +156,8 @@ TEST(PreviewScaling, FrameControlsAndExclusions) {
   EXPECT_EQ(ControlNamed(big, "StatusLabel").at("fontSize"), 9);
   // The frame and its controls scale, relative to the frame.
   EXPECT_EQ(Bounds(ControlNamed(big, "CustomerFrame")), (std::vector<int>{32, 144, 1056, 296}));
-  EXPECT_EQ(Bounds(ControlNamed(big, "CustomerEdit", "CustomerFrame")), (std::vector<int>{192, 16, 600, 46}));
+  EXPECT_EQ(Bounds(ControlNamed(big, "CustomerEdit", "CustomerFrame")),
+            (std::vector<int>{192, 16, 600, 46}));
   EXPECT_EQ(ControlNamed(big, "CustomerEdit", "CustomerFrame").at("fontSize"), 18);
   EXPECT_EQ(Bounds(ControlNamed(big, "QuantityEdit")), (std::vector<int>{192, 80, 128, 46}));
 }

@@ -34,7 +34,8 @@ TEST(PreviewWindow, MiddleCentreDependsOnTheDesktop) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.desktop));
-    const json states = States(RunTool(With({Example("fixed_dialog.dfm"), "--show", "--json"}, c.desktop)));
+    const json states =
+        States(RunTool(With({Example("fixed_dialog.dfm"), "--show", "--json"}, c.desktop)));
     ASSERT_EQ(states.size(), 2u);
     EXPECT_EQ(Bounds(states[1].at("form")), (std::vector<int>{c.left, c.top, 406, 289}));
     EXPECT_EQ(states[1].at("form").at("clientWidth"), 400);
@@ -47,7 +48,8 @@ TEST(PreviewWindow, CompositionIsReadAfreshForEveryRun) {
   // The component's unit reads composition once when it starts; each run of
   // the tool starts it on its own desktop.
   const auto left = [](const std::vector<std::string>& more) {
-    const json states = States(RunTool(With({Example("fixed_dialog.dfm"), "--show", "--json"}, more)));
+    const json states =
+        States(RunTool(With({Example("fixed_dialog.dfm"), "--show", "--json"}, more)));
     return states.size() == 2 ? states[1].at("form").at("top").get<int>() : -1;
   };
   EXPECT_EQ(left({"--composition", "7,0,14,7"}), 379);
@@ -62,10 +64,13 @@ TEST(PreviewWindow, DragIsHeldBetweenTheLimits) {
     std::vector<int> bounds;
   } cases[] = {
       {{"--drag", "900x700"}, {240, 160, 900, 700}},
-      {{"--set", "FormMaxWidth=800", "--set", "FormMaxHeight=600", "--drag", "1000x900"}, {240, 160, 800, 600}},
+      {{"--set", "FormMaxWidth=800", "--set", "FormMaxHeight=600", "--drag", "1000x900"},
+       {240, 160, 800, 600}},
       // Equal to the limit: left alone.
-      {{"--set", "FormMaxWidth=800", "--set", "FormMaxHeight=600", "--drag", "800x600"}, {240, 160, 800, 600}},
-      {{"--set", "FormMinWidth=500", "--set", "FormMinHeight=400", "--drag", "200x100"}, {240, 160, 500, 400}},
+      {{"--set", "FormMaxWidth=800", "--set", "FormMaxHeight=600", "--drag", "800x600"},
+       {240, 160, 800, 600}},
+      {{"--set", "FormMinWidth=500", "--set", "FormMinHeight=400", "--drag", "200x100"},
+       {240, 160, 500, 400}},
       // Half a pair limits nothing.
       {{"--set", "FormMaxWidth=800", "--drag", "1000x700"}, {240, 160, 1000, 700}},
   };
@@ -84,15 +89,16 @@ TEST(PreviewWindow, DragIsHeldBetweenTheLimits) {
 }
 
 TEST(PreviewWindow, ADialogFrameCannotBeDragged) {
-  const json states = States(RunTool({Example("fixed_dialog.dfm"), "--show", "--drag", "800x600", "--json"}));
+  const json states =
+      States(RunTool({Example("fixed_dialog.dfm"), "--show", "--drag", "800x600", "--json"}));
   ASSERT_EQ(states.size(), 3u);
   EXPECT_EQ(states[2].at("form"), states[1].at("form"));
   EXPECT_TRUE(states[2].at("scale").is_null());
 }
 
 TEST(PreviewWindow, MaximiseRestoreMinimise) {
-  const json states = States(RunTool(
-      {Example("data_entry.dfm"), "--show", "--maximize", "--restore", "--minimize", "--restore", "--json"}));
+  const json states = States(RunTool({Example("data_entry.dfm"), "--show", "--maximize",
+                                      "--restore", "--minimize", "--restore", "--json"}));
   ASSERT_EQ(states.size(), 6u);
   // Without a maximum the maximised size is the usable screen; the position
   // stays the system's, one frame width off the corner.
@@ -112,16 +118,17 @@ TEST(PreviewWindow, MaximiseRestoreMinimise) {
 }
 
 TEST(PreviewWindow, AMaximumKeepsTheMaximisedFormWhereItStood) {
-  const json states = States(RunTool({Example("data_entry.dfm"), "--set", "FormMaxWidth=800", "--set",
-                                      "FormMaxHeight=600", "--show", "--maximize", "--json"}));
+  const json states =
+      States(RunTool({Example("data_entry.dfm"), "--set", "FormMaxWidth=800", "--set",
+                      "FormMaxHeight=600", "--show", "--maximize", "--json"}));
   ASSERT_EQ(states.size(), 5u);
   EXPECT_EQ(Bounds(states[4].at("form")), (std::vector<int>{240, 160, 800, 600}));
   EXPECT_TRUE(states[4].at("form").at("maximized"));
 }
 
 TEST(PreviewWindow, FormPosAtRunTimeMovesTheFormAtItsSize) {
-  const json states =
-      States(RunTool({Example("data_entry.dfm"), "--show", "--set", "FormPos=rpBottomRight", "--json"}));
+  const json states = States(
+      RunTool({Example("data_entry.dfm"), "--show", "--set", "FormPos=rpBottomRight", "--json"}));
   ASSERT_EQ(states.size(), 3u);
   EXPECT_EQ(Bounds(states[2].at("form")), (std::vector<int>{1920 - 640, 1040 - 480, 640, 480}));
   EXPECT_TRUE(states[2].at("scale").is_null());  // a move, no resize

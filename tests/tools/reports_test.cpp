@@ -11,8 +11,8 @@
 namespace ampliform::preview {
 namespace {
 
-ControlState Control(std::string name, std::optional<std::string> frame, std::string cls, ControlKind kind,
-                     ScreenRect screen, std::optional<int> font, int depth) {
+ControlState Control(std::string name, std::optional<std::string> frame, std::string cls,
+                     ControlKind kind, ScreenRect screen, std::optional<int> font, int depth) {
   ControlState c;
   c.name = std::move(name);
   c.frame = std::move(frame);
@@ -32,13 +32,18 @@ ControlState Control(std::string name, std::optional<std::string> frame, std::st
 StepState SampleState() {
   StepState s;
   s.step = "--client 400x300";
-  s.form = FormState{"MainForm", "Tom & Jerry's <\"best\"> form", 100, 100, 416, 339, 400, 300, 108, 131, 9,
-                     false, false};
+  s.form = FormState{
+      "MainForm", "Tom & Jerry's <\"best\"> form", 100, 100, 416, 339, 400, 300, 108, 131, 9, false,
+      false};
   s.scale = ScaleState{1.25, 0.75};
-  s.controls.push_back(Control("OkButton", std::nullopt, "TButton", ControlKind::Button, {120, 140, 75, 25}, 9, 0));
-  s.controls.push_back(Control("Frame1", std::nullopt, "TFrame", ControlKind::Frame, {110, 180, 300, 100}, 9, 0));
-  s.controls.push_back(Control("Edit1", "Frame1", "TEdit", ControlKind::Edit, {118, 188, 120, 23}, 11, 1));
-  s.controls.push_back(Control("Logo", std::nullopt, "TShape", ControlKind::Other, {300, 140, 40, 40}, std::nullopt, 0));
+  s.controls.push_back(
+      Control("OkButton", std::nullopt, "TButton", ControlKind::Button, {120, 140, 75, 25}, 9, 0));
+  s.controls.push_back(
+      Control("Frame1", std::nullopt, "TFrame", ControlKind::Frame, {110, 180, 300, 100}, 9, 0));
+  s.controls.push_back(
+      Control("Edit1", "Frame1", "TEdit", ControlKind::Edit, {118, 188, 120, 23}, 11, 1));
+  s.controls.push_back(Control("Logo", std::nullopt, "TShape", ControlKind::Other,
+                               {300, 140, 40, 40}, std::nullopt, 0));
   return s;
 }
 
@@ -51,7 +56,8 @@ TEST(PreviewReports, JsonHoldsEveryKeyInOrder) {
   shown.step = "--show";
   shown.form.maximized = true;
   shown.scale = ScaleState{2.0, 1.0 / 3.0};
-  shown.controls.push_back(Control("", "Frame1", "TShape", ControlKind::Other, {0, 0, 1, 1}, std::nullopt, 1));
+  shown.controls.push_back(
+      Control("", "Frame1", "TShape", ControlKind::Other, {0, 0, 1, 1}, std::nullopt, 1));
   EXPECT_EQ(StatesToJson({load, shown}),
             R"({
   "states": [
@@ -80,7 +86,8 @@ TEST(PreviewReports, JsonHoldsEveryKeyInOrder) {
 TEST(PreviewReports, TableShowsFormScaleAndEveryControl) {
   const std::string table = StateToTable(SampleState());
   EXPECT_NE(table.find("form MainForm after --client 400x300"), std::string::npos) << table;
-  EXPECT_NE(table.find("window 100,100 416x339, client 400x300, font 9, normal"), std::string::npos) << table;
+  EXPECT_NE(table.find("window 100,100 416x339, client 400x300, font 9, normal"), std::string::npos)
+      << table;
   EXPECT_NE(table.find("scale x 1.25, y 0.75"), std::string::npos) << table;
   EXPECT_NE(table.find("Frame1.Edit1"), std::string::npos) << table;
   // One header line and one line per control after the three form lines.
@@ -154,12 +161,13 @@ TEST(PreviewReports, SvgEscapesAnyTextAndSurvivesDegenerateStates) {
 }
 
 TEST(PreviewReports, TheTestXmlReaderRefusesBrokenDocuments) {
-  for (const char* broken : {"<a>", "<a></b>", "<a x=1/>", "<a x='1' x='2'/>", "<a>&nope;</a>", "<a>x & y</a>",
-                             "<a/><b/>", "text", "<a><b></a></b>", "<a x='<'/>"}) {
+  for (const char* broken : {"<a>", "<a></b>", "<a x=1/>", "<a x='1' x='2'/>", "<a>&nope;</a>",
+                             "<a>x & y</a>", "<a/><b/>", "text", "<a><b></a></b>", "<a x='<'/>"}) {
     SCOPED_TRACE(broken);
     EXPECT_FALSE(testing_xml::Parse(broken).error.empty());
   }
-  EXPECT_TRUE(testing_xml::Parse("<?xml version='1.0'?>\n<a x=\"&amp;\"><b/>t&#10;</a>\n").error.empty());
+  EXPECT_TRUE(
+      testing_xml::Parse("<?xml version='1.0'?>\n<a x=\"&amp;\"><b/>t&#10;</a>\n").error.empty());
 }
 
 }  // namespace

@@ -31,7 +31,8 @@ class ScratchDir {
   // The names in the folder, sorted.
   [[nodiscard]] std::vector<std::string> Entries() const {
     std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(path_)) names.push_back(e.path().filename().string());
+    for (const auto& e : std::filesystem::directory_iterator(path_))
+      names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
   }
@@ -39,7 +40,8 @@ class ScratchDir {
  private:
   static std::string UniqueName() {
     const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    const std::string name = test != nullptr ? std::string(test->test_suite_name()) + "." + test->name() : "scratch";
+    const std::string name =
+        test != nullptr ? std::string(test->test_suite_name()) + "." + test->name() : "scratch";
     return "ampliform-tools-" + name + "-" + std::to_string(std::random_device{}());
   }
 

@@ -28,7 +28,9 @@ inline ToolRun RunTool(const std::vector<std::string>& args) {
   return run;
 }
 
-inline std::string Example(const std::string& name) { return std::string(AMPLIFORM_EXAMPLES_DIR) + "/" + name; }
+inline std::string Example(const std::string& name) {
+  return std::string(AMPLIFORM_EXAMPLES_DIR) + "/" + name;
+}
 
 // The "states" of a successful --json run (an empty array after a failure,
 // which the expectations then report).
@@ -51,7 +53,8 @@ inline nlohmann::json ControlNamed(const nlohmann::json& state, const std::strin
 // left, top, width, height of a control or of the form.
 inline std::vector<int> Bounds(const nlohmann::json& o) {
   if (o.is_null()) return {};
-  return {o.at("left").get<int>(), o.at("top").get<int>(), o.at("width").get<int>(), o.at("height").get<int>()};
+  return {o.at("left").get<int>(), o.at("top").get<int>(), o.at("width").get<int>(),
+          o.at("height").get<int>()};
 }
 
 }  // namespace ampliform::testing_support

@@ -44,9 +44,9 @@ TEST_F(KernelTest, LstrcmpAComparesByCollation) {
     int sign;
   };
   const Case cases[] = {
-      {"abc", "abc", 0}, {"abc", "abd", -1}, {"b", "a", 1},       {"", "a", -1},
-      {"a", "", 1},      {"a", "B", -1},     {"abc", "ABC", -1},  {"Form1", "form1", 1},
-      {"abc", "abcd", -1},
+      {"abc", "abc", 0},  {"abc", "abd", -1},    {"b", "a", 1},
+      {"", "a", -1},      {"a", "", 1},          {"a", "B", -1},
+      {"abc", "ABC", -1}, {"Form1", "form1", 1}, {"abc", "abcd", -1},
   };
   for (const auto& c : cases) {
     const int got = os::lstrcmpA(c.a, c.b);
@@ -65,9 +65,9 @@ TEST_F(KernelTest, LastErrorRoundTrips) {
 TEST_F(KernelTest, ModuleHandles) {
   const HINSTANCE self = os::GetModuleHandleW(nullptr);
   ASSERT_NE(self, nullptr);
-  EXPECT_EQ(reinterpret_cast<HINSTANCE>(os::GetWindowLongPtrW(
-                CreateShownFrame().get(), GWLP_HINSTANCE)),
-            self)
+  EXPECT_EQ(
+      reinterpret_cast<HINSTANCE>(os::GetWindowLongPtrW(CreateShownFrame().get(), GWLP_HINSTANCE)),
+      self)
       << "windows of the fixture's class belong to this executable";
   EXPECT_NE(os::GetModuleHandleW(L"kernel32.dll"), nullptr);
   os::SetLastError(0);
@@ -83,9 +83,9 @@ TEST(OsVersionTest, VersionAtLeastComparesMajorThenMinor) {
     bool expected;
   };
   constexpr Case cases[] = {
-      {{10, 0, 0}, 6, 0, true},   {{6, 0, 0}, 6, 0, true},    {{6, 0, 0}, 6, 1, false},
-      {{6, 1, 0}, 6, 0, true},    {{5, 1, 0}, 6, 0, false},   {{10, 0, 0}, 10, 1, false},
-      {{10, 0, 0}, 11, 0, false}, {{7, 0, 0}, 6, 99, true},   {{0, 0, 0}, 0, 0, true},
+      {{10, 0, 0}, 6, 0, true},   {{6, 0, 0}, 6, 0, true},  {{6, 0, 0}, 6, 1, false},
+      {{6, 1, 0}, 6, 0, true},    {{5, 1, 0}, 6, 0, false}, {{10, 0, 0}, 10, 1, false},
+      {{10, 0, 0}, 11, 0, false}, {{7, 0, 0}, 6, 99, true}, {{0, 0, 0}, 0, 0, true},
       {{6, 2, 0}, -1, 50, true},  {{6, 2, 0}, 6, -1, true},
   };
   for (const auto& c : cases) {

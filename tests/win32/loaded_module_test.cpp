@@ -13,7 +13,9 @@ namespace {
 // whether a reference is still held.
 constexpr const wchar_t* kLibrary = L"dwmapi.dll";
 
-bool LibraryInProcess() { return ::GetModuleHandleW(kLibrary) != nullptr; }
+bool LibraryInProcess() {
+  return ::GetModuleHandleW(kLibrary) != nullptr;
+}
 
 TEST(LoadedModuleTest, AMoveHandsTheReferenceOn) {
   ASSERT_FALSE(LibraryInProcess());

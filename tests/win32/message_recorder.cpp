@@ -11,8 +11,8 @@ namespace ampliform::os::win32::testing {
 MessageRecorder::MessageRecorder(HWND hwnd)
     : hwnd_(hwnd),
       previous_(nullptr),
-      previousUserData_(os::SetWindowLongPtrW(hwnd, GWLP_USERDATA,
-                                              reinterpret_cast<LONG_PTR>(this))) {
+      previousUserData_(
+          os::SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this))) {
   previous_ = reinterpret_cast<WNDPROC>(
       os::SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Proc)));
 }
@@ -44,8 +44,9 @@ LRESULT CALLBACK MessageRecorder::Proc(HWND hwnd, UINT msg, WPARAM wParam, LPARA
 }
 
 std::size_t MessageRecorder::Count(UINT msg) const {
-  return static_cast<std::size_t>(std::count_if(
-      messages_.begin(), messages_.end(), [msg](const RecordedMessage& m) { return m.msg == msg; }));
+  return static_cast<std::size_t>(
+      std::count_if(messages_.begin(), messages_.end(),
+                    [msg](const RecordedMessage& m) { return m.msg == msg; }));
 }
 
 const RecordedMessage* MessageRecorder::Last(UINT msg) const {
@@ -175,8 +176,8 @@ bool Matches(const ExpectedMessage& e, const RecordedMessage& m) {
 }  // namespace
 
 void CheckSequence(const std::vector<RecordedMessage>& got,
-                   std::span<const ExpectedMessage> expected, const char* what,
-                   const char* file, int line) {
+                   std::span<const ExpectedMessage> expected, const char* what, const char* file,
+                   int line) {
   std::vector<RecordedMessage> relevant;
   std::copy_if(got.begin(), got.end(), std::back_inserter(relevant),
                [](const RecordedMessage& m) { return IsGeometryMessage(m.msg); });

@@ -15,8 +15,8 @@ struct RecordedMessage {
   UINT msg;
   WPARAM wParam;
   LPARAM lParam;
-  WINDOWPOS pos;        // WM_WINDOWPOSCHANGING/CHANGED: the record as it came
-  MINMAXINFO minMax;    // WM_GETMINMAXINFO: the record as it went back
+  WINDOWPOS pos;      // WM_WINDOWPOSCHANGING/CHANGED: the record as it came
+  MINMAXINFO minMax;  // WM_GETMINMAXINFO: the record as it went back
 };
 
 // Subclasses a window (SetWindowLongPtrW(GWLP_WNDPROC), GWLP_USERDATA holds
@@ -59,8 +59,8 @@ std::string MessageName(UINT msg);
 // One step of an expected sequence.
 enum SequenceFlags : unsigned {
   kRequired = 0,
-  kOptional = 1,    // may be missing
-  kWParam = 2,      // wParam must match too
+  kOptional = 1,  // may be missing
+  kWParam = 2,    // wParam must match too
 };
 struct ExpectedMessage {
   UINT msg;
@@ -76,11 +76,11 @@ bool IsGeometryMessage(UINT msg);
 // Compares the geometry messages of `got`, in order, with `expected`, and
 // adds a failure naming file and line for each mismatch: "expected X, got Y".
 void CheckSequence(const std::vector<RecordedMessage>& got,
-                   std::span<const ExpectedMessage> expected, const char* what,
-                   const char* file, int line);
+                   std::span<const ExpectedMessage> expected, const char* what, const char* file,
+                   int line);
 
-#define EXPECT_MESSAGE_SEQUENCE(recorder, table) \
-  ::ampliform::os::win32::testing::CheckSequence((recorder).Messages(), (table), #table, \
-                                                 __FILE__, __LINE__)
+#define EXPECT_MESSAGE_SEQUENCE(recorder, table)                                                   \
+  ::ampliform::os::win32::testing::CheckSequence((recorder).Messages(), (table), #table, __FILE__, \
+                                                 __LINE__)
 
 }  // namespace ampliform::os::win32::testing

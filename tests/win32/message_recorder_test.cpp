@@ -10,7 +10,9 @@
 namespace ampliform::os::win32::testing {
 namespace {
 
-RecordedMessage Got(UINT msg, WPARAM wParam = 0) { return {msg, wParam, 0, {}, {}}; }
+RecordedMessage Got(UINT msg, WPARAM wParam = 0) {
+  return {msg, wParam, 0, {}, {}};
+}
 
 constexpr ExpectedMessage kMoveThenSize[] = {
     {WM_WINDOWPOSCHANGING, kRequired, 0},
@@ -23,16 +25,16 @@ constexpr ExpectedMessage kMoveThenSize[] = {
 const std::vector<RecordedMessage> kExact = {Got(WM_WINDOWPOSCHANGING), Got(WM_GETMINMAXINFO),
                                              Got(WM_WINDOWPOSCHANGED),
                                              Got(WM_SIZE, SIZE_MAXIMIZED)};
-const std::vector<RecordedMessage> kWithNoise = {
-    Got(WM_WINDOWPOSCHANGING), Got(WM_NCPAINT), Got(WM_WINDOWPOSCHANGED), Got(WM_ERASEBKGND),
-    Got(WM_SIZE, SIZE_MAXIMIZED), Got(WM_PAINT)};
+const std::vector<RecordedMessage> kWithNoise = {Got(WM_WINDOWPOSCHANGING),    Got(WM_NCPAINT),
+                                                 Got(WM_WINDOWPOSCHANGED),     Got(WM_ERASEBKGND),
+                                                 Got(WM_SIZE, SIZE_MAXIMIZED), Got(WM_PAINT)};
 const std::vector<RecordedMessage> kMissingSize = {Got(WM_WINDOWPOSCHANGING),
                                                    Got(WM_WINDOWPOSCHANGED)};
 const std::vector<RecordedMessage> kWrongWParam = {
     Got(WM_WINDOWPOSCHANGING), Got(WM_WINDOWPOSCHANGED), Got(WM_SIZE, SIZE_RESTORED)};
-const std::vector<RecordedMessage> kExtraSizing = {
-    Got(WM_WINDOWPOSCHANGING), Got(WM_WINDOWPOSCHANGED), Got(WM_SIZE, SIZE_MAXIMIZED),
-    Got(WM_SIZING)};
+const std::vector<RecordedMessage> kExtraSizing = {Got(WM_WINDOWPOSCHANGING),
+                                                   Got(WM_WINDOWPOSCHANGED),
+                                                   Got(WM_SIZE, SIZE_MAXIMIZED), Got(WM_SIZING)};
 
 TEST(SequenceCheckTest, AcceptsTheSequenceWithOrWithoutOptionalAndNoise) {
   CheckSequence(kExact, kMoveThenSize, "exact", __FILE__, __LINE__);

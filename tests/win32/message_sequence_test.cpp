@@ -67,12 +67,9 @@ constexpr ExpectedMessage kMoveSameSizeSequence[] = {
 };
 
 constexpr ExpectedMessage kMaximizeSequence[] = {
-    {WM_GETMINMAXINFO, kRequired, 0},
-    {WM_WINDOWPOSCHANGING, kRequired, 0},
-    {WM_GETMINMAXINFO, kOptional, 0},
-    {WM_NCCALCSIZE, kWParam, TRUE},
-    {WM_WINDOWPOSCHANGED, kRequired, 0},
-    {WM_MOVE, kRequired, 0},
+    {WM_GETMINMAXINFO, kRequired, 0},    {WM_WINDOWPOSCHANGING, kRequired, 0},
+    {WM_GETMINMAXINFO, kOptional, 0},    {WM_NCCALCSIZE, kWParam, TRUE},
+    {WM_WINDOWPOSCHANGED, kRequired, 0}, {WM_MOVE, kRequired, 0},
     {WM_SIZE, kWParam, SIZE_MAXIMIZED},
 };
 
@@ -86,12 +83,9 @@ constexpr ExpectedMessage kMinimizeSequence[] = {
 };
 
 constexpr ExpectedMessage kRestoreSequence[] = {
-    {WM_GETMINMAXINFO, kOptional, 0},
-    {WM_WINDOWPOSCHANGING, kRequired, 0},
-    {WM_GETMINMAXINFO, kOptional, 0},
-    {WM_NCCALCSIZE, kWParam, TRUE},
-    {WM_WINDOWPOSCHANGED, kRequired, 0},
-    {WM_MOVE, kRequired, 0},
+    {WM_GETMINMAXINFO, kOptional, 0},    {WM_WINDOWPOSCHANGING, kRequired, 0},
+    {WM_GETMINMAXINFO, kOptional, 0},    {WM_NCCALCSIZE, kWParam, TRUE},
+    {WM_WINDOWPOSCHANGED, kRequired, 0}, {WM_MOVE, kRequired, 0},
     {WM_SIZE, kWParam, SIZE_RESTORED},
 };
 
@@ -124,9 +118,8 @@ TEST_F(MessageSequenceTest, PureMoveSendsNoSize) {
   });
   EXPECT_MESSAGE_SEQUENCE(*recorder, kMoveNoSizeSequence);
 
-  Run("MoveWindow to the same size", [&] {
-    os::MoveWindow(frame.get(), 250, 150, Width(kStart), Height(kStart), TRUE);
-  });
+  Run("MoveWindow to the same size",
+      [&] { os::MoveWindow(frame.get(), 250, 150, Width(kStart), Height(kStart), TRUE); });
   EXPECT_MESSAGE_SEQUENCE(*recorder, kMoveSameSizeSequence);
   RECT moved{};
   os::GetWindowRect(frame.get(), &moved);

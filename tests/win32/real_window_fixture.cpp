@@ -21,8 +21,7 @@ RegisteredClass::~RegisteredClass() {
   if (atom_ != 0) os::UnregisterClassW(name_.c_str(), os::GetModuleHandleW(nullptr));
 }
 
-LRESULT CALLBACK RegisteredClass::DefaultProc(HWND hwnd, UINT msg, WPARAM wParam,
-                                              LPARAM lParam) {
+LRESULT CALLBACK RegisteredClass::DefaultProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   return os::DefWindowProcW(hwnd, msg, wParam, lParam);
 }
 
@@ -36,9 +35,8 @@ void PumpMessages() {
 
 UniqueWindow RealWindowTest::Create(DWORD style, DWORD exStyle, RECT rect, HWND parent) {
   UniqueWindow window(os::CreateWindowExW(exStyle, frameClass.Name(), L"Ampliform test", style,
-                                          rect.left, rect.top, Width(rect), Height(rect),
-                                          parent, nullptr, os::GetModuleHandleW(nullptr),
-                                          nullptr));
+                                          rect.left, rect.top, Width(rect), Height(rect), parent,
+                                          nullptr, os::GetModuleHandleW(nullptr), nullptr));
   PumpMessages();
   return window;
 }
@@ -55,8 +53,7 @@ UniqueWindow RealWindowTest::CreateShownFrame(RECT rect) {
 std::string Describe(const RECT& r) {
   char text[96];
   std::snprintf(text, sizeof text, "(%ld, %ld, %ld, %ld)", static_cast<long>(r.left),
-                static_cast<long>(r.top), static_cast<long>(r.right),
-                static_cast<long>(r.bottom));
+                static_cast<long>(r.top), static_cast<long>(r.right), static_cast<long>(r.bottom));
   return text;
 }
 

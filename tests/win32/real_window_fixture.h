@@ -83,8 +83,12 @@ class RealWindowTest : public ::testing::Test {
 };
 
 // The window rectangle's size.
-inline LONG Width(const RECT& r) { return r.right - r.left; }
-inline LONG Height(const RECT& r) { return r.bottom - r.top; }
+inline LONG Width(const RECT& r) {
+  return r.right - r.left;
+}
+inline LONG Height(const RECT& r) {
+  return r.bottom - r.top;
+}
 
 // RECT as "(l, t, r, b)" for failure messages and traces.
 std::string Describe(const RECT& r);

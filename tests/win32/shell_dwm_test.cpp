@@ -57,8 +57,7 @@ TEST_F(DwmTest, TheLibraryIsBoundOnFirstUseOnly) {
 
   BOOL enabled = 7;
   const HRESULT hr = fresh.DwmIsCompositionEnabled(&enabled);
-  Trace("DwmIsCompositionEnabled -> hr " + Hex(hr) + ", enabled " +
-        std::to_string(enabled));
+  Trace("DwmIsCompositionEnabled -> hr " + Hex(hr) + ", enabled " + std::to_string(enabled));
   const bool bound = fresh.Dwm().CurrentState() == DwmBinding::State::kBound;
   EXPECT_NE(fresh.Dwm().CurrentState(), DwmBinding::State::kUnbound);
   EXPECT_EQ(::GetModuleHandleW(L"dwmapi.dll") != nullptr, bound);
@@ -121,10 +120,10 @@ TEST_F(DwmTest, ExtendedFrameBoundsOfARealWindow) {
   RECT windowRect{};
   os::GetWindowRect(window.get(), &windowRect);
   RECT bounds{-1, -1, -1, -1};
-  const HRESULT hr = os::DwmGetWindowAttribute(window.get(), DWMWA_EXTENDED_FRAME_BOUNDS,
-                                               &bounds, sizeof bounds);
-  Trace("DWMWA_EXTENDED_FRAME_BOUNDS -> hr " + Hex(hr) + ", bounds " +
-        Describe(bounds) + ", window " + Describe(windowRect));
+  const HRESULT hr =
+      os::DwmGetWindowAttribute(window.get(), DWMWA_EXTENDED_FRAME_BOUNDS, &bounds, sizeof bounds);
+  Trace("DWMWA_EXTENDED_FRAME_BOUNDS -> hr " + Hex(hr) + ", bounds " + Describe(bounds) +
+        ", window " + Describe(windowRect));
   if (backend.Dwm().CurrentState() != DwmBinding::State::kBound) {
     EXPECT_EQ(hr, E_NOTIMPL);
     return;

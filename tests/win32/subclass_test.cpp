@@ -56,9 +56,9 @@ class SubclassTest : public RealWindowTest {
 
 TEST_F(SubclassTest, TwoLevelsChainDownToTheClassProcedure) {
   Chain chain;  // outlives the window, whose procedures read it
-  UniqueWindow window(os::CreateWindowExW(0, probeClass.Name(), L"", WS_OVERLAPPEDWINDOW, 0, 0,
-                                          300, 200, nullptr, nullptr,
-                                          os::GetModuleHandleW(nullptr), nullptr));
+  UniqueWindow window(os::CreateWindowExW(0, probeClass.Name(), L"", WS_OVERLAPPEDWINDOW, 0, 0, 300,
+                                          200, nullptr, nullptr, os::GetModuleHandleW(nullptr),
+                                          nullptr));
   ASSERT_TRUE(window);
   HWND hwnd = window.get();
   os::SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&chain));
@@ -89,9 +89,9 @@ TEST_F(SubclassTest, TwoLevelsChainDownToTheClassProcedure) {
 // handled (the nesting a move inside a WM_SIZE handler causes).
 TEST_F(SubclassTest, NestedSendsRunThroughTheChain) {
   Chain chain;
-  UniqueWindow window(os::CreateWindowExW(0, probeClass.Name(), L"", WS_OVERLAPPEDWINDOW, 0, 0,
-                                          300, 200, nullptr, nullptr,
-                                          os::GetModuleHandleW(nullptr), nullptr));
+  UniqueWindow window(os::CreateWindowExW(0, probeClass.Name(), L"", WS_OVERLAPPEDWINDOW, 0, 0, 300,
+                                          200, nullptr, nullptr, os::GetModuleHandleW(nullptr),
+                                          nullptr));
   ASSERT_TRUE(window);
   HWND hwnd = window.get();
   os::SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&chain));
@@ -113,13 +113,13 @@ TEST_F(SubclassTest, NestedSendsRunThroughTheChain) {
 TEST_F(SubclassTest, ASystemControlCanBeSubclassed) {
   Chain chain;
   UniqueWindow frame = CreateShownFrame();
-  UniqueWindow button(os::CreateWindowExW(0, L"BUTTON", L"Caption", WS_CHILD | WS_VISIBLE, 5, 5,
-                                          90, 25, frame.get(), nullptr,
-                                          os::GetModuleHandleW(nullptr), nullptr));
+  UniqueWindow button(os::CreateWindowExW(0, L"BUTTON", L"Caption", WS_CHILD | WS_VISIBLE, 5, 5, 90,
+                                          25, frame.get(), nullptr, os::GetModuleHandleW(nullptr),
+                                          nullptr));
   ASSERT_TRUE(button);
   os::SetWindowLongPtrW(button.get(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&chain));
-  chain.original = reinterpret_cast<WNDPROC>(os::SetWindowLongPtrW(
-      button.get(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&InnerProc)));
+  chain.original = reinterpret_cast<WNDPROC>(
+      os::SetWindowLongPtrW(button.get(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&InnerProc)));
   ASSERT_NE(chain.original, nullptr);
   // WM_GETTEXTLENGTH goes through InnerProc untouched to the button.
   EXPECT_EQ(os::GetWindowTextLengthW(button.get()), 7);

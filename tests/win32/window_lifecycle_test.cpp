@@ -47,13 +47,12 @@ TEST_F(WindowLifecycleTest, ClassRegistrationFollowsTheWindowsRules) {
 
 TEST_F(WindowLifecycleTest, CreatingAWindowOfAnUnknownClassFails) {
   os::SetLastError(0);
-  HWND hwnd = os::CreateWindowExW(0, L"AmpliformNoSuchClass", L"", WS_OVERLAPPEDWINDOW, 0, 0,
-                                  100, 100, nullptr, nullptr, os::GetModuleHandleW(nullptr),
-                                  nullptr);
+  HWND hwnd = os::CreateWindowExW(0, L"AmpliformNoSuchClass", L"", WS_OVERLAPPEDWINDOW, 0, 0, 100,
+                                  100, nullptr, nullptr, os::GetModuleHandleW(nullptr), nullptr);
   EXPECT_EQ(hwnd, nullptr);
   // Windows says it cannot find the class; Wine that the class does not exist.
-  const DWORD expected = RunningUnderWine() ? ERROR_CLASS_DOES_NOT_EXIST
-                                            : ERROR_CANNOT_FIND_WND_CLASS;
+  const DWORD expected =
+      RunningUnderWine() ? ERROR_CLASS_DOES_NOT_EXIST : ERROR_CANNOT_FIND_WND_CLASS;
   EXPECT_EQ(os::GetLastError(), expected);
 }
 
@@ -65,10 +64,10 @@ TEST_F(WindowLifecycleTest, TopLevelWindowAndChildButton) {
   EXPECT_EQ(os::GetParent(frame.get()), nullptr);
 
   constexpr int kButtonId = 101;
-  UniqueWindow button(os::CreateWindowExW(
-      0, L"BUTTON", L"OK", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 10, 20, 80, 25, frame.get(),
-      reinterpret_cast<HMENU>(static_cast<INT_PTR>(kButtonId)), os::GetModuleHandleW(nullptr),
-      nullptr));
+  UniqueWindow button(
+      os::CreateWindowExW(0, L"BUTTON", L"OK", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 10, 20, 80,
+                          25, frame.get(), reinterpret_cast<HMENU>(static_cast<INT_PTR>(kButtonId)),
+                          os::GetModuleHandleW(nullptr), nullptr));
   ASSERT_TRUE(button);
   EXPECT_EQ(os::GetParent(button.get()), frame.get());
   EXPECT_EQ(os::GetWindowLongPtrW(button.get(), GWLP_ID), kButtonId);
@@ -117,8 +116,7 @@ TEST_F(WindowLifecycleTest, CallsOnADestroyedHandleFail) {
   };
   RECT rect{};
   wchar_t text[8]{};
-  const DWORD destroyError =
-      RunningUnderWine() ? ERROR_ACCESS_DENIED : ERROR_INVALID_WINDOW_HANDLE;
+  const DWORD destroyError = RunningUnderWine() ? ERROR_ACCESS_DENIED : ERROR_INVALID_WINDOW_HANDLE;
   const Case cases[] = {
       {"DestroyWindow", [&] { return os::DestroyWindow(dead); }, destroyError},
       {"GetWindowRect", [&] { return os::GetWindowRect(dead, &rect); }},
@@ -172,8 +170,10 @@ TEST_F(WindowLifecycleTest, WindowTextRoundTripsThroughUtf16) {
   UniqueWindow window = Create(WS_OVERLAPPEDWINDOW, 0, {0, 0, 300, 100});
   ASSERT_TRUE(window);
   // ASCII, Latin with umlauts, a BMP symbol, a surrogate pair, empty.
-  const std::string texts[] = {"Form1", "Gr\xC3\xB6\xC3\x9F" "e", "\xE2\x9C\x93 ok",
-                               "clef \xF0\x9D\x84\x9E", ""};
+  const std::string texts[] = {"Form1",
+                               "Gr\xC3\xB6\xC3\x9F"
+                               "e",
+                               "\xE2\x9C\x93 ok", "clef \xF0\x9D\x84\x9E", ""};
   for (const auto& utf8 : texts) {
     const WString wide = os::Utf8ToWide(utf8);
     ASSERT_TRUE(os::SetWindowTextW(window.get(), wide.c_str())) << utf8;

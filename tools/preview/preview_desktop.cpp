@@ -6,11 +6,15 @@ namespace {
 
 UINT ShellEdge(TaskbarEdge edge) {
   switch (edge) {
-    case TaskbarEdge::Top: return ABE_TOP;
-    case TaskbarEdge::Left: return ABE_LEFT;
-    case TaskbarEdge::Right: return ABE_RIGHT;
+    case TaskbarEdge::Top:
+      return ABE_TOP;
+    case TaskbarEdge::Left:
+      return ABE_LEFT;
+    case TaskbarEdge::Right:
+      return ABE_RIGHT;
     case TaskbarEdge::Bottom:
-    case TaskbarEdge::None: break;
+    case TaskbarEdge::None:
+      break;
   }
   return ABE_BOTTOM;
 }

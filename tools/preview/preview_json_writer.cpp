@@ -14,13 +14,27 @@ std::string JsonQuote(std::string_view text) {
   std::string quoted = "\"";
   for (const char ch : clean) {
     switch (ch) {
-      case '"': quoted += "\\\""; break;
-      case '\\': quoted += "\\\\"; break;
-      case '\b': quoted += "\\b"; break;
-      case '\f': quoted += "\\f"; break;
-      case '\n': quoted += "\\n"; break;
-      case '\r': quoted += "\\r"; break;
-      case '\t': quoted += "\\t"; break;
+      case '"':
+        quoted += "\\\"";
+        break;
+      case '\\':
+        quoted += "\\\\";
+        break;
+      case '\b':
+        quoted += "\\b";
+        break;
+      case '\f':
+        quoted += "\\f";
+        break;
+      case '\n':
+        quoted += "\\n";
+        break;
+      case '\r':
+        quoted += "\\r";
+        break;
+      case '\t':
+        quoted += "\\t";
+        break;
       default:
         if (static_cast<unsigned char>(ch) < 0x20) {
           char escape[8];
@@ -84,8 +98,12 @@ void JsonWriter::Close(char bracket) {
   if (levels_.empty()) out_ += '\n';
 }
 
-void JsonWriter::EndObject() { Close('}'); }
-void JsonWriter::EndArray() { Close(']'); }
+void JsonWriter::EndObject() {
+  Close('}');
+}
+void JsonWriter::EndArray() {
+  Close(']');
+}
 
 void JsonWriter::Key(std::string_view key) {
   BeforeValue();

@@ -31,7 +31,8 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
   std::size_t start = 0;
   while (true) {
     const std::size_t at = text.find(separator, start);
-    parts.push_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+    parts.push_back(
+        text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
     if (at == std::string_view::npos) return parts;
     start = at + 1;
   }
@@ -123,10 +124,12 @@ CompositionOption ParseComposition(std::string_view text) {
 }
 
 std::string ParseLocale(std::string_view text) {
-  const bool letters = !text.empty() && text.size() <= 8 &&
-                       text.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") ==
-                           std::string_view::npos;
-  if (!letters) Fail("--locale", "an abbreviated language name of 1 to 8 letters such as ENU or JPN", text);
+  const bool letters =
+      !text.empty() && text.size() <= 8 &&
+      text.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") ==
+          std::string_view::npos;
+  if (!letters)
+    Fail("--locale", "an abbreviated language name of 1 to 8 letters such as ENU or JPN", text);
   return std::string(text);
 }
 
@@ -143,7 +146,8 @@ AddControlStep ParseAddControl(std::string_view text) {
       "PARENT:CLASS:NAME:L,T,W,H (NAME may be empty; W and H from 0) such as "
       "MainForm:TButton:HelpButton:8,8,75,25";
   const std::vector<std::string_view> parts = Split(text, ':');
-  if (parts.size() != 4 || parts[0].empty() || parts[1].empty()) Fail("--add-control", expected, text);
+  if (parts.size() != 4 || parts[0].empty() || parts[1].empty())
+    Fail("--add-control", expected, text);
   const std::vector<std::string_view> bounds = Split(parts[3], ',');
   if (bounds.size() != 4) Fail("--add-control", expected, text);
   int values[4] = {};
@@ -152,8 +156,13 @@ AddControlStep ParseAddControl(std::string_view text) {
     if (!v || (i >= 2 && *v < 0)) Fail("--add-control", expected, text);
     values[i] = *v;
   }
-  return AddControlStep{std::string(parts[0]), std::string(parts[1]), std::string(parts[2]),
-                        values[0], values[1], values[2], values[3]};
+  return AddControlStep{std::string(parts[0]),
+                        std::string(parts[1]),
+                        std::string(parts[2]),
+                        values[0],
+                        values[1],
+                        values[2],
+                        values[3]};
 }
 
 // One option and the value that comes with it, whether given as
@@ -181,7 +190,8 @@ Options ParseOptions(std::span<const std::string> args) {
     const std::string& arg = args[cursor.index];
     if (arg.size() < 2 || arg.compare(0, 2, "--") != 0) {
       if (arg.size() > 1 && arg[0] == '-') {
-        throw UsageError("unknown option '" + arg + "'; expected an option starting with -- (see --help)");
+        throw UsageError("unknown option '" + arg +
+                         "'; expected an option starting with -- (see --help)");
       }
       if (haveForm) throw UsageError("expected one form file, got a second one '" + arg + "'");
       options.formPath = arg;
@@ -191,8 +201,9 @@ Options ParseOptions(std::span<const std::string> args) {
     const std::size_t eq = arg.find('=');
     const std::string option = arg.substr(0, eq);
     const std::optional<std::string_view> inlineValue =
-        eq == std::string::npos ? std::nullopt
-                                : std::optional<std::string_view>(std::string_view(arg).substr(eq + 1));
+        eq == std::string::npos
+            ? std::nullopt
+            : std::optional<std::string_view>(std::string_view(arg).substr(eq + 1));
     const auto noValue = [&] {
       if (inlineValue) throw UsageError(option + ": takes no value, got '" + arg + "'");
     };

@@ -18,7 +18,7 @@ constexpr int kHeaderHeight = 22;
 constexpr int kLegendHeight = 26;
 constexpr int kMinCanvasWidth = 420;
 constexpr int kLegendSpacing = 66;
-constexpr double kTagPixels = 8.0;    // the name over a control that shows its caption
+constexpr double kTagPixels = 8.0;  // the name over a control that shows its caption
 
 constexpr Rgba kInk{26, 32, 44};
 constexpr Rgba kMutedInk{107, 114, 128};
@@ -29,7 +29,8 @@ constexpr std::array<ControlKind, 6> kKinds = {ControlKind::Button, ControlKind:
                                                ControlKind::Label,  ControlKind::Panel,
                                                ControlKind::Frame,  ControlKind::Other};
 
-RectShape Rect(int x, int y, int width, int height, std::optional<Rgba> fill, std::optional<Rgba> stroke) {
+RectShape Rect(int x, int y, int width, int height, std::optional<Rgba> fill,
+               std::optional<Rgba> stroke) {
   RectShape rect;
   rect.x = x;
   rect.y = y;
@@ -40,7 +41,8 @@ RectShape Rect(int x, int y, int width, int height, std::optional<Rgba> fill, st
   return rect;
 }
 
-TextShape Text(int x, int y, double size, Rgba color, TextAnchor anchor, std::string role, std::string text) {
+TextShape Text(int x, int y, double size, Rgba color, TextAnchor anchor, std::string role,
+               std::string text) {
   TextShape shape;
   shape.x = x;
   shape.y = y;
@@ -55,8 +57,8 @@ TextShape Text(int x, int y, double size, Rgba color, TextAnchor anchor, std::st
 // Light top and left edges and dark bottom and right ones, inset pixels in
 // from the rectangle's border: a raised look, or a sunken one with the colours
 // swapped.
-void AppendBevel(std::vector<Shape>& out, int x, int y, int width, int height, int inset, Rgba topLeft,
-                 Rgba bottomRight) {
+void AppendBevel(std::vector<Shape>& out, int x, int y, int width, int height, int inset,
+                 Rgba topLeft, Rgba bottomRight) {
   if (width < 2 * inset + 2 || height < 2 * inset + 2) return;
   const int left = x + inset;
   const int top = y + inset;
@@ -108,27 +110,30 @@ int CentredBaseline(int top, int height, double size) {
 }
 
 // The baseline of a line of text at the top of a band.
-int TopBaseline(int top, double size) { return top + static_cast<int>(std::ceil(size * 0.85)); }
+int TopBaseline(int top, double size) {
+  return top + static_cast<int>(std::ceil(size * 0.85));
+}
 
 // A container's name in its lower-right corner, where what it holds is
 // least likely to lie.
-TextShape ContainerName(int x, int y, int width, int height, double size, Rgba color, std::string role,
-                        std::string text) {
-  return Text(x + width - 4, y + height - 4 - static_cast<int>(std::lround(size * 0.2)), size, color,
-              TextAnchor::End, std::move(role), std::move(text));
+TextShape ContainerName(int x, int y, int width, int height, double size, Rgba color,
+                        std::string role, std::string text) {
+  return Text(x + width - 4, y + height - 4 - static_cast<int>(std::lround(size * 0.2)), size,
+              color, TextAnchor::End, std::move(role), std::move(text));
 }
 
 // The control's text where its kind puts it: centred on buttons, panels and
 // shapes, left in edits, at the top left for labels; a frame's name goes
 // where a container's name goes.
-TextShape PlacedText(ControlKind kind, int x, int y, int width, int height, double size, std::string role,
-                     std::string text) {
+TextShape PlacedText(ControlKind kind, int x, int y, int width, int height, double size,
+                     std::string role, std::string text) {
   switch (kind) {
     case ControlKind::Edit:
-      return Text(x + 4, CentredBaseline(y, height, size), size, kInk, TextAnchor::Start, std::move(role),
-                  std::move(text));
+      return Text(x + 4, CentredBaseline(y, height, size), size, kInk, TextAnchor::Start,
+                  std::move(role), std::move(text));
     case ControlKind::Label:
-      return Text(x, TopBaseline(y, size), size, kInk, TextAnchor::Start, std::move(role), std::move(text));
+      return Text(x, TopBaseline(y, size), size, kInk, TextAnchor::Start, std::move(role),
+                  std::move(text));
     case ControlKind::Frame:
       break;
     case ControlKind::Button:
@@ -137,13 +142,15 @@ TextShape PlacedText(ControlKind kind, int x, int y, int width, int height, doub
       return Text(x + width / 2, CentredBaseline(y, height, size), size, kInk, TextAnchor::Middle,
                   std::move(role), std::move(text));
   }
-  return ContainerName(x, y, width, height, size, Rgba{151, 90, 22}, std::move(role), std::move(text));
+  return ContainerName(x, y, width, height, size, Rgba{151, 90, 22}, std::move(role),
+                       std::move(text));
 }
 
 std::string ControlTooltip(const ControlState& c) {
-  std::string tip = (c.frame ? *c.frame + "." : std::string()) + (c.name.empty() ? "(unnamed)" : c.name) +
-                    " (" + c.className + ") " + std::to_string(c.left) + "," + std::to_string(c.top) +
-                    " " + std::to_string(c.width) + "x" + std::to_string(c.height);
+  std::string tip = (c.frame ? *c.frame + "." : std::string()) +
+                    (c.name.empty() ? "(unnamed)" : c.name) + " (" + c.className + ") " +
+                    std::to_string(c.left) + "," + std::to_string(c.top) + " " +
+                    std::to_string(c.width) + "x" + std::to_string(c.height);
   tip += c.fontSize ? ", font " + std::to_string(*c.fontSize) : ", no font";
   return tip;
 }
@@ -174,7 +181,8 @@ Group ControlDrawing(const ControlState& c, int dx, int dy) {
     group.shapes.emplace_back(std::move(tag));
     return group;
   }
-  group.shapes.emplace_back(Text(x, y - 2, kTagPixels, kMutedInk, TextAnchor::Start, "tag", ControlTag(c)));
+  group.shapes.emplace_back(
+      Text(x, y - 2, kTagPixels, kMutedInk, TextAnchor::Start, "tag", ControlTag(c)));
   group.shapes.emplace_back(PlacedText(c.kind, x, y, width, height, size, "caption", c.text));
   return group;
 }
@@ -188,7 +196,9 @@ std::string ShortScale(double value) {
 
 }  // namespace
 
-double FontPixels(int points) { return points * 96.0 / 72.0; }
+double FontPixels(int points) {
+  return points * 96.0 / 72.0;
+}
 
 std::string ControlTag(const ControlState& control) {
   std::string tag = control.name.empty() ? "(unnamed)" : control.name;
@@ -198,10 +208,10 @@ std::string ControlTag(const ControlState& control) {
 
 std::string StateHeadline(const StepState& state, bool fullScales) {
   const FormState& f = state.form;
-  std::string line = (f.name.empty() ? std::string("(unnamed form)") : f.name) + " after " + state.step +
-                     ": window " + std::to_string(f.width) + "x" + std::to_string(f.height) + ", client " +
-                     std::to_string(f.clientWidth) + "x" + std::to_string(f.clientHeight) + ", font " +
-                     std::to_string(f.fontSize);
+  std::string line = (f.name.empty() ? std::string("(unnamed form)") : f.name) + " after " +
+                     state.step + ": window " + std::to_string(f.width) + "x" +
+                     std::to_string(f.height) + ", client " + std::to_string(f.clientWidth) + "x" +
+                     std::to_string(f.clientHeight) + ", font " + std::to_string(f.fontSize);
   if (state.scale) {
     const auto format = fullScales ? ShortestDouble : ShortScale;
     line += ", scale " + format(state.scale->x) + " x " + format(state.scale->y);
@@ -218,26 +228,29 @@ Group FormDrawing(const StepState& state, int x, int y) {
   const int dy = y - form.top;
   Group group;
   group.role = "form";
-  group.shapes.emplace_back(Rect(x, y, form.width, form.height, Rgba{217, 221, 227}, Rgba{74, 85, 104}));
+  group.shapes.emplace_back(
+      Rect(x, y, form.width, form.height, Rgba{217, 221, 227}, Rgba{74, 85, 104}));
   const int clientX = form.clientLeft + dx;
   const int clientY = form.clientTop + dy;
   // The caption goes into the frame above the client area when it fits.
   if (clientY - y >= 14 && !form.caption.empty()) {
-    group.shapes.emplace_back(
-        Text(clientX + 4, clientY - 5, 11.0, Rgba{45, 55, 72}, TextAnchor::Start, "caption", form.caption));
+    group.shapes.emplace_back(Text(clientX + 4, clientY - 5, 11.0, Rgba{45, 55, 72},
+                                   TextAnchor::Start, "caption", form.caption));
   }
-  group.shapes.emplace_back(
-      Rect(clientX, clientY, form.clientWidth, form.clientHeight, Rgba{243, 244, 246}, Rgba{160, 174, 192}));
+  group.shapes.emplace_back(Rect(clientX, clientY, form.clientWidth, form.clientHeight,
+                                 Rgba{243, 244, 246}, Rgba{160, 174, 192}));
 
   // Containers first, so that what they hold is drawn over them.
   std::vector<const ControlState*> order;
   for (const ControlState& c : state.controls) order.push_back(&c);
-  std::stable_sort(order.begin(), order.end(),
-                   [](const ControlState* a, const ControlState* b) { return a->depth < b->depth; });
+  std::stable_sort(order.begin(), order.end(), [](const ControlState* a, const ControlState* b) {
+    return a->depth < b->depth;
+  });
   // Controls show only inside the client area, as on screen.
   Group controls;
   controls.role = "controls";
-  controls.clip = ClipRect{clientX, clientY, std::max(form.clientWidth, 0), std::max(form.clientHeight, 0)};
+  controls.clip =
+      ClipRect{clientX, clientY, std::max(form.clientWidth, 0), std::max(form.clientHeight, 0)};
   for (const ControlState* c : order) controls.groups.push_back(ControlDrawing(*c, dx, dy));
   group.groups.push_back(std::move(controls));
   return group;
@@ -250,7 +263,8 @@ Group KindLegend(int x, int y) {
     Group sample;
     sample.role = std::string("legend ") + KindName(kind);
     AppendBody(sample.shapes, kind, x, y, 20, 12);
-    sample.shapes.emplace_back(Text(x + 24, y + 10, 10.0, kInk, TextAnchor::Start, "", KindName(kind)));
+    sample.shapes.emplace_back(
+        Text(x + 24, y + 10, 10.0, kInk, TextAnchor::Start, "", KindName(kind)));
     legend.groups.push_back(std::move(sample));
     x += kLegendSpacing;
   }
@@ -264,8 +278,8 @@ Picture StatePicture(const StepState& state) {
   picture.height = kHeaderHeight + std::max(form.height, 0) + kLegendHeight + 2 * kMargin;
   picture.title = StateHeadline(state, true);
   picture.root.shapes.emplace_back(Rect(0, 0, picture.width, picture.height, kWhite, std::nullopt));
-  TextShape headline =
-      Text(kMargin, kMargin + 12, 12.0, kInk, TextAnchor::Start, "header", StateHeadline(state, false));
+  TextShape headline = Text(kMargin, kMargin + 12, 12.0, kInk, TextAnchor::Start, "header",
+                            StateHeadline(state, false));
   headline.bold = true;
   picture.root.shapes.emplace_back(std::move(headline));
   picture.root.groups.push_back(FormDrawing(state, kMargin, kMargin + kHeaderHeight));

@@ -69,8 +69,8 @@ struct ClipRect {
 
 // Shapes drawn in order, then the nested groups in order.
 struct Group {
-  std::string role;   // e.g. "control button", "state"; empty for none
-  std::string title;  // a tooltip; empty for none
+  std::string role;              // e.g. "control button", "state"; empty for none
+  std::string title;             // a tooltip; empty for none
   std::optional<ClipRect> clip;  // nothing of the group is drawn outside it
   std::vector<Shape> shapes;
   std::vector<Group> groups;

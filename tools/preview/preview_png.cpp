@@ -108,16 +108,19 @@ cairo_status_t AppendBytes(void* target, const unsigned char* data, unsigned int
 
 }  // namespace
 
-bool PngSupported() { return true; }
+bool PngSupported() {
+  return true;
+}
 
 void RequirePngSupport() {}
 
 std::string PictureToPng(const Picture& picture) {
-  const Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, picture.width, picture.height));
+  const Surface surface(
+      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, picture.width, picture.height));
   if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
     throw OutputError("--png: cannot make a " + std::to_string(picture.width) + "x" +
-                      std::to_string(picture.height) + " picture: " +
-                      cairo_status_to_string(cairo_surface_status(surface.get())));
+                      std::to_string(picture.height) +
+                      " picture: " + cairo_status_to_string(cairo_surface_status(surface.get())));
   }
   {
     const Context cr(cairo_create(surface.get()));
@@ -125,11 +128,13 @@ std::string PictureToPng(const Picture& picture) {
     cairo_set_line_cap(cr.get(), CAIRO_LINE_CAP_SQUARE);
     DrawGroup(cr.get(), picture.root);
     if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS) {
-      throw OutputError(std::string("--png: drawing failed: ") + cairo_status_to_string(cairo_status(cr.get())));
+      throw OutputError(std::string("--png: drawing failed: ") +
+                        cairo_status_to_string(cairo_status(cr.get())));
     }
   }
   std::string bytes;
-  const cairo_status_t status = cairo_surface_write_to_png_stream(surface.get(), AppendBytes, &bytes);
+  const cairo_status_t status =
+      cairo_surface_write_to_png_stream(surface.get(), AppendBytes, &bytes);
   if (status != CAIRO_STATUS_SUCCESS) {
     throw OutputError(std::string("--png: encoding failed: ") + cairo_status_to_string(status));
   }
@@ -142,7 +147,9 @@ std::string PictureToPng(const Picture& picture) {
 
 namespace ampliform::preview {
 
-bool PngSupported() { return false; }
+bool PngSupported() {
+  return false;
+}
 
 void RequirePngSupport() {
   throw OutputError("--png: this build has no PNG support (it was built without cairo); use --svg");
@@ -159,6 +166,8 @@ std::string PictureToPng(const Picture&) {
 
 namespace ampliform::preview {
 
-std::string StateToPng(const StepState& state) { return PictureToPng(StatePicture(state)); }
+std::string StateToPng(const StepState& state) {
+  return PictureToPng(StatePicture(state));
+}
 
 }  // namespace ampliform::preview

@@ -28,7 +28,8 @@ std::string AssignableNames(const vcl::TObject& obj) {
   return Join(names);
 }
 
-[[noreturn]] void Expected(const std::string& name, const std::string& text, const std::string& expected) {
+[[noreturn]] void Expected(const std::string& name, const std::string& text,
+                           const std::string& expected) {
   throw PropertyValueError("--set " + name + "=" + text + ": expected " + expected);
 }
 

@@ -32,9 +32,11 @@ std::string FourDigits(double value) {
 // "client 800x450, scale X 1.25, Y 0.9375", or "no resize pass" without scales.
 std::string PanelSummary(const StepState& state) {
   const FormState& f = state.form;
-  std::string line = "client " + std::to_string(f.clientWidth) + "x" + std::to_string(f.clientHeight) + ", ";
-  line += state.scale ? "scale X " + FourDigits(state.scale->x) + ", Y " + FourDigits(state.scale->y)
-                      : std::string("no resize pass");
+  std::string line =
+      "client " + std::to_string(f.clientWidth) + "x" + std::to_string(f.clientHeight) + ", ";
+  line += state.scale
+              ? "scale X " + FourDigits(state.scale->x) + ", Y " + FourDigits(state.scale->y)
+              : std::string("no resize pass");
   if (f.maximized) line += ", maximized";
   if (f.minimized) line += ", minimized";
   return line;
@@ -74,7 +76,8 @@ Group Panel(const StepState& state, int x, int y) {
   frame.radius = 6;
   panel.shapes.emplace_back(frame);
   panel.shapes.emplace_back(Line(x + kPanelPadding, y + 18, 12.0, true, "step", state.step));
-  panel.shapes.emplace_back(Line(x + kPanelPadding, y + 33, 11.0, false, "summary", PanelSummary(state)));
+  panel.shapes.emplace_back(
+      Line(x + kPanelPadding, y + 33, 11.0, false, "summary", PanelSummary(state)));
   panel.groups.push_back(FormDrawing(state, x + kPanelPadding, y + kPanelHeaderHeight));
   return panel;
 }
@@ -88,10 +91,11 @@ Picture StatesPicture(const std::vector<StepState>& states) {
     rowWidth += (rowWidth > 0 ? kPanelGap : 0) + PanelWidth(state);
     rowHeight = std::max(rowHeight, PanelHeight(state));
   }
-  const std::string formName =
-      states.empty() || states.front().form.name.empty() ? std::string("(unnamed form)") : states.front().form.name;
-  const std::string headline = formName + ": " + std::to_string(states.size()) +
-                               (states.size() == 1 ? " state" : " states");
+  const std::string formName = states.empty() || states.front().form.name.empty()
+                                   ? std::string("(unnamed form)")
+                                   : states.front().form.name;
+  const std::string headline =
+      formName + ": " + std::to_string(states.size()) + (states.size() == 1 ? " state" : " states");
 
   Picture picture;
   picture.width = std::max(rowWidth, kMinCanvasWidth) + 2 * kMargin;
@@ -112,6 +116,8 @@ Picture StatesPicture(const std::vector<StepState>& states) {
   return picture;
 }
 
-std::string StatesToSvg(const std::vector<StepState>& states) { return PictureToSvg(StatesPicture(states)); }
+std::string StatesToSvg(const std::vector<StepState>& states) {
+  return PictureToSvg(StatesPicture(states));
+}
 
 }  // namespace ampliform::preview

@@ -15,11 +15,21 @@ std::string XmlEscape(std::string_view text) {
   std::string escaped;
   for (const char ch : SanitizeUtf8(text)) {
     switch (ch) {
-      case '&': escaped += "&amp;"; break;
-      case '<': escaped += "&lt;"; break;
-      case '>': escaped += "&gt;"; break;
-      case '"': escaped += "&quot;"; break;
-      case '\'': escaped += "&apos;"; break;
+      case '&':
+        escaped += "&amp;";
+        break;
+      case '<':
+        escaped += "&lt;";
+        break;
+      case '>':
+        escaped += "&gt;";
+        break;
+      case '"':
+        escaped += "&quot;";
+        break;
+      case '\'':
+        escaped += "&apos;";
+        break;
       default:
         // XML 1.0 allows no control characters but tab, newline and return.
         if (static_cast<unsigned char>(ch) < 0x20 && ch != '\t' && ch != '\n' && ch != '\r') {
@@ -61,7 +71,8 @@ std::string Paint(const char* name, const std::optional<Rgba>& color) {
 }
 
 std::string Element(const RectShape& r) {
-  std::string e = "<rect" + Attr("x", r.x) + Attr("y", r.y) + Attr("width", r.width) + Attr("height", r.height);
+  std::string e =
+      "<rect" + Attr("x", r.x) + Attr("y", r.y) + Attr("width", r.width) + Attr("height", r.height);
   if (r.radius > 0) e += Attr("rx", r.radius);
   e += Paint("fill", r.fill) + Paint("stroke", r.stroke);
   if (r.dashed) e += " stroke-dasharray=\"6 3\"";
@@ -112,12 +123,18 @@ void AppendGroup(std::string& svg, const Group& group, int depth, int& clipCount
 
 const char* KindName(ControlKind kind) {
   switch (kind) {
-    case ControlKind::Button: return "button";
-    case ControlKind::Edit: return "edit";
-    case ControlKind::Label: return "label";
-    case ControlKind::Panel: return "panel";
-    case ControlKind::Frame: return "frame";
-    case ControlKind::Other: break;
+    case ControlKind::Button:
+      return "button";
+    case ControlKind::Edit:
+      return "edit";
+    case ControlKind::Label:
+      return "label";
+    case ControlKind::Panel:
+      return "panel";
+    case ControlKind::Frame:
+      return "frame";
+    case ControlKind::Other:
+      break;
   }
   return "other";
 }
@@ -135,6 +152,8 @@ std::string PictureToSvg(const Picture& picture) {
   return svg;
 }
 
-std::string StateToSvg(const StepState& state) { return PictureToSvg(StatePicture(state)); }
+std::string StateToSvg(const StepState& state) {
+  return PictureToSvg(StatePicture(state));
+}
 
 }  // namespace ampliform::preview

@@ -34,8 +34,9 @@ std::string StateToTable(const StepState& state) {
           std::to_string(form.clientWidth) + "x" + std::to_string(form.clientHeight) + ", font " +
           std::to_string(form.fontSize) + ", " + WindowState(form) + "\n";
   text += "  scale ";
-  text += state.scale ? "x " + ShortestDouble(state.scale->x) + ", y " + ShortestDouble(state.scale->y)
-                      : std::string("(no resize pass)");
+  text += state.scale
+              ? "x " + ShortestDouble(state.scale->x) + ", y " + ShortestDouble(state.scale->y)
+              : std::string("(no resize pass)");
   text += "\n";
   if (state.controls.empty()) return text + "  no controls\n";
 
@@ -52,10 +53,10 @@ std::string StateToTable(const StepState& state) {
   text += "  " + PadRight("NAME", nameWidth) + "  " + PadRight("CLASS", classWidth) +
           "   LEFT    TOP  WIDTH HEIGHT  FONT\n";
   for (const ControlState& c : state.controls) {
-    text += "  " + PadRight(display(c), nameWidth) + "  " + PadRight(c.className, classWidth) + " " +
-            PadLeft(std::to_string(c.left), 6) + " " + PadLeft(std::to_string(c.top), 6) + " " +
-            PadLeft(std::to_string(c.width), 6) + " " + PadLeft(std::to_string(c.height), 6) + " " +
-            PadLeft(c.fontSize ? std::to_string(*c.fontSize) : "-", 5) + "\n";
+    text += "  " + PadRight(display(c), nameWidth) + "  " + PadRight(c.className, classWidth) +
+            " " + PadLeft(std::to_string(c.left), 6) + " " + PadLeft(std::to_string(c.top), 6) +
+            " " + PadLeft(std::to_string(c.width), 6) + " " + PadLeft(std::to_string(c.height), 6) +
+            " " + PadLeft(c.fontSize ? std::to_string(*c.fontSize) : "-", 5) + "\n";
   }
   return text;
 }

@@ -39,10 +39,14 @@ bool DesktopOptionsAreDefaults(const DesktopOptions& d) {
 std::unique_ptr<os::Backend> MakeBackend(const DesktopOptions& options) {
   if (options.backend == BackendChoice::Real) {
     if (!os::HasRealBackend()) {
-      throw UsageError("--backend real: this build has no real windows (Windows builds only); use --backend sim");
+      throw UsageError(
+          "--backend real: this build has no real windows (Windows builds only); use --backend "
+          "sim");
     }
     if (!DesktopOptionsAreDefaults(options)) {
-      throw UsageError("--backend real: the desktop options set up the simulated desktop; expected none of them");
+      throw UsageError(
+          "--backend real: the desktop options set up the simulated desktop; expected none of "
+          "them");
     }
     return os::MakeRealBackend();
   }

@@ -12,7 +12,7 @@
 namespace ampliform::preview {
 
 struct SessionResult {
-  std::vector<StepState> states;       // "load" first, then one per step
+  std::vector<StepState> states;        // "load" first, then one per step
   std::optional<std::string> formText;  // the form file as saved, when asked for
 };
 

@@ -39,11 +39,13 @@ ScreenRect ScreenRectOf(vcl::TControl& control, vcl::TCustomForm& form) {
 
 int DepthOf(const vcl::TControl& control, const vcl::TCustomForm& form) {
   int depth = 0;
-  for (const vcl::TWinControl* p = control.Parent(); p != nullptr && p != &form; p = p->Parent()) ++depth;
+  for (const vcl::TWinControl* p = control.Parent(); p != nullptr && p != &form; p = p->Parent())
+    ++depth;
   return depth;
 }
 
-ControlState ControlSnapshot(vcl::TControl& control, vcl::TCustomForm& form, const vcl::TComponent* frame) {
+ControlState ControlSnapshot(vcl::TControl& control, vcl::TCustomForm& form,
+                             const vcl::TComponent* frame) {
   ControlState state;
   state.name = control.Name();
   if (frame != nullptr) state.frame = frame->Name();
@@ -85,7 +87,8 @@ FormState FormSnapshot(vcl::TCustomForm& form) {
 
 // Appends frame's controls, and those of the frames among them, in component
 // order, each after its frame.
-void AppendFrameControls(vcl::TFrame& frame, vcl::TCustomForm& form, std::vector<ControlState>& out) {
+void AppendFrameControls(vcl::TFrame& frame, vcl::TCustomForm& form,
+                         std::vector<ControlState>& out) {
   for (int j = 0; j < frame.ComponentCount(); ++j) {
     auto* child = dynamic_cast<vcl::TControl*>(frame.Components(j));
     if (child == nullptr) continue;
@@ -96,7 +99,8 @@ void AppendFrameControls(vcl::TFrame& frame, vcl::TCustomForm& form, std::vector
 
 }  // namespace
 
-StepState TakeSnapshot(vcl::TCustomForm& form, const std::string& step, std::optional<ScaleState> scale) {
+StepState TakeSnapshot(vcl::TCustomForm& form, const std::string& step,
+                       std::optional<ScaleState> scale) {
   StepState state;
   state.step = step;
   state.form = FormSnapshot(form);
@@ -105,7 +109,8 @@ StepState TakeSnapshot(vcl::TCustomForm& form, const std::string& step, std::opt
     auto* control = dynamic_cast<vcl::TControl*>(form.Components(i));
     if (control == nullptr) continue;
     state.controls.push_back(ControlSnapshot(*control, form, nullptr));
-    if (auto* frame = dynamic_cast<vcl::TFrame*>(control)) AppendFrameControls(*frame, form, state.controls);
+    if (auto* frame = dynamic_cast<vcl::TFrame*>(control))
+      AppendFrameControls(*frame, form, state.controls);
   }
   return state;
 }

@@ -63,9 +63,9 @@ struct ScaleState {
 };
 
 struct StepState {
-  std::string step;                  // "load", or the step's option as given
+  std::string step;  // "load", or the step's option as given
   FormState form;
-  std::optional<ScaleState> scale;   // the last OnExitResize of the step
+  std::optional<ScaleState> scale;  // the last OnExitResize of the step
   std::vector<ControlState> controls;
   friend bool operator==(const StepState&, const StepState&) = default;
 };

@@ -46,9 +46,12 @@ void Drag(const StepContext& context, const Size& size) {
 
 int ShowCommand(WindowCommand command) {
   switch (command) {
-    case WindowCommand::Maximize: return SW_MAXIMIZE;
-    case WindowCommand::Minimize: return SW_MINIMIZE;
-    case WindowCommand::Restore: break;
+    case WindowCommand::Maximize:
+      return SW_MAXIMIZE;
+    case WindowCommand::Minimize:
+      return SW_MINIMIZE;
+    case WindowCommand::Restore:
+      break;
   }
   return SW_RESTORE;
 }
@@ -77,8 +80,9 @@ void AddControl(const StepContext& context, const AddControlStep& step) {
   // A form is a control too, but only as a window of its own.
   if (info == nullptr || !info->Create || !info->InheritsFrom(vcl::TControl::StaticClassInfo()) ||
       info->InheritsFrom(vcl::TCustomForm::StaticClassInfo())) {
-    throw StepError("--add-control: expected CLASS to be a registered control class such as TButton, got '" +
-                    step.className + "'");
+    throw StepError(
+        "--add-control: expected CLASS to be a registered control class such as TButton, got '" +
+        step.className + "'");
   }
   // A frame owns the controls placed on it; anywhere else the form does.
   vcl::TComponent& owner = dynamic_cast<vcl::TFrame*>(&parent) != nullptr
@@ -86,7 +90,8 @@ void AddControl(const StepContext& context, const AddControlStep& step) {
                                : static_cast<vcl::TComponent&>(context.form);
   std::unique_ptr<vcl::TComponent> made = info->Create(&owner);
   auto* control = dynamic_cast<vcl::TControl*>(made.get());
-  if (control == nullptr) throw StepError("--add-control: " + step.className + " is not a control class");
+  if (control == nullptr)
+    throw StepError("--add-control: " + step.className + " is not a control class");
   owner.InsertComponent(std::move(made));
   try {
     control->SetName(step.name);
@@ -111,8 +116,9 @@ void DeleteControl(const StepContext& context, const DeleteControlStep& step) {
   }
   if (dynamic_cast<vcl::TControl*>(target) == nullptr) {
     throw StepError(
-        "--delete-control: expected the name of a control of the form (FRAME.NAME for a frame's), got '" +
-                    step.name + "'");
+        "--delete-control: expected the name of a control of the form (FRAME.NAME for a frame's), "
+        "got '" +
+        step.name + "'");
   }
   target->Free();
   if (context.component != nullptr) context.component->DynamicDelete();
@@ -135,7 +141,8 @@ void RunStep(const StepContext& context, const Step& step) {
         } else if constexpr (std::is_same_v<A, WindowCommandStep>) {
           os::ShowWindow(context.form.Handle(), ShowCommand(action.command));
         } else if constexpr (std::is_same_v<A, SetPropertyStep>) {
-          SetPropertyFromText(RequireComponent(context, "--set " + action.name), action.name, action.value);
+          SetPropertyFromText(RequireComponent(context, "--set " + action.name), action.name,
+                              action.value);
         } else if constexpr (std::is_same_v<A, AddControlStep>) {
           AddControl(context, action);
         } else if constexpr (std::is_same_v<A, DeleteControlStep>) {

@@ -62,10 +62,18 @@ void Desktop::Record(const char* name, HWND hwnd, std::initializer_list<long lon
   calls_.push_back(Call{name, hwnd, std::vector<long long>(args)});
 }
 
-void Desktop::StartRecording() { recording_ = true; }
-void Desktop::StopRecording() { recording_ = false; }
-void Desktop::ClearCalls() { calls_.clear(); }
-void Desktop::ClearMessages() { messages_.clear(); }
+void Desktop::StartRecording() {
+  recording_ = true;
+}
+void Desktop::StopRecording() {
+  recording_ = false;
+}
+void Desktop::ClearCalls() {
+  calls_.clear();
+}
+void Desktop::ClearMessages() {
+  messages_.clear();
+}
 
 std::vector<Call> Desktop::CallsNamed(std::initializer_list<std::string_view> names) const {
   std::vector<Call> out;
@@ -105,7 +113,8 @@ HWND Desktop::OwnerOf(HWND hwnd) const {
 std::vector<HWND> Desktop::Children(HWND hwnd) const {
   if (hwnd == nullptr) return {topLevel_.begin(), topLevel_.end()};
   const Window* w = Find(hwnd);
-  return w == nullptr ? std::vector<HWND>{} : std::vector<HWND>(w->children.begin(), w->children.end());
+  return w == nullptr ? std::vector<HWND>{}
+                      : std::vector<HWND>(w->children.begin(), w->children.end());
 }
 
 std::optional<RECT> Desktop::RestoreRect(HWND hwnd) const {

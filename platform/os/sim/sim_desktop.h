@@ -123,9 +123,9 @@ class Desktop final : public Backend {
   // user32: window classes and windows.
   ATOM RegisterClassExW(const WNDCLASSEXW* wc) override;
   BOOL UnregisterClassW(LPCWSTR className, HINSTANCE instance) override;
-  HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style,
-                       int x, int y, int width, int height, HWND parent, HMENU menu,
-                       HINSTANCE instance, LPVOID param) override;
+  HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style, int x,
+                       int y, int width, int height, HWND parent, HMENU menu, HINSTANCE instance,
+                       LPVOID param) override;
   BOOL DestroyWindow(HWND hwnd) override;
   BOOL IsWindow(HWND hwnd) override;
   HWND GetParent(HWND hwnd) override;
@@ -135,8 +135,7 @@ class Desktop final : public Backend {
   BOOL GetClientRect(HWND hwnd, LPRECT rect) override;
   int MapWindowPoints(HWND from, HWND to, LPPOINT points, UINT count) override;
   BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint) override;
-  BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy,
-                    UINT flags) override;
+  BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags) override;
   HDWP BeginDeferWindowPos(int count) override;
   HDWP DeferWindowPos(HDWP info, HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy,
                       UINT flags) override;
@@ -153,8 +152,7 @@ class Desktop final : public Backend {
   // user32: window procedures and messages.
   LONG_PTR GetWindowLongPtrW(HWND hwnd, int index) override;
   LONG_PTR SetWindowLongPtrW(HWND hwnd, int index, LONG_PTR value) override;
-  LRESULT CallWindowProcW(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wParam,
-                          LPARAM lParam) override;
+  LRESULT CallWindowProcW(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
   LRESULT DefWindowProcW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
   LRESULT SendMessageW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
   BOOL SetWindowTextW(HWND hwnd, LPCWSTR text) override;
@@ -190,8 +188,8 @@ class Desktop final : public Backend {
 
   // ---- Settings. Setters throw std::invalid_argument for values no screen
   // could have; the Report overrides take anything.
-  void SetScreenSize(int width, int height);       // both > 0
-  void SetDpi(int x, int y);                       // both > 0
+  void SetScreenSize(int width, int height);                 // both > 0
+  void SetDpi(int x, int y);                                 // both > 0
   void SetTaskbar(UINT edge, int thickness, bool autoHide);  // ABE_*, thickness >= 0
   // Overrides of what SHAppBarMessage reports (the work area keeps following
   // SetTaskbar): the uEdge value, the rc rectangle, the ABM_GETSTATE word.
@@ -268,7 +266,7 @@ class Desktop final : public Backend {
   Window* Find(HWND hwnd);
   const Window* Find(HWND hwnd) const;
   WindowClass* FindClass(LPCWSTR className);
-  BOOL FailWindow();                      // ERROR_INVALID_WINDOW_HANDLE, FALSE
+  BOOL FailWindow();  // ERROR_INVALID_WINDOW_HANDLE, FALSE
   void Record(const char* name, HWND hwnd, std::initializer_list<long long> args);
 
   // Messages.

@@ -11,7 +11,9 @@ namespace ampliform::os::sim {
 namespace {
 
 // A class "name" at or below 0xFFFF is an atom (MAKEINTATOM), not a string.
-bool IsAtom(LPCWSTR className) { return KeyOf(className) <= 0xFFFF; }
+bool IsAtom(LPCWSTR className) {
+  return KeyOf(className) <= 0xFFFF;
+}
 
 }  // namespace
 

@@ -9,7 +9,9 @@
 
 namespace ampliform::os::sim {
 
-bool Desktop::IsChild(const Window& w) { return w.parent != nullptr; }
+bool Desktop::IsChild(const Window& w) {
+  return w.parent != nullptr;
+}
 
 RECT Desktop::FrameOf(const Window& w) const {
   return FrameThickness(w.style, w.exStyle, IsChild(w));
@@ -106,8 +108,8 @@ int Desktop::MapWindowPoints(HWND from, HWND to, LPPOINT points, UINT count) {
     }
   }
   // Low word: what was added to x; high word: what was added to y.
-  const auto packed = (static_cast<std::uint32_t>(dy & 0xFFFF) << 16) |
-                      static_cast<std::uint32_t>(dx & 0xFFFF);
+  const auto packed =
+      (static_cast<std::uint32_t>(dy & 0xFFFF) << 16) | static_cast<std::uint32_t>(dx & 0xFFFF);
   return static_cast<int>(packed);
 }
 

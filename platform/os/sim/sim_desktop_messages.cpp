@@ -35,8 +35,7 @@ LRESULT Desktop::SendMessageW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
   return Deliver(hwnd, msg, wParam, lParam);
 }
 
-LRESULT Desktop::CallWindowProcW(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wParam,
-                                 LPARAM lParam) {
+LRESULT Desktop::CallWindowProcW(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   Record("CallWindowProcW", hwnd, {ArgOf(proc), msg, static_cast<long long>(wParam), lParam});
   return Invoke(proc, hwnd, msg, wParam, lParam);
 }
@@ -111,11 +110,12 @@ LONG_PTR Desktop::SetWindowLongPtrW(HWND hwnd, int index, LONG_PTR value) {
 namespace {
 
 // Styles are 32-bit values; the long reads them sign-extended, as on Windows.
-LONG_PTR StyleLong(DWORD style) { return static_cast<LONG_PTR>(static_cast<LONG>(style)); }
+LONG_PTR StyleLong(DWORD style) {
+  return static_cast<LONG_PTR>(static_cast<LONG>(style));
+}
 
 bool FitsExtra(const Window& w, int index) {
-  return index >= 0 &&
-         static_cast<std::size_t>(index) + sizeof(LONG_PTR) <= w.extraBytes.size();
+  return index >= 0 && static_cast<std::size_t>(index) + sizeof(LONG_PTR) <= w.extraBytes.size();
 }
 
 }  // namespace

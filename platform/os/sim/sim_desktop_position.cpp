@@ -47,8 +47,7 @@ void MergeInto(WINDOWPOS& entry, const WINDOWPOS& later) {
 
 }  // namespace
 
-BOOL Desktop::SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy,
-                           UINT flags) {
+BOOL Desktop::SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags) {
   Record("SetWindowPos", hwnd, {ArgOf(insertAfter), x, y, cx, cy, flags});
   if ((flags & SWP_NOZORDER) == 0 && !IsSpecialInsertAfter(insertAfter) &&
       Find(insertAfter) == nullptr) {
@@ -63,8 +62,7 @@ BOOL Desktop::MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL re
                   SWP_NOZORDER | SWP_NOACTIVATE | (repaint != FALSE ? 0u : SWP_NOREDRAW));
 }
 
-BOOL Desktop::Position(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy,
-                       UINT flags) {
+BOOL Desktop::Position(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags) {
   Window* w = Find(hwnd);
   if (w == nullptr) return FailWindow();
 
@@ -140,8 +138,8 @@ void Desktop::Reorder(Window& w, HWND insertAfter) {
   if (key == kInsertTopmost || key == kInsertNoTopmost) {
     // One band only: topmost windows are marked but not kept apart.
     if (w.parent == nullptr) {
-      w.exStyle = key == kInsertTopmost ? (w.exStyle | WS_EX_TOPMOST)
-                                        : (w.exStyle & ~WS_EX_TOPMOST);
+      w.exStyle =
+          key == kInsertTopmost ? (w.exStyle | WS_EX_TOPMOST) : (w.exStyle & ~WS_EX_TOPMOST);
     }
   } else if (key != kInsertTop && key != kInsertBottom) {
     if (std::find(siblings->begin(), siblings->end(), insertAfter) == siblings->end()) {
@@ -163,8 +161,7 @@ LRESULT Desktop::DefaultWindowPosChanging(HWND hwnd, WINDOWPOS* pos) {
   const Window* w = Find(hwnd);
   if (w == nullptr || pos == nullptr) return 0;
   // A minimised window keeps its small parked size.
-  if ((pos->flags & SWP_NOSIZE) == 0 && (w->style & WS_MINIMIZE) == 0 &&
-      UsesTrackSizes(w->style)) {
+  if ((pos->flags & SWP_NOSIZE) == 0 && (w->style & WS_MINIMIZE) == 0 && UsesTrackSizes(w->style)) {
     const MINMAXINFO limits = QueryMinMaxInfo(hwnd);
     const SIZE size = ClampToTrackSize(SIZE{std::max(pos->cx, 0), std::max(pos->cy, 0)}, limits);
     pos->cx = size.cx;
@@ -208,8 +205,8 @@ HDWP Desktop::BeginDeferWindowPos(int count) {
   return HandleFrom<HDWP>(key);
 }
 
-HDWP Desktop::DeferWindowPos(HDWP info, HWND hwnd, HWND insertAfter, int x, int y, int cx,
-                             int cy, UINT flags) {
+HDWP Desktop::DeferWindowPos(HDWP info, HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy,
+                             UINT flags) {
   Record("DeferWindowPos", hwnd, {ArgOf(info), ArgOf(insertAfter), x, y, cx, cy, flags});
   const auto it = defers_.find(KeyOf(info));
   if (it == defers_.end()) {
@@ -218,8 +215,7 @@ HDWP Desktop::DeferWindowPos(HDWP info, HWND hwnd, HWND insertAfter, int x, int 
   }
   // A failed DeferWindowPos abandons the whole list, and the caller is not
   // to call EndDeferWindowPos.
-  if (Find(hwnd) == nullptr || ((flags & SWP_NOZORDER) == 0 &&
-                                !IsSpecialInsertAfter(insertAfter) &&
+  if (Find(hwnd) == nullptr || ((flags & SWP_NOZORDER) == 0 && !IsSpecialInsertAfter(insertAfter) &&
                                 Find(insertAfter) == nullptr)) {
     defers_.erase(it);
     FailWindow();

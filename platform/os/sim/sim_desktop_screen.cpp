@@ -150,23 +150,33 @@ void Desktop::SetTaskbar(UINT edge, int thickness, bool autoHide) {
   settings_.taskbar = TaskbarSettings{edge, thickness, autoHide};
 }
 
-void Desktop::SetReportedTaskbarEdge(UINT edge) { settings_.taskbarReport.edge = edge; }
-void Desktop::SetReportedTaskbarRect(RECT rect) { settings_.taskbarReport.rect = rect; }
-void Desktop::SetReportedTaskbarState(UINT state) { settings_.taskbarReport.state = state; }
-void Desktop::SetTaskbarPresent(bool present) { settings_.taskbarReport.present = present; }
-void Desktop::ClearTaskbarReport() { settings_.taskbarReport = TaskbarReport{}; }
+void Desktop::SetReportedTaskbarEdge(UINT edge) {
+  settings_.taskbarReport.edge = edge;
+}
+void Desktop::SetReportedTaskbarRect(RECT rect) {
+  settings_.taskbarReport.rect = rect;
+}
+void Desktop::SetReportedTaskbarState(UINT state) {
+  settings_.taskbarReport.state = state;
+}
+void Desktop::SetTaskbarPresent(bool present) {
+  settings_.taskbarReport.present = present;
+}
+void Desktop::ClearTaskbarReport() {
+  settings_.taskbarReport = TaskbarReport{};
+}
 
-void Desktop::SetComposition(bool enabled) { settings_.composition = enabled; }
+void Desktop::SetComposition(bool enabled) {
+  settings_.composition = enabled;
+}
 
 void Desktop::SetFrameInsets(int left, int top, int right, int bottom) {
-  Require(left >= 0 && top >= 0 && right >= 0 && bottom >= 0,
-          "frame insets must not be negative");
+  Require(left >= 0 && top >= 0 && right >= 0 && bottom >= 0, "frame insets must not be negative");
   settings_.frameInsets = InvisibleBorders{left, top, right, bottom};
 }
 
 bool Desktop::SetWindowFrameInsets(HWND hwnd, int left, int top, int right, int bottom) {
-  Require(left >= 0 && top >= 0 && right >= 0 && bottom >= 0,
-          "frame insets must not be negative");
+  Require(left >= 0 && top >= 0 && right >= 0 && bottom >= 0, "frame insets must not be negative");
   Window* w = Find(hwnd);
   if (w == nullptr) return false;
   w->frameInsets = InvisibleBorders{left, top, right, bottom};
@@ -180,14 +190,18 @@ bool Desktop::ClearWindowFrameInsets(HWND hwnd) {
   return true;
 }
 
-void Desktop::SetFrameBoundsQueryFails(bool fails) { settings_.frameBoundsQueryFails = fails; }
+void Desktop::SetFrameBoundsQueryFails(bool fails) {
+  settings_.frameBoundsQueryFails = fails;
+}
 
 void Desktop::SetLocaleName(std::string name) {
   Require(name.find('\0') == std::string::npos, "locale name must not hold a NUL");
   settings_.localeName = std::move(name);
 }
 
-void Desktop::SetLocaleQueryFails(bool fails) { settings_.localeQueryFails = fails; }
+void Desktop::SetLocaleQueryFails(bool fails) {
+  settings_.localeQueryFails = fails;
+}
 
 void Desktop::SetOsVersion(int major, int minor) {
   Require(major >= 0 && minor >= 0, "OS version must not be negative");

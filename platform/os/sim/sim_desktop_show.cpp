@@ -93,8 +93,7 @@ void Desktop::EnterMinimized(HWND hwnd) {
   if (w == nullptr) return;
   w->restoreToMaximized = (w->style & WS_MAXIMIZE) != 0;
   w->style = (w->style | WS_MINIMIZE) & ~WS_MAXIMIZE;
-  Position(hwnd, nullptr, kIconicLeft, kIconicTop, kIconicWidth, kIconicHeight,
-           kStateChangeFlags);
+  Position(hwnd, nullptr, kIconicLeft, kIconicTop, kIconicWidth, kIconicHeight, kStateChangeFlags);
 }
 
 // Back to the normal placement.

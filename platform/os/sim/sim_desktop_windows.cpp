@@ -25,9 +25,9 @@ HWND TopLevelOf(const WindowMap& windows, HWND hwnd) {
 
 }  // namespace
 
-HWND Desktop::CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName,
-                              DWORD style, int x, int y, int width, int height, HWND parent,
-                              HMENU menu, HINSTANCE instance, LPVOID param) {
+HWND Desktop::CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style,
+                              int x, int y, int width, int height, HWND parent, HMENU menu,
+                              HINSTANCE instance, LPVOID param) {
   Record("CreateWindowExW", parent,
          {exStyle, style, x, y, width, height, ArgOf(menu), ArgOf(instance)});
   WindowClass* cls = FindClass(className);
@@ -47,8 +47,8 @@ HWND Desktop::CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowNa
                 param);
 }
 
-HWND Desktop::Create(DWORD exStyle, WindowClass& cls, LPCWSTR windowName, DWORD style, int x,
-                     int y, int width, int height, HWND parent, HMENU menu, HINSTANCE instance,
+HWND Desktop::Create(DWORD exStyle, WindowClass& cls, LPCWSTR windowName, DWORD style, int x, int y,
+                     int width, int height, HWND parent, HMENU menu, HINSTANCE instance,
                      LPVOID param) {
   const bool child = (style & WS_CHILD) != 0;
   DWORD actualStyle = style & ~kStateBits;

@@ -9,8 +9,8 @@ MINMAXINFO DefaultMinMaxInfo(const RECT& workArea, SIZE screen, const RECT& fram
   const LONG bx = frame.left;
   const LONG by = frame.bottom;
   MINMAXINFO info{};
-  info.ptMaxSize = POINT{(workArea.right - workArea.left) + 2 * bx,
-                         (workArea.bottom - workArea.top) + 2 * by};
+  info.ptMaxSize =
+      POINT{(workArea.right - workArea.left) + 2 * bx, (workArea.bottom - workArea.top) + 2 * by};
   info.ptMaxPosition = POINT{workArea.left - bx, workArea.top - by};
   info.ptMinTrackSize = POINT{kMinTrackWidth, kMinTrackHeight};
   info.ptMaxTrackSize =

@@ -35,12 +35,13 @@ constexpr std::array<SystemClass, 3> kSystemClasses{{
 
 }  // namespace
 
-std::span<const SystemClass> SystemClasses() { return kSystemClasses; }
+std::span<const SystemClass> SystemClasses() {
+  return kSystemClasses;
+}
 
 bool IsSystemClassProc(WNDPROC proc) {
-  return proc != nullptr &&
-         std::any_of(kSystemClasses.begin(), kSystemClasses.end(),
-                     [proc](const SystemClass& c) { return c.proc == proc; });
+  return proc != nullptr && std::any_of(kSystemClasses.begin(), kSystemClasses.end(),
+                                        [proc](const SystemClass& c) { return c.proc == proc; });
 }
 
 }  // namespace ampliform::os::sim

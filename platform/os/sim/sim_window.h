@@ -22,23 +22,23 @@ inline WString FoldClassName(const WString& name) {
 }
 
 struct WindowClass {
-  WString name;          // as registered
+  WString name;  // as registered
   ATOM atom = 0;
   UINT style = 0;
   WNDPROC proc = nullptr;
   HINSTANCE instance = nullptr;
   int windowExtraBytes = 0;
-  bool system = false;   // "BUTTON", "EDIT", "STATIC": cannot be unregistered
+  bool system = false;  // "BUTTON", "EDIT", "STATIC": cannot be unregistered
 };
 
 struct Window {
   HWND handle = nullptr;
   const WindowClass* windowClass = nullptr;
-  DWORD style = 0;       // WS_VISIBLE, WS_MAXIMIZE and WS_MINIMIZE carry the state
+  DWORD style = 0;  // WS_VISIBLE, WS_MAXIMIZE and WS_MINIMIZE carry the state
   DWORD exStyle = 0;
-  HWND parent = nullptr;             // set for child windows only
-  HWND owner = nullptr;              // top-level windows: the owner, if any
-  std::vector<HWND> owned;           // the windows this one owns, oldest first
+  HWND parent = nullptr;    // set for child windows only
+  HWND owner = nullptr;     // top-level windows: the owner, if any
+  std::vector<HWND> owned;  // the windows this one owns, oldest first
   // z-order, topmost first; a deque, as new windows go to the front.
   std::deque<HWND> children;
   WNDPROC proc = nullptr;
@@ -48,11 +48,11 @@ struct Window {
   LONG_PTR id = 0;
   HINSTANCE instance = nullptr;
   std::vector<unsigned char> extraBytes;
-  RECT rect{};            // top-level: screen; child: parent's client coordinates
-  RECT restoreRect{};     // the normal placement, same coordinates
-  bool restoreToMaximized = false;  // minimised from the maximised state
-  bool sizeMessagesPending = false; // top-level: WM_MOVE/WM_SIZE due at the first show
-  bool redrawEnabled = true;        // WM_SETREDRAW
+  RECT rect{};                       // top-level: screen; child: parent's client coordinates
+  RECT restoreRect{};                // the normal placement, same coordinates
+  bool restoreToMaximized = false;   // minimised from the maximised state
+  bool sizeMessagesPending = false;  // top-level: WM_MOVE/WM_SIZE due at the first show
+  bool redrawEnabled = true;         // WM_SETREDRAW
   bool destroying = false;
   std::optional<InvisibleBorders> frameInsets;  // per-window invisible borders
 };

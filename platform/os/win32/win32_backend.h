@@ -30,9 +30,9 @@ class RealBackend final : public Backend {
 
   ATOM RegisterClassExW(const WNDCLASSEXW* wc) override;
   BOOL UnregisterClassW(LPCWSTR className, HINSTANCE instance) override;
-  HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style,
-                       int x, int y, int width, int height, HWND parent, HMENU menu,
-                       HINSTANCE instance, LPVOID param) override;
+  HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style, int x,
+                       int y, int width, int height, HWND parent, HMENU menu, HINSTANCE instance,
+                       LPVOID param) override;
   BOOL DestroyWindow(HWND hwnd) override;
   BOOL IsWindow(HWND hwnd) override;
   HWND GetParent(HWND hwnd) override;
@@ -41,8 +41,7 @@ class RealBackend final : public Backend {
   BOOL GetClientRect(HWND hwnd, LPRECT rect) override;
   int MapWindowPoints(HWND from, HWND to, LPPOINT points, UINT count) override;
   BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint) override;
-  BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy,
-                    UINT flags) override;
+  BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags) override;
   HDWP BeginDeferWindowPos(int count) override;
   HDWP DeferWindowPos(HDWP info, HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy,
                       UINT flags) override;
@@ -57,8 +56,7 @@ class RealBackend final : public Backend {
 
   LONG_PTR GetWindowLongPtrW(HWND hwnd, int index) override;
   LONG_PTR SetWindowLongPtrW(HWND hwnd, int index, LONG_PTR value) override;
-  LRESULT CallWindowProcW(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wParam,
-                          LPARAM lParam) override;
+  LRESULT CallWindowProcW(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
   LRESULT DefWindowProcW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
   LRESULT SendMessageW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
   BOOL SetWindowTextW(HWND hwnd, LPCWSTR text) override;

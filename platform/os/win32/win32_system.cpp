@@ -13,18 +13,28 @@ RealBackend::RealBackend() = default;
 
 RealBackend::RealBackend(std::wstring dwmLibrary) : dwm_(std::move(dwmLibrary)) {}
 
-int RealBackend::GetSystemMetrics(int index) { return ::GetSystemMetrics(index); }
-HDC RealBackend::GetDC(HWND hwnd) { return ::GetDC(hwnd); }
-int RealBackend::ReleaseDC(HWND hwnd, HDC dc) { return ::ReleaseDC(hwnd, dc); }
+int RealBackend::GetSystemMetrics(int index) {
+  return ::GetSystemMetrics(index);
+}
+HDC RealBackend::GetDC(HWND hwnd) {
+  return ::GetDC(hwnd);
+}
+int RealBackend::ReleaseDC(HWND hwnd, HDC dc) {
+  return ::ReleaseDC(hwnd, dc);
+}
 
-int RealBackend::GetDeviceCaps(HDC dc, int index) { return ::GetDeviceCaps(dc, index); }
+int RealBackend::GetDeviceCaps(HDC dc, int index) {
+  return ::GetDeviceCaps(dc, index);
+}
 
 HFONT RealBackend::CreateFontIndirectW(const LOGFONTW* logFont) {
   if (logFont == nullptr) return RefuseNull<HFONT>(nullptr);
   return ::CreateFontIndirectW(logFont);
 }
 
-BOOL RealBackend::DeleteObject(HGDIOBJ object) { return ::DeleteObject(object); }
+BOOL RealBackend::DeleteObject(HGDIOBJ object) {
+  return ::DeleteObject(object);
+}
 
 int RealBackend::GetObjectW(HANDLE object, int size, LPVOID buffer) {
   return ::GetObjectW(object, size, buffer);
@@ -39,8 +49,7 @@ HRESULT RealBackend::DwmIsCompositionEnabled(BOOL* enabled) {
   return dwm_.IsCompositionEnabled(enabled);
 }
 
-HRESULT RealBackend::DwmGetWindowAttribute(HWND hwnd, DWORD attribute, PVOID value,
-                                           DWORD size) {
+HRESULT RealBackend::DwmGetWindowAttribute(HWND hwnd, DWORD attribute, PVOID value, DWORD size) {
   return dwm_.GetWindowAttribute(hwnd, attribute, value, size);
 }
 
@@ -49,9 +58,15 @@ int RealBackend::GetLocaleInfoA(LCID locale, LCTYPE type, LPSTR data, int size) 
   return ::GetLocaleInfoA(locale, type, data, size);
 }
 
-int RealBackend::lstrcmpA(LPCSTR a, LPCSTR b) { return ::lstrcmpA(a, b); }
-DWORD RealBackend::GetLastError() { return ::GetLastError(); }
-void RealBackend::SetLastError(DWORD error) { ::SetLastError(error); }
+int RealBackend::lstrcmpA(LPCSTR a, LPCSTR b) {
+  return ::lstrcmpA(a, b);
+}
+DWORD RealBackend::GetLastError() {
+  return ::GetLastError();
+}
+void RealBackend::SetLastError(DWORD error) {
+  ::SetLastError(error);
+}
 
 HINSTANCE RealBackend::GetModuleHandleW(LPCWSTR moduleName) {
   return ::GetModuleHandleW(moduleName);

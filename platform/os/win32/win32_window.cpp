@@ -14,16 +14,22 @@ BOOL RealBackend::UnregisterClassW(LPCWSTR className, HINSTANCE instance) {
   return ::UnregisterClassW(className, instance);
 }
 
-HWND RealBackend::CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName,
-                                  DWORD style, int x, int y, int width, int height, HWND parent,
-                                  HMENU menu, HINSTANCE instance, LPVOID param) {
-  return ::CreateWindowExW(exStyle, className, windowName, style, x, y, width, height, parent,
-                           menu, instance, param);
+HWND RealBackend::CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style,
+                                  int x, int y, int width, int height, HWND parent, HMENU menu,
+                                  HINSTANCE instance, LPVOID param) {
+  return ::CreateWindowExW(exStyle, className, windowName, style, x, y, width, height, parent, menu,
+                           instance, param);
 }
 
-BOOL RealBackend::DestroyWindow(HWND hwnd) { return ::DestroyWindow(hwnd); }
-BOOL RealBackend::IsWindow(HWND hwnd) { return ::IsWindow(hwnd); }
-HWND RealBackend::GetParent(HWND hwnd) { return ::GetParent(hwnd); }
+BOOL RealBackend::DestroyWindow(HWND hwnd) {
+  return ::DestroyWindow(hwnd);
+}
+BOOL RealBackend::IsWindow(HWND hwnd) {
+  return ::IsWindow(hwnd);
+}
+HWND RealBackend::GetParent(HWND hwnd) {
+  return ::GetParent(hwnd);
+}
 
 BOOL RealBackend::GetWindowRect(HWND hwnd, LPRECT rect) {
   if (rect == nullptr) return RefuseNull<BOOL>(FALSE);
@@ -49,20 +55,34 @@ BOOL RealBackend::SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx
   return ::SetWindowPos(hwnd, insertAfter, x, y, cx, cy, flags);
 }
 
-HDWP RealBackend::BeginDeferWindowPos(int count) { return ::BeginDeferWindowPos(count); }
+HDWP RealBackend::BeginDeferWindowPos(int count) {
+  return ::BeginDeferWindowPos(count);
+}
 
 HDWP RealBackend::DeferWindowPos(HDWP info, HWND hwnd, HWND insertAfter, int x, int y, int cx,
                                  int cy, UINT flags) {
   return ::DeferWindowPos(info, hwnd, insertAfter, x, y, cx, cy, flags);
 }
 
-BOOL RealBackend::EndDeferWindowPos(HDWP info) { return ::EndDeferWindowPos(info); }
+BOOL RealBackend::EndDeferWindowPos(HDWP info) {
+  return ::EndDeferWindowPos(info);
+}
 
-BOOL RealBackend::ShowWindow(HWND hwnd, int cmdShow) { return ::ShowWindow(hwnd, cmdShow); }
-BOOL RealBackend::IsWindowVisible(HWND hwnd) { return ::IsWindowVisible(hwnd); }
-BOOL RealBackend::IsZoomed(HWND hwnd) { return ::IsZoomed(hwnd); }
-BOOL RealBackend::IsIconic(HWND hwnd) { return ::IsIconic(hwnd); }
-BOOL RealBackend::LockWindowUpdate(HWND hwnd) { return ::LockWindowUpdate(hwnd); }
+BOOL RealBackend::ShowWindow(HWND hwnd, int cmdShow) {
+  return ::ShowWindow(hwnd, cmdShow);
+}
+BOOL RealBackend::IsWindowVisible(HWND hwnd) {
+  return ::IsWindowVisible(hwnd);
+}
+BOOL RealBackend::IsZoomed(HWND hwnd) {
+  return ::IsZoomed(hwnd);
+}
+BOOL RealBackend::IsIconic(HWND hwnd) {
+  return ::IsIconic(hwnd);
+}
+BOOL RealBackend::LockWindowUpdate(HWND hwnd) {
+  return ::LockWindowUpdate(hwnd);
+}
 
 BOOL RealBackend::RedrawWindow(HWND hwnd, const RECT* update, HRGN region, UINT flags) {
   return ::RedrawWindow(hwnd, update, region, flags);
@@ -89,13 +109,17 @@ LRESULT RealBackend::SendMessageW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPa
   return ::SendMessageW(hwnd, msg, wParam, lParam);
 }
 
-BOOL RealBackend::SetWindowTextW(HWND hwnd, LPCWSTR text) { return ::SetWindowTextW(hwnd, text); }
+BOOL RealBackend::SetWindowTextW(HWND hwnd, LPCWSTR text) {
+  return ::SetWindowTextW(hwnd, text);
+}
 
 int RealBackend::GetWindowTextW(HWND hwnd, LPWSTR buffer, int maxCount) {
   if (buffer == nullptr && maxCount > 0) return RefuseNull<int>(0);
   return ::GetWindowTextW(hwnd, buffer, maxCount);
 }
 
-int RealBackend::GetWindowTextLengthW(HWND hwnd) { return ::GetWindowTextLengthW(hwnd); }
+int RealBackend::GetWindowTextLengthW(HWND hwnd) {
+  return ::GetWindowTextLengthW(hwnd);
+}
 
 }  // namespace ampliform::os::win32

@@ -43,7 +43,8 @@ int main() {
             << " backend: OkButton at " << button.Left() << ',' << button.Top() << ' '
             << button.Width() << 'x' << button.Height() << " after " << passes << " passes\n";
   if (passes == 0) return Fail("no resize pass ran");
-  if (button.Left() != 200 || button.Top() != 200 || button.Width() != 160 || button.Height() != 48) {
+  if (button.Left() != 200 || button.Top() != 200 || button.Width() != 160 ||
+      button.Height() != 48) {
     return Fail("the button did not double with the client area");
   }
   return 0;
