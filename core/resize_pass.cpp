@@ -124,32 +124,44 @@ core::Scales TAmpliform::ResizeControls(unsigned ClientWidth, unsigned ClientHei
 
   SyncCtrls();
 
+  // The controls' windows move once, when the walk is done, and reads during
+  // the walk return the bounds they will take. The batch is opened before the
+  // form's font is set, so that the font the form passes on to its controls
+  // reaches their windows once, with their own changes, at the commit.
+  vcl::TBoundsBatch batch(*form);
+
   if (FResizeFont && !FNoResizeFntCtls->Contains(form->Name())) {
     form->Font().SetSize(core::ScaleFormFont(FOwnerFont->Size(), scales.f));
   }
 
   const WindowUpdateLock lock(FOwnerHandle);
-  // The controls' windows move once, when the walk is done; reads during the
-  // walk return the bounds they will take.
-  vcl::TBoundsBatch batch(*form);
-  const int count = form->ComponentCount();
-  for (int i = 0; i < count && i < form->ComponentCount(); ++i) {
-    auto* control = dynamic_cast<vcl::TControl*>(form->Components(i));
-    if (control == nullptr || FNoResizeCtls->Contains(control->Name())) continue;
-    const int index = IndexOfCtrl(control->Name());
-    if (index < 0) continue;
-    ScaleOneControl(*(*FCtrls)[index], *control, scales, true);
+  try {
+    const int count = form->ComponentCount();
+    for (int i = 0; i < count && i < form->ComponentCount(); ++i) {
+      auto* control = dynamic_cast<vcl::TControl*>(form->Components(i));
+      if (control == nullptr || FNoResizeCtls->Contains(control->Name())) continue;
+      const int index = IndexOfCtrl(control->Name());
+      if (index < 0) continue;
+      ScaleOneControl(*(*FCtrls)[index], *control, scales, true);
 
-    if (control->ComponentCount() > 0 && dynamic_cast<vcl::TFrame*>(control) != nullptr) {
-      const int childCount = control->ComponentCount();
-      for (int j = 0; j < childCount && j < control->ComponentCount(); ++j) {
-        auto* child = dynamic_cast<vcl::TControl*>(control->Components(j));
-        if (child == nullptr || FNoResizeCtls->Contains(child->Name())) continue;
-        const int childIndex = IndexOfChildCtrl(control->Name(), child->Name());
-        if (childIndex < 0) continue;
-        ScaleOneControl(*(*FChildCtrls)[childIndex], *child, scales, false);
+      if (control->ComponentCount() > 0 && dynamic_cast<vcl::TFrame*>(control) != nullptr) {
+        const int childCount = control->ComponentCount();
+        for (int j = 0; j < childCount && j < control->ComponentCount(); ++j) {
+          auto* child = dynamic_cast<vcl::TControl*>(control->Components(j));
+          if (child == nullptr || FNoResizeCtls->Contains(child->Name())) continue;
+          const int childIndex = IndexOfChildCtrl(control->Name(), child->Name());
+          if (childIndex < 0) continue;
+          ScaleOneControl(*(*FChildCtrls)[childIndex], *child, scales, false);
+        }
       }
     }
+  } catch (...) {
+    // What was set is still applied, while drawing is locked.
+    try {
+      batch.Commit();
+    } catch (...) {  // the original failure is the one that matters
+    }
+    throw;
   }
   batch.Commit();
   return scales;
