@@ -1,24 +1,13 @@
 // UTF-8 decoding and encoding for the class library's text handling (name
-// comparison, form-file strings). Strict: overlong forms, surrogates and
-// values above U+10FFFF are invalid.
+// comparison, form-file strings): the OS layer's strict implementation.
 #pragma once
 
-#include <cstddef>
-#include <string>
-#include <string_view>
+#include "platform/os/utf8.h"
 
 namespace ampliform::vcl::utf8 {
 
-// Decodes the code point at text[pos]; on success advances pos past it and
-// returns true, otherwise leaves pos unchanged and returns false.
-bool Decode(std::string_view text, std::size_t& pos, char32_t& codePoint);
-
-// Appends the UTF-8 form of a valid code point.
-void Append(std::string& out, char32_t codePoint);
-
-// True for a byte that continues a multi-byte sequence (10xxxxxx).
-inline bool IsContinuation(unsigned char byte) {
-  return (byte & 0xC0) == 0x80;
-}
+using os::utf8::Append;
+using os::utf8::Decode;
+using os::utf8::IsContinuation;
 
 }  // namespace ampliform::vcl::utf8

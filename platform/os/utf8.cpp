@@ -1,7 +1,7 @@
 // Strict UTF-8 decoding and encoding.
-#include "platform/classlib/utf8.h"
+#include "platform/os/utf8.h"
 
-namespace ampliform::vcl::utf8 {
+namespace ampliform::os::utf8 {
 
 bool Decode(std::string_view text, std::size_t& pos, char32_t& codePoint) {
   if (pos >= text.size()) return false;
@@ -59,4 +59,4 @@ void Append(std::string& out, char32_t cp) {
   }
 }
 
-}  // namespace ampliform::vcl::utf8
+}  // namespace ampliform::os::utf8
