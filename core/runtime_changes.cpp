@@ -1,7 +1,6 @@
 // Keeping the records in step with controls created or destroyed at run time.
 #include <cstdio>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "Ampliform.h"
 
@@ -17,6 +16,34 @@ std::string GeneratedName(int counter) {
 
 bool StartsWithGeneratedPrefix(const std::string& text) {
   return text.rfind("AmplAdd", 0) == 0;
+}
+
+// The first control named exactly name among owner's first count components.
+// Names are unique within an owner (letter case aside), so the owner's name
+// index gives the only candidate; unnamed components, and a count below the
+// owner's, need a scan.
+vcl::TControl* FirstControlNamed(const vcl::TComponent& owner, const std::string& name, int count) {
+  if (!name.empty() && count >= owner.ComponentCount()) {
+    auto* control = dynamic_cast<vcl::TControl*>(owner.FindComponent(name));
+    return control != nullptr && control->Name() == name ? control : nullptr;
+  }
+  for (int i = 0; i < count && i < owner.ComponentCount(); ++i) {
+    auto* control = dynamic_cast<vcl::TControl*>(owner.Components(i));
+    if (control != nullptr && control->Name() == name) return control;
+  }
+  return nullptr;
+}
+
+// True when one of owner's components, controls or not, is named exactly name.
+bool OwnsComponentNamed(const vcl::TComponent& owner, const std::string& name) {
+  if (!name.empty()) {
+    const vcl::TComponent* c = owner.FindComponent(name);
+    return c != nullptr && c->Name() == name;
+  }
+  for (int i = 0; i < owner.ComponentCount(); ++i) {
+    if (owner.Components(i)->Name().empty()) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -90,15 +117,6 @@ void TAmpliform::DeleteGoneCtrls(int Count, int ChildCount) {
   if (Count == 0) Count = owner->ComponentCount();
   if (ChildCount == 0) ChildCount = CountChildComponents();
 
-  // The first control of each name among the owner's first Count components,
-  // found once instead of by a scan per record.
-  std::unordered_map<std::string, vcl::TControl*> controlsByName;
-  controlsByName.reserve(static_cast<std::size_t>(Count));
-  for (int i = 0; i < Count && i < owner->ComponentCount(); ++i) {
-    if (auto* control = dynamic_cast<vcl::TControl*>(owner->Components(i))) {
-      controlsByName.try_emplace(control->Name(), control);
-    }
-  }
   const auto childGroups = FChildCtrls->GroupByParent();
   const auto childrenOf = [&](const std::string& parentName) -> const std::vector<int>* {
     const auto it = childGroups.find(parentName);
@@ -108,8 +126,8 @@ void TAmpliform::DeleteGoneCtrls(int Count, int ChildCount) {
   const int records = FCtrls->Count();
   for (int r = 0; r < records; ++r) {
     TCtrlInfo& rec = *(*FCtrls)[r];
-    const auto found = controlsByName.find(rec.Name);
-    if (found == controlsByName.end()) {
+    vcl::TControl* const found = FirstControlNamed(*owner, rec.Name, Count);
+    if (found == nullptr) {
       if (rec.ChildCtlCnt > 0) {
         if (const auto* group = childrenOf(rec.Name)) {
           for (const int c : *group) {
@@ -120,15 +138,13 @@ void TAmpliform::DeleteGoneCtrls(int Count, int ChildCount) {
       FCtrls->DisposeAt(r);
       continue;
     }
-    vcl::TControl* frame = found->second;
+    vcl::TControl* frame = found;
     if (frame->ComponentCount() == 0 || dynamic_cast<vcl::TFrame*>(frame) == nullptr) continue;
     const auto* group = childrenOf(frame->Name());
     if (group == nullptr) continue;
-    std::unordered_set<std::string> present;
-    for (int k = 0; k < frame->ComponentCount(); ++k) present.insert(frame->Components(k)->Name());
     for (const int c : *group) {
       if (FChildCtrls->IsNil(c)) continue;
-      if (!present.contains((*FChildCtrls)[c]->Name)) {
+      if (!OwnsComponentNamed(*frame, (*FChildCtrls)[c]->Name)) {
         FChildCtrls->DisposeAt(c);
         if (rec.ChildCtlCnt > 0) --rec.ChildCtlCnt;
       }

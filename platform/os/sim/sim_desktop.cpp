@@ -42,14 +42,36 @@ Desktop::Key Desktop::NewHandle() {
   return key;
 }
 
+namespace {
+
+// The slot of a handle number, or windowSlots.size() for one that no window
+// can have.
+std::size_t SlotOf(std::uintptr_t key, std::size_t slots) {
+  if (key < kFirstHandle || (key - kFirstHandle) % kHandleStep != 0) return slots;
+  const std::uintptr_t slot = (key - kFirstHandle) / kHandleStep;
+  return slot < slots ? static_cast<std::size_t>(slot) : slots;
+}
+
+}  // namespace
+
+void Desktop::IndexWindow(Key key, Window* window) {
+  const std::uintptr_t slot = (key - kFirstHandle) / kHandleStep;
+  if (window == nullptr) {
+    if (slot < windowSlots_.size()) windowSlots_[static_cast<std::size_t>(slot)] = nullptr;
+    return;
+  }
+  if (slot >= windowSlots_.size()) windowSlots_.resize(static_cast<std::size_t>(slot) + 1, nullptr);
+  windowSlots_[static_cast<std::size_t>(slot)] = window;
+}
+
 Window* Desktop::Find(HWND hwnd) {
-  const auto it = windows_.find(KeyOf(hwnd));
-  return it == windows_.end() ? nullptr : it->second.get();
+  const std::size_t slot = SlotOf(KeyOf(hwnd), windowSlots_.size());
+  return slot < windowSlots_.size() ? windowSlots_[slot] : nullptr;
 }
 
 const Window* Desktop::Find(HWND hwnd) const {
-  const auto it = windows_.find(KeyOf(hwnd));
-  return it == windows_.end() ? nullptr : it->second.get();
+  const std::size_t slot = SlotOf(KeyOf(hwnd), windowSlots_.size());
+  return slot < windowSlots_.size() ? windowSlots_[slot] : nullptr;
 }
 
 BOOL Desktop::FailWindow() {

@@ -264,6 +264,8 @@ class Desktop final : public Backend {
   // Handles and lookups.
   Key NewHandle();
   Window* Find(HWND hwnd);
+  // Enters (or, with nullptr, removes) the window of key in windowSlots_.
+  void IndexWindow(Key key, Window* window);
   const Window* Find(HWND hwnd) const;
   WindowClass* FindClass(LPCWSTR className);
   BOOL FailWindow();  // ERROR_INVALID_WINDOW_HANDLE, FALSE
@@ -318,6 +320,9 @@ class Desktop final : public Backend {
   };
 
   std::unordered_map<Key, std::unique_ptr<Window>> windows_;
+  // The windows by handle number, for lookups without hashing: handles are
+  // handed out in steps and never reused, so a handle's number is its slot.
+  std::vector<Window*> windowSlots_;
   std::deque<HWND> topLevel_;  // z-order, topmost first
   std::map<Key, DeferList> defers_;
   std::map<Key, LOGFONTW> fonts_;

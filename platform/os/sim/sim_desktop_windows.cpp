@@ -84,7 +84,9 @@ HWND Desktop::Create(DWORD exStyle, WindowClass& cls, LPCWSTR windowName, DWORD 
   window->restoreRect = window->rect;
   window->sizeMessagesPending = !child;
   const HWND owner = window->owner;
+  Window* created = window.get();
   windows_.emplace(KeyOf(hwnd), std::move(window));
+  IndexWindow(KeyOf(hwnd), created);
   std::deque<HWND>& siblings = child ? Find(parent)->children : topLevel_;
   siblings.push_front(hwnd);
   if (owner != nullptr) Find(owner)->owned.push_back(hwnd);
@@ -239,6 +241,7 @@ void Desktop::EraseSubtree(HWND hwnd) {
     }
   }
   if (lockHolder_ == hwnd) lockHolder_ = nullptr;
+  IndexWindow(KeyOf(hwnd), nullptr);
   windows_.erase(KeyOf(hwnd));
 }
 
