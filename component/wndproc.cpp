@@ -60,7 +60,7 @@ struct TAmpliformRouting {
     }
   }
 
-  static void Report(std::uint64_t serial, std::exception_ptr error) {
+  static void Report(std::uint64_t serial, const std::exception_ptr& error) {
     TAmpliform* alive = registry::FindBySerial(serial);
     if (alive == nullptr || !alive->OnRoutingError) return;
     try {

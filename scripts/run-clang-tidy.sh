@@ -5,6 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 [ -f build/native/compile_commands.json ] || cmake --preset native >/dev/null
-mapfile -t files < <(git ls-files 'core/*.cpp' 'geometry/*.cpp' 'component/*.cpp' 'platform/classlib/*.cpp' 'platform/os/*.cpp' 'platform/os/sim/*.cpp')
+# The Windows backend is left out: it only compiles against the Windows headers.
+mapfile -t files < <(git ls-files ':(glob)core/*.cpp' ':(glob)geometry/*.cpp' ':(glob)component/*.cpp' \
+  ':(glob)platform/classlib/*.cpp' ':(glob)platform/os/*.cpp' ':(glob)platform/os/sim/*.cpp')
 jobs=$(nproc 2>/dev/null || echo 2)
-printf '%s\n' "${files[@]}" | xargs -P "$jobs" -n 4 clang-tidy -p build/native --quiet
+printf '%s\n' "${files[@]}" | xargs -P "$jobs" -n 4 clang-tidy -p build/native --quiet --warnings-as-errors='*'

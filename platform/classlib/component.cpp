@@ -47,7 +47,11 @@ void TComponent::DestroyComponents() {
     components_.pop_back();
     UnindexName(last.get());
     last->held_ = false;
+    // During this component's own destruction its own overrides are gone on
+    // purpose: only the base's field and notification handling applies.
+    // NOLINTNEXTLINE(clang-analyzer-optin.cplusplus.VirtualCall)
     if (!last->name_.empty()) SetFieldReference(last->name_, nullptr);
+    // NOLINTNEXTLINE(clang-analyzer-optin.cplusplus.VirtualCall)
     Notification(last.get(), opRemove);
     last.reset();
   }

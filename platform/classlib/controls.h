@@ -181,7 +181,7 @@ class TWinControl : public TControl {
  private:
   friend class TControl;
   friend class TBoundsBatch;
-  friend LRESULT CALLBACK WinControlWindowProc(HWND, UINT, WPARAM, LPARAM);
+  friend LRESULT CALLBACK WinControlWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 
   // Batching of moves (window_batch.cpp): true when a batch open above this
   // control took the bounds; the window moves when the batch commits.

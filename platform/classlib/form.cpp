@@ -59,7 +59,9 @@ const TClassInfo& TForm::StaticClassInfo() {
 TCustomForm::TCustomForm(TComponent* owner) : TWinControl(owner) {
   SetParentFont(false);
   SetCaptionFollowsName(true);
-  TControl::SetBounds(0, 0, kDefaultWidth, kDefaultHeight);
+  // Initial bounds: no window exists yet, nothing to move.
+  TControl::SetBounds(  // NOLINT(bugprone-parent-virtual-call)
+      0, 0, kDefaultWidth, kDefaultHeight);
 }
 
 TCustomForm::~TCustomForm() {

@@ -102,7 +102,7 @@ class FormReader {
     std::unique_ptr<TComponent> made = Create(*info, nullptr, h);
     std::unique_ptr<TForm> form(dynamic_cast<TForm*>(made.get()));
     if (!form) Fail(h.classPos, "Class " + h.className + " did not make a form");
-    made.release();  // now held by form
+    static_cast<void>(made.release());  // now held by form
     form->SetLoadingState(true);
     Rename(*form, h);
     created_.push_back({form.get(), h.objectPos});
@@ -189,7 +189,7 @@ class FormReader {
     return h;
   }
 
-  const TClassInfo* FindCreatable(const Header& h) const {
+  [[nodiscard]] const TClassInfo* FindCreatable(const Header& h) const {
     const TClassInfo* info = FindClass(h.className);
     if (info == nullptr) Fail(h.classPos, "Class " + h.className + " not found");
     if (!info->Create) Fail(h.classPos, "Class " + h.className + " cannot be created by name");

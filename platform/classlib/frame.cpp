@@ -13,7 +13,9 @@ const TClassInfo& TFrame::StaticClassInfo() {
 }
 
 TFrame::TFrame(TComponent* owner) : TWinControl(owner) {
-  TControl::SetBounds(0, 0, 320, 240);
+  // Initial bounds: no window exists yet, nothing to move.
+  TControl::SetBounds(  // NOLINT(bugprone-parent-virtual-call)
+      0, 0, 320, 240);
 }
 
 TFrame::~TFrame() {

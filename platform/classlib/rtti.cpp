@@ -36,6 +36,8 @@ std::vector<const TPropInfo*> GetPropList(const TClassInfo& info) {
   // A class that declares a property of its base again replaces the base's
   // entry in place (a form redeclares Width and Height as not stored).
   std::vector<const TPropInfo*> result;
+  // Base classes first.
+  // NOLINTNEXTLINE(modernize-loop-convert)
   for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
     for (const TPropInfo& p : (*it)->Props) {
       auto same = std::find_if(result.begin(), result.end(),
@@ -85,7 +87,7 @@ const TClassInfo* FindClass(std::string_view name) {
   return nullptr;
 }
 
-void RegisterComponents(const std::string& page, std::vector<const TClassInfo*> classes) {
+void RegisterComponents(const std::string& page, const std::vector<const TClassInfo*>& classes) {
   for (const TClassInfo* c : classes) {
     if (c == nullptr) throw EInvalidOperation("RegisterComponents: null class");
     RegisterClass(*c);

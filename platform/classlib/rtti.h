@@ -100,7 +100,7 @@ const TClassInfo* FindClass(std::string_view name);
 
 // The component palette: appends (page, class) for each class, in order, and
 // registers each class.
-void RegisterComponents(const std::string& page, std::vector<const TClassInfo*> classes);
+void RegisterComponents(const std::string& page, const std::vector<const TClassInfo*>& classes);
 const std::vector<std::pair<std::string, const TClassInfo*>>& PaletteEntries();
 
 // ---------------------------------------------------------------------------

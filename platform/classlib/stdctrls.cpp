@@ -33,7 +33,9 @@ const TClassInfo& TButton::StaticClassInfo() {
 
 TButton::TButton(TComponent* owner) : TWinControl(owner) {
   SetCaptionFollowsName(true);
-  TControl::SetBounds(0, 0, 75, 25);
+  // Initial bounds: no window exists yet, nothing to move.
+  TControl::SetBounds(  // NOLINT(bugprone-parent-virtual-call)
+      0, 0, 75, 25);
 }
 
 void TButton::CreateParams(TCreateParams& params) const {
@@ -50,7 +52,9 @@ const TClassInfo& TEdit::StaticClassInfo() {
 
 TEdit::TEdit(TComponent* owner) : TWinControl(owner) {
   SetCaptionFollowsName(true);
-  TControl::SetBounds(0, 0, 121, 21);
+  // Initial bounds: no window exists yet, nothing to move.
+  TControl::SetBounds(  // NOLINT(bugprone-parent-virtual-call)
+      0, 0, 121, 21);
 }
 
 void TEdit::CreateParams(TCreateParams& params) const {
@@ -67,7 +71,9 @@ const TClassInfo& TLabel::StaticClassInfo() {
 
 TLabel::TLabel(TComponent* owner) : TWinControl(owner) {
   SetCaptionFollowsName(true);
-  TControl::SetBounds(0, 0, 65, 13);
+  // Initial bounds: no window exists yet, nothing to move.
+  TControl::SetBounds(  // NOLINT(bugprone-parent-virtual-call)
+      0, 0, 65, 13);
 }
 
 void TLabel::CreateParams(TCreateParams& params) const {
@@ -84,7 +90,9 @@ const TClassInfo& TPanel::StaticClassInfo() {
 
 TPanel::TPanel(TComponent* owner) : TWinControl(owner) {
   SetCaptionFollowsName(true);
-  TControl::SetBounds(0, 0, 185, 41);
+  // Initial bounds: no window exists yet, nothing to move.
+  TControl::SetBounds(  // NOLINT(bugprone-parent-virtual-call)
+      0, 0, 185, 41);
 }
 
 void TPanel::CreateParams(TCreateParams& params) const {
@@ -101,7 +109,9 @@ const TClassInfo& TShape::StaticClassInfo() {
 }
 
 TShape::TShape(TComponent* owner) : TGraphicControl(owner) {
-  TControl::SetBounds(0, 0, 65, 65);
+  // Initial bounds: no window exists yet, nothing to move.
+  TControl::SetBounds(  // NOLINT(bugprone-parent-virtual-call)
+      0, 0, 65, 65);
 }
 
 // --- TBoundLabel and TLabeledEdit --------------------------------------------

@@ -1,6 +1,8 @@
 // Case folding, case-blind comparison, Trim and TStringList.
 #include "platform/classlib/strings.h"
 
+#include <algorithm>
+
 #include <stdexcept>
 #include <string>
 
@@ -86,10 +88,7 @@ bool IsValidIdent(std::string_view name) {
   auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; };
   auto digit = [](char c) { return c >= '0' && c <= '9'; };
   if (!letter(name[0])) return false;
-  for (char c : name) {
-    if (!letter(c) && !digit(c)) return false;
-  }
-  return true;
+  return std::all_of(name.begin(), name.end(), [&](char c) { return letter(c) || digit(c); });
 }
 
 int TStringList::Add(std::string item) {

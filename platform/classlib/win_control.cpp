@@ -130,7 +130,8 @@ void TWinControl::CreateHandle() {
 }
 
 void TWinControl::CreateChildHandles() {
-  for (std::size_t i = 0; i < controls_.size(); ++i) {
+  // By index: creating a window may run code that parents or unparents controls.
+  for (std::size_t i = 0; i < controls_.size(); ++i) {  // NOLINT(modernize-loop-convert)
     if (auto* w = dynamic_cast<TWinControl*>(controls_[i]); w != nullptr && !w->HandleAllocated()) {
       w->CreateHandle();
     }
@@ -213,7 +214,7 @@ void TWinControl::ParentFontChanged() {
   // up once for all of them.
   const TFontKeepAlive sameFontForAll;
   // By index: a change handler may parent or unparent controls.
-  for (std::size_t i = 0; i < controls_.size(); ++i) {
+  for (std::size_t i = 0; i < controls_.size(); ++i) {  // NOLINT(modernize-loop-convert)
     if (controls_[i]->ParentFont()) controls_[i]->TakeParentFont();
   }
 }

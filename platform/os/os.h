@@ -278,7 +278,7 @@ inline BOOL OffsetRect(LPRECT r, int dx, int dy) {
 
 // Text at the Windows boundary is UTF-16; inside the system it is UTF-8.
 using WString = std::basic_string<WCHAR>;
-WString Utf8ToWide(std::string_view utf8);
+WString Utf8ToWide(std::string_view text);
 std::string WideToUtf8(const WCHAR* wide);
 std::string WideToUtf8(const WString& wide);
 

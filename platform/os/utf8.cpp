@@ -41,7 +41,8 @@ bool Decode(std::string_view text, std::size_t& pos, char32_t& codePoint) {
   return true;
 }
 
-void Append(std::string& out, char32_t cp) {
+void Append(std::string& out, char32_t codePoint) {
+  const char32_t cp = codePoint;
   if (cp < 0x80) {
     out += static_cast<char>(cp);
   } else if (cp < 0x800) {

@@ -39,7 +39,7 @@ ATOM Desktop::RegisterClassExW(const WNDCLASSEXW* wc) {
     return 0;
   }
   WString key = FoldClassName(WString(wc->lpszClassName));
-  if (classes_.count(key) != 0) {
+  if (classes_.contains(key)) {
     lastError_ = kErrorClassAlreadyExists;
     return 0;
   }

@@ -67,7 +67,7 @@ int Desktop::ReleaseDC(HWND hwnd, HDC dc) {
 
 int Desktop::GetDeviceCaps(HDC dc, int index) {
   Record("GetDeviceCaps", nullptr, {ArgOf(dc), index});
-  if (dcs_.count(KeyOf(dc)) == 0) return 0;
+  if (!dcs_.contains(KeyOf(dc))) return 0;
   switch (index) {
     case LOGPIXELSX:
       return settings_.dpiX;
