@@ -168,9 +168,15 @@ TEST_F(SubclassTest, FontAndRedrawStateAreKept) {
   LOGFONTW lf{};
   lf.lfHeight = -12;
   const HFONT font = os::CreateFontIndirectW(&lf);
-  EXPECT_EQ(os::SendMessageW(hwnd, WM_GETFONT, 0, 0), 0);
+  // A plain window's default handling keeps no font, as on Windows...
   os::SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
-  EXPECT_EQ(reinterpret_cast<HFONT>(os::SendMessageW(hwnd, WM_GETFONT, 0, 0)), font);
+  EXPECT_EQ(os::SendMessageW(hwnd, WM_GETFONT, 0, 0), 0);
+  // ...while a system control does.
+  const HWND button = os::CreateWindowExW(0, os::Utf8ToWide("BUTTON").c_str(), nullptr, WS_CHILD, 0,
+                                          0, 10, 10, hwnd, nullptr, nullptr, nullptr);
+  EXPECT_EQ(os::SendMessageW(button, WM_GETFONT, 0, 0), 0);
+  os::SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+  EXPECT_EQ(reinterpret_cast<HFONT>(os::SendMessageW(button, WM_GETFONT, 0, 0)), font);
 
   EXPECT_TRUE(desktop.RedrawEnabled(hwnd));
   os::SendMessageW(hwnd, WM_SETREDRAW, FALSE, 0);

@@ -10,6 +10,14 @@
 #include "platform/os/sim/sim_window.h"
 
 namespace ampliform::os::sim {
+namespace {
+
+// True for a window of one of the system control classes.
+bool KeepsFont(const Window& w) {
+  return w.windowClass != nullptr && IsSystemClassProc(w.windowClass->proc);
+}
+
+}  // namespace
 
 // Every message reaches a procedure through here, and is logged.
 LRESULT Desktop::Deliver(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -73,11 +81,13 @@ LRESULT Desktop::DefaultProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) 
     }
     case WM_GETTEXTLENGTH:
       return static_cast<LRESULT>(w->text.size());
+    // As on Windows, only the system controls (BUTTON, EDIT, STATIC) keep
+    // the font they are sent; a plain window's default handling ignores it.
     case WM_SETFONT:
-      w->font = reinterpret_cast<HFONT>(wParam);
+      if (KeepsFont(*w)) w->font = reinterpret_cast<HFONT>(wParam);
       return 0;
     case WM_GETFONT:
-      return reinterpret_cast<LRESULT>(w->font);
+      return KeepsFont(*w) ? reinterpret_cast<LRESULT>(w->font) : 0;
     case WM_SETREDRAW:
       w->redrawEnabled = wParam != 0;
       return 0;
