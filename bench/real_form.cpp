@@ -1,5 +1,7 @@
 #include "real_form.h"
 
+#include "form_layout.h"
+
 #include <string>
 
 #include "ampliform_peer.h"
@@ -7,18 +9,7 @@
 namespace ampliform::bench {
 namespace {
 
-constexpr int kDesignWidth = 640;
-constexpr int kDesignHeight = 480;
 constexpr int kFrameChildren = 3;
-
-template <class T>
-T& Place(vcl::TComponent& owner, vcl::TWinControl& parent, const std::string& name, int slot) {
-  auto& c = vcl::Make<T>(owner);
-  c.SetName(name);
-  c.SetParent(&parent);
-  c.SetBounds(8 + (slot % 20) * 30, 8 + (slot / 20 % 40) * 11, 28, 10);
-  return c;
-}
 
 }  // namespace
 

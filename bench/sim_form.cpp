@@ -1,23 +1,10 @@
 #include "sim_form.h"
 
+#include "form_layout.h"
+
 #include "ampliform_peer.h"
 
 namespace ampliform::bench {
-namespace {
-
-constexpr int kDesignWidth = 640;
-constexpr int kDesignHeight = 480;
-
-template <class T>
-T& Place(vcl::TComponent& owner, vcl::TWinControl& parent, const std::string& name, int slot) {
-  auto& c = vcl::Make<T>(owner);
-  c.SetName(name);
-  c.SetParent(&parent);
-  c.SetBounds(8 + (slot % 20) * 30, 8 + (slot / 20 % 40) * 11, 28, 10);
-  return c;
-}
-
-}  // namespace
 
 SimForm::SimForm(int n) {
   desktop_.SetMessageLogging(false);
