@@ -1,26 +1,59 @@
 #include "core/ctrl_records.h"
 
 namespace ampliform {
+namespace {
+
+std::uint64_t KeyHash(std::string_view parentName, std::string_view name) {
+  vcl::THashFeed feed;
+  feed.Add(parentName);
+  feed.Add(name);
+  return feed.Value();
+}
+
+std::uint64_t ParentHash(std::string_view parentName) {
+  vcl::THashFeed feed;
+  feed.Add(parentName);
+  return feed.Value();
+}
+
+}  // namespace
+
+int TParentGroups::First(std::string_view parentName) const {
+  const Group* group =
+      heads_.Find(ParentHash(parentName), [&](const Group& g) { return g.parentName == parentName; });
+  return group == nullptr ? -1 : group->first;
+}
 
 void TCtrlList::Add(std::unique_ptr<TCtrlInfo> info) {
-  const int position = Count();
-  firstByKey_[info->ParentName].try_emplace(info->Name, position);
   items_.push_back(std::move(info));
+  IndexAt(Count() - 1);
 }
 
 int TCtrlList::IndexOf(std::string_view parentName, std::string_view name) const {
-  const auto group = firstByKey_.find(parentName);
-  if (group == firstByKey_.end()) return -1;
-  const auto it = group->second.find(name);
-  return it == group->second.end() ? -1 : it->second;
+  const int* position = firstByKey_.Find(KeyHash(parentName, name), [&](int p) {
+    // A record disposed of since the index was built (before Pack) is none.
+    const TCtrlInfo* info = items_[static_cast<std::size_t>(p)].get();
+    return info != nullptr && info->Name == name && info->ParentName == parentName;
+  });
+  return position == nullptr ? -1 : *position;
 }
 
-std::unordered_map<std::string, std::vector<int>> TCtrlList::GroupByParent() const {
-  std::unordered_map<std::string, std::vector<int>> groups;
-  groups.reserve(items_.size());
+TParentGroups TCtrlList::GroupByParent() const {
+  TParentGroups groups;
+  groups.next_.assign(items_.size(), -1);
   for (int i = 0; i < Count(); ++i) {
-    if (items_[static_cast<std::size_t>(i)])
-      groups[items_[static_cast<std::size_t>(i)]->ParentName].push_back(i);
+    const TCtrlInfo* info = items_[static_cast<std::size_t>(i)].get();
+    if (info == nullptr) continue;
+    const std::uint64_t hash = ParentHash(info->ParentName);
+    auto* group = groups.heads_.Find(hash, [&](const TParentGroups::Group& g) {
+      return g.parentName == info->ParentName;
+    });
+    if (group == nullptr) {
+      groups.heads_.Insert(hash, TParentGroups::Group{info->ParentName, i, i});
+    } else {
+      groups.next_[static_cast<std::size_t>(group->last)] = i;
+      group->last = i;
+    }
   }
   return groups;
 }
@@ -38,15 +71,19 @@ void TCtrlList::Pack() {
 void TCtrlList::Clear() {
   for (auto& item : items_) item.reset();
   items_.clear();
-  firstByKey_.clear();
+  firstByKey_.Clear();
+}
+
+void TCtrlList::IndexAt(int position) {
+  const TCtrlInfo& info = *items_[static_cast<std::size_t>(position)];
+  if (IndexOf(info.ParentName, info.Name) >= 0) return;  // an earlier record keeps the key
+  firstByKey_.Insert(KeyHash(info.ParentName, info.Name), position);
 }
 
 void TCtrlList::Reindex() {
-  firstByKey_.clear();
-  for (int i = 0; i < Count(); ++i) {
-    const auto& info = items_[static_cast<std::size_t>(i)];
-    firstByKey_[info->ParentName].try_emplace(info->Name, i);
-  }
+  firstByKey_.Clear();
+  firstByKey_.Reserve(items_.size());
+  for (int i = 0; i < Count(); ++i) IndexAt(i);
 }
 
 }  // namespace ampliform

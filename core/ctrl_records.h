@@ -2,14 +2,13 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/classlib/classes.h"
+#include "platform/classlib/flat_index.h"
 
 namespace ampliform {
 
@@ -34,13 +33,24 @@ struct TCtrlInfo {
 };
 using PCtrlInfo = TCtrlInfo*;
 
-// Hashes std::string and std::string_view alike, so that lookups by a view
-// need no temporary string.
-struct TransparentStringHash {
-  using is_transparent = void;
-  std::size_t operator()(std::string_view text) const noexcept {
-    return std::hash<std::string_view>{}(text);
-  }
+// The positions of a record list's records grouped by their frame name, each
+// group in list order, as a snapshot taken when it was made.
+class TParentGroups {
+ public:
+  // Position of the first record of parentName's group, or -1.
+  [[nodiscard]] int First(std::string_view parentName) const;
+  // Position of the record after position in its group, or -1.
+  [[nodiscard]] int Next(int position) const { return next_[static_cast<std::size_t>(position)]; }
+
+ private:
+  friend class TCtrlList;
+  struct Group {
+    std::string parentName;  // a copy: records may be disposed meanwhile
+    int first = -1;
+    int last = -1;
+  };
+  vcl::TFlatIndex<Group> heads_;
+  std::vector<int> next_;
 };
 
 // An ordered list of records that owns them, with an index from key (frame
@@ -60,8 +70,8 @@ class TCtrlList {
   // Position of the first record with this key, or -1.
   [[nodiscard]] int IndexOf(std::string_view parentName, std::string_view name) const;
 
-  // Positions of the records grouped by ParentName, each group in list order.
-  [[nodiscard]] std::unordered_map<std::string, std::vector<int>> GroupByParent() const;
+  // The records' positions grouped by ParentName (nil placeholders left out).
+  [[nodiscard]] TParentGroups GroupByParent() const;
 
   // Disposes of the record at index and leaves a nil placeholder there.
   void DisposeAt(int index);
@@ -77,11 +87,13 @@ class TCtrlList {
 
  private:
   void Reindex();
-
-  using NameIndex = std::unordered_map<std::string, int, TransparentStringHash, std::equal_to<>>;
+  void IndexAt(int position);
 
   std::vector<std::unique_ptr<TCtrlInfo>> items_;
-  std::unordered_map<std::string, NameIndex, TransparentStringHash, std::equal_to<>> firstByKey_;
+  // Positions by key; only the first position of a key is entered. The
+  // index is rebuilt when positions change (Pack) and refers to the records
+  // for the keys, so that it stores no copy of a name.
+  vcl::TFlatIndex<int> firstByKey_;
 };
 
 }  // namespace ampliform

@@ -1,6 +1,5 @@
 // Keeping the records in step with controls created or destroyed at run time.
 #include <cstdio>
-#include <unordered_map>
 
 #include "Ampliform.h"
 
@@ -117,11 +116,7 @@ void TAmpliform::DeleteGoneCtrls(int Count, int ChildCount) {
   if (Count == 0) Count = owner->ComponentCount();
   if (ChildCount == 0) ChildCount = CountChildComponents();
 
-  const auto childGroups = FChildCtrls->GroupByParent();
-  const auto childrenOf = [&](const std::string& parentName) -> const std::vector<int>* {
-    const auto it = childGroups.find(parentName);
-    return it == childGroups.end() ? nullptr : &it->second;
-  };
+  const TParentGroups childGroups = FChildCtrls->GroupByParent();
 
   const int records = FCtrls->Count();
   for (int r = 0; r < records; ++r) {
@@ -129,10 +124,8 @@ void TAmpliform::DeleteGoneCtrls(int Count, int ChildCount) {
     vcl::TControl* const found = FirstControlNamed(*owner, rec.Name, Count);
     if (found == nullptr) {
       if (rec.ChildCtlCnt > 0) {
-        if (const auto* group = childrenOf(rec.Name)) {
-          for (const int c : *group) {
-            if (!FChildCtrls->IsNil(c)) FChildCtrls->DisposeAt(c);
-          }
+        for (int c = childGroups.First(rec.Name); c >= 0; c = childGroups.Next(c)) {
+          if (!FChildCtrls->IsNil(c)) FChildCtrls->DisposeAt(c);
         }
       }
       FCtrls->DisposeAt(r);
@@ -140,9 +133,7 @@ void TAmpliform::DeleteGoneCtrls(int Count, int ChildCount) {
     }
     vcl::TControl* frame = found;
     if (frame->ComponentCount() == 0 || dynamic_cast<vcl::TFrame*>(frame) == nullptr) continue;
-    const auto* group = childrenOf(frame->Name());
-    if (group == nullptr) continue;
-    for (const int c : *group) {
+    for (int c = childGroups.First(frame->Name()); c >= 0; c = childGroups.Next(c)) {
       if (FChildCtrls->IsNil(c)) continue;
       if (!OwnsComponentNamed(*frame, (*FChildCtrls)[c]->Name)) {
         FChildCtrls->DisposeAt(c);

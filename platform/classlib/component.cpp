@@ -66,18 +66,21 @@ TComponent* TComponent::Components(int index) const {
 
 TComponent* TComponent::OwnedNamed(std::string_view name) const {
   if (name.empty()) return nullptr;
-  const auto it = byName_.find(FoldedText(name));
-  return it == byName_.end() ? nullptr : it->second;
+  TComponent* const* found =
+      byName_.Find(FoldedHash(name), [&](const TComponent* c) { return SameText(c->name_, name); });
+  return found == nullptr ? nullptr : *found;
 }
 
 void TComponent::IndexName(TComponent* c) {
-  if (!c->name_.empty()) byName_.try_emplace(FoldedText(c->name_), c);
+  // The first component of a name keeps it, as a map's try_emplace would.
+  if (!c->name_.empty() && OwnedNamed(c->name_) == nullptr) {
+    byName_.Insert(FoldedHash(c->name_), c);
+  }
 }
 
 void TComponent::UnindexName(const TComponent* c) {
   if (c->name_.empty()) return;
-  const auto it = byName_.find(FoldedText(c->name_));
-  if (it != byName_.end() && it->second == c) byName_.erase(it);
+  byName_.Erase(FoldedHash(c->name_), [&](const TComponent* held) { return held == c; });
 }
 
 TComponent* TComponent::FindComponent(std::string_view name) const {

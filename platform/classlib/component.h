@@ -5,12 +5,12 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "platform/classlib/errors.h"
 #include "platform/classlib/filer.h"
+#include "platform/classlib/flat_index.h"
 #include "platform/classlib/rtti.h"
 
 namespace ampliform::vcl {
@@ -106,9 +106,9 @@ class TComponent : public TObject {
 
   TComponent* owner_;
   std::vector<std::unique_ptr<TComponent>> components_;
-  // Owned components by case-folded name, so that name checks on insert and
+  // Owned components by case-blind name, so that name checks on insert and
   // rename and FindComponent cost O(1) instead of a walk of the owned list.
-  std::unordered_map<std::string, TComponent*> byName_;
+  TFlatIndex<TComponent*> byName_;
   bool held_ = false;  // the owner's list holds this component
   std::string name_;
   TComponentState state_ = 0;

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/classlib/flat_index.h"
 #include "platform/classlib/utf8.h"
 
 namespace ampliform::vcl {
@@ -72,6 +73,13 @@ std::string FoldedText(std::string_view text) {
     }
   }
   return key;
+}
+
+std::uint64_t FoldedHash(std::string_view text) {
+  THashFeed feed;
+  std::size_t pos = 0;
+  while (pos < text.size()) feed.Add(NextUnit(text, pos));
+  return feed.Value();
 }
 
 std::string Trim(std::string_view text) {

@@ -2,6 +2,7 @@
 // component names and name lists, Trim, and TStringList.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,10 @@ bool SameText(std::string_view a, std::string_view b);
 // invalid bytes kept (marked). Two texts have equal keys exactly when
 // SameText holds for them.
 std::string FoldedText(std::string_view text);
+
+// A hash of the same key, made without building it: texts for which SameText
+// holds have equal hashes.
+std::uint64_t FoldedHash(std::string_view text);
 
 // Removes blanks and control characters (bytes <= ' ') at both ends.
 std::string Trim(std::string_view text);

@@ -64,6 +64,9 @@ TEST(SameTextTest, ComparesCaseBlindCodePointByCodePoint) {
   for (const TextPair& c : kCases) {
     EXPECT_EQ(vcl::SameText(c.a, c.b), c.same) << c.a << " vs " << c.b;
     EXPECT_EQ(vcl::SameText(c.b, c.a), c.same) << c.b << " vs " << c.a;
+    // The name indexes hash the folded text: equal texts share a hash, and
+    // the unequal ones here do not collide.
+    EXPECT_EQ(vcl::FoldedHash(c.a) == vcl::FoldedHash(c.b), c.same) << c.a << " vs " << c.b;
   }
 }
 

@@ -55,6 +55,39 @@ TEST(CtrlList, FirstMatchWinsAndPackKeepsOrder) {
   EXPECT_EQ(list.IndexOf({}, "B"), -1);
 }
 
+TEST(CtrlList, GroupsByFrameInListOrderAndSurviveDisposal) {
+  TCtrlList list;
+  const std::pair<const char*, const char*> records[] = {
+      {"F1", "A"}, {"F2", "A"}, {"F1", "B"}, {"F1", "A"}, {"F2", "C"}};
+  for (const auto& [frame, name] : records) {
+    auto r = std::make_unique<TCtrlInfo>();
+    r->ParentName = frame;
+    r->Name = name;
+    list.Add(std::move(r));
+  }
+  EXPECT_EQ(list.IndexOf("F1", "A"), 0);
+  EXPECT_EQ(list.IndexOf("F2", "A"), 1);
+  EXPECT_EQ(list.IndexOf("", "A"), -1);
+  const TParentGroups groups = list.GroupByParent();
+  const auto members = [&](const char* frame) {
+    std::vector<int> out;
+    for (int i = groups.First(frame); i >= 0; i = groups.Next(i)) out.push_back(i);
+    return out;
+  };
+  // Disposing of records while the groups are walked changes nothing in them.
+  list.DisposeAt(0);
+  list.DisposeAt(2);
+  EXPECT_EQ(members("F1"), (std::vector<int>{0, 2, 3}));
+  EXPECT_EQ(members("F2"), (std::vector<int>{1, 4}));
+  EXPECT_TRUE(members("F3").empty());
+  // Before Pack a disposed record is found no more; after it the duplicate
+  // that followed is the first of its key.
+  EXPECT_EQ(list.IndexOf("F1", "A"), -1);
+  list.Pack();
+  EXPECT_EQ(list.IndexOf("F1", "A"), 1);
+  EXPECT_EQ(list.IndexOf("F1", "B"), -1);
+}
+
 class RecordsTest : public CoreFormTest {};
 
 TEST_F(RecordsTest, RecordLookupIsExactWhileExclusionIsCaseBlind) {
