@@ -19,8 +19,8 @@ std::uint64_t ParentHash(std::string_view parentName) {
 }  // namespace
 
 int TParentGroups::First(std::string_view parentName) const {
-  const Group* group =
-      heads_.Find(ParentHash(parentName), [&](const Group& g) { return g.parentName == parentName; });
+  const Group* group = heads_.Find(ParentHash(parentName),
+                                   [&](const Group& g) { return g.parentName == parentName; });
   return group == nullptr ? -1 : group->first;
 }
 
@@ -45,9 +45,8 @@ TParentGroups TCtrlList::GroupByParent() const {
     const TCtrlInfo* info = items_[static_cast<std::size_t>(i)].get();
     if (info == nullptr) continue;
     const std::uint64_t hash = ParentHash(info->ParentName);
-    auto* group = groups.heads_.Find(hash, [&](const TParentGroups::Group& g) {
-      return g.parentName == info->ParentName;
-    });
+    auto* group = groups.heads_.Find(
+        hash, [&](const TParentGroups::Group& g) { return g.parentName == info->ParentName; });
     if (group == nullptr) {
       groups.heads_.Insert(hash, TParentGroups::Group{info->ParentName, i, i});
     } else {

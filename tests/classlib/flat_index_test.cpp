@@ -61,7 +61,8 @@ TEST(FlatIndexTest, AgreesWithAPlainListUnderInsertsAndRemovals) {
     }
     // Everything left is still found after all the shifting.
     for (const Entry& e : reference) {
-      const Entry* found = index.Find(hashFor(e.key), [&](const Entry& x) { return x.key == e.key; });
+      const Entry* found =
+          index.Find(hashFor(e.key), [&](const Entry& x) { return x.key == e.key; });
       ASSERT_NE(found, nullptr);
       EXPECT_EQ(found->id, e.id);
     }
