@@ -38,6 +38,14 @@ int TCtrlList::IndexOf(std::string_view parentName, std::string_view name) const
   return position == nullptr ? -1 : *position;
 }
 
+int TCtrlList::IndexOf(std::string_view parentName, std::string_view name, int hint) const {
+  if (!duplicateKeys_ && hint >= 0 && hint < Count()) {
+    const TCtrlInfo* info = items_[static_cast<std::size_t>(hint)].get();
+    if (info != nullptr && info->Name == name && info->ParentName == parentName) return hint;
+  }
+  return IndexOf(parentName, name);
+}
+
 TParentGroups TCtrlList::GroupByParent() const {
   TParentGroups groups;
   groups.next_.assign(items_.size(), -1);
@@ -71,16 +79,21 @@ void TCtrlList::Clear() {
   for (auto& item : items_) item.reset();
   items_.clear();
   firstByKey_.Clear();
+  duplicateKeys_ = false;
 }
 
 void TCtrlList::IndexAt(int position) {
   const TCtrlInfo& info = *items_[static_cast<std::size_t>(position)];
-  if (IndexOf(info.ParentName, info.Name) >= 0) return;  // an earlier record keeps the key
+  if (IndexOf(info.ParentName, info.Name) >= 0) {
+    duplicateKeys_ = true;  // an earlier record keeps the key
+    return;
+  }
   firstByKey_.Insert(KeyHash(info.ParentName, info.Name), position);
 }
 
 void TCtrlList::Reindex() {
   firstByKey_.Clear();
+  duplicateKeys_ = false;
   firstByKey_.Reserve(items_.size());
   for (int i = 0; i < Count(); ++i) IndexAt(i);
 }

@@ -15,7 +15,9 @@ namespace ampliform {
 // What the component remembers about one control. It refers to the control by
 // name only; the base bounds and the font snapshot are the values at scale 1.0.
 struct TCtrlInfo {
+  // The two parts of the key come first, where a lookup reads them.
   std::string Name;
+  std::string ParentName;  // child records only: the owning frame's name
   int Left = 0;
   int Top = 0;
   int Width = 0;
@@ -28,7 +30,6 @@ struct TCtrlInfo {
   std::unique_ptr<vcl::TFont> Font;  // nil when the class publishes no Font
   bool ParentFont = true;
   bool OrgParentFont = true;
-  std::string ParentName;  // child records only: the owning frame's name
   int ChildCtlCnt = 0;     // frame records only: components the frame owns
 };
 using PCtrlInfo = TCtrlInfo*;
@@ -69,6 +70,11 @@ class TCtrlList {
 
   // Position of the first record with this key, or -1.
   [[nodiscard]] int IndexOf(std::string_view parentName, std::string_view name) const;
+  // The same, trying position hint first: when no key is held twice, a
+  // record there with this key is the first one, and walks that meet the
+  // records in list order find each where the last one ended without a
+  // jump through the index.
+  [[nodiscard]] int IndexOf(std::string_view parentName, std::string_view name, int hint) const;
 
   // The records' positions grouped by ParentName (nil placeholders left out).
   [[nodiscard]] TParentGroups GroupByParent() const;
@@ -94,6 +100,24 @@ class TCtrlList {
   // index is rebuilt when positions change (Pack) and refers to the records
   // for the keys, so that it stores no copy of a name.
   vcl::TFlatIndex<int> firstByKey_;
+  bool duplicateKeys_ = false;  // some key is held by more than one record
+};
+
+// Looks up the records of controls met in list order: each lookup tries the
+// position after the record found last, and the index only when that is not
+// the one. The result is always that of TCtrlList::IndexOf.
+class TRecordCursor {
+ public:
+  explicit TRecordCursor(const TCtrlList& list) : list_(list) {}
+  [[nodiscard]] int IndexOf(std::string_view parentName, std::string_view name) {
+    const int found = list_.IndexOf(parentName, name, next_);
+    if (found >= 0) next_ = found + 1;
+    return found;
+  }
+
+ private:
+  const TCtrlList& list_;
+  int next_ = 0;
 };
 
 }  // namespace ampliform

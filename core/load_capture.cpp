@@ -107,17 +107,19 @@ void TAmpliform::Loaded() {
   const double h = correctBounds ? dw : 1.0;
   const double v = correctBounds ? dh : 1.0;
 
+  TRecordCursor records(*FCtrls);
+  TRecordCursor childRecords(*FChildCtrls);
   for (int i = 0; i < count; ++i) {
     auto* control = dynamic_cast<vcl::TControl*>(form->Components(i));
     if (control == nullptr || FNoResizeCtls->Contains(control->Name())) continue;
-    const int index = IndexOfCtrl(control->Name());
+    const int index = records.IndexOf({}, control->Name());
     if (index < 0) continue;
     CorrectControl(*control, *(*FCtrls)[index], h, v);
     if (control->ComponentCount() > 0 && dynamic_cast<vcl::TFrame*>(control) != nullptr) {
       for (int j = 0; j < control->ComponentCount(); ++j) {
         auto* child = dynamic_cast<vcl::TControl*>(control->Components(j));
         if (child == nullptr || FNoResizeCtls->Contains(child->Name())) continue;
-        const int childIndex = IndexOfChildCtrl(control->Name(), child->Name());
+        const int childIndex = childRecords.IndexOf(control->Name(), child->Name());
         if (childIndex >= 0) CorrectControl(*child, *(*FChildCtrls)[childIndex], h, v);
       }
     }

@@ -135,12 +135,14 @@ core::Scales TAmpliform::ResizeControls(unsigned ClientWidth, unsigned ClientHei
   }
 
   const WindowUpdateLock lock(FOwnerHandle);
+  TRecordCursor records(*FCtrls);
+  TRecordCursor childRecords(*FChildCtrls);
   try {
     const int count = form->ComponentCount();
     for (int i = 0; i < count && i < form->ComponentCount(); ++i) {
       auto* control = dynamic_cast<vcl::TControl*>(form->Components(i));
       if (control == nullptr || FNoResizeCtls->Contains(control->Name())) continue;
-      const int index = IndexOfCtrl(control->Name());
+      const int index = records.IndexOf({}, control->Name());
       if (index < 0) continue;
       ScaleOneControl(*(*FCtrls)[index], *control, scales, true);
 
@@ -149,7 +151,7 @@ core::Scales TAmpliform::ResizeControls(unsigned ClientWidth, unsigned ClientHei
         for (int j = 0; j < childCount && j < control->ComponentCount(); ++j) {
           auto* child = dynamic_cast<vcl::TControl*>(control->Components(j));
           if (child == nullptr || FNoResizeCtls->Contains(child->Name())) continue;
-          const int childIndex = IndexOfChildCtrl(control->Name(), child->Name());
+          const int childIndex = childRecords.IndexOf(control->Name(), child->Name());
           if (childIndex < 0) continue;
           ScaleOneControl(*(*FChildCtrls)[childIndex], *child, scales, false);
         }

@@ -1,4 +1,5 @@
 // Keeping the records in step with controls created or destroyed at run time.
+#include <algorithm>
 #include <cstdio>
 
 #include "Ampliform.h"
@@ -32,6 +33,35 @@ vcl::TControl* FirstControlNamed(const vcl::TComponent& owner, const std::string
   }
   return nullptr;
 }
+
+// FirstControlNamed for records met in the owner's list order: the control
+// is looked for first just after the one found last (a few places on, to
+// step over components that have no record), so that a walk over many
+// controls reads the owner's list in order instead of jumping through its
+// name index. Only a named control can be taken from there: its name is
+// unique, so it is the one the index would give.
+class TControlCursor {
+ public:
+  TControlCursor(const vcl::TComponent& owner, int count) : owner_(owner), count_(count) {}
+  vcl::TControl* Find(const std::string& name) {
+    if (!name.empty() && count_ >= owner_.ComponentCount()) {
+      const int end = std::min(next_ + kLookAhead, owner_.ComponentCount());
+      for (int i = next_; i < end; ++i) {
+        vcl::TComponent* c = owner_.Components(i);
+        if (c->Name() != name) continue;
+        next_ = i + 1;
+        return dynamic_cast<vcl::TControl*>(c);
+      }
+    }
+    return FirstControlNamed(owner_, name, count_);
+  }
+
+ private:
+  static constexpr int kLookAhead = 4;
+  const vcl::TComponent& owner_;
+  int count_;
+  int next_ = 0;
+};
 
 // True when one of owner's components, controls or not, is named exactly name.
 bool OwnsComponentNamed(const vcl::TComponent& owner, const std::string& name) {
@@ -90,19 +120,21 @@ void TAmpliform::AddNewCtrls(int Count, int ChildCount) {
   if (Count == 0) Count = owner->ComponentCount();
   if (ChildCount == 0) ChildCount = CountChildComponents();
 
+  TRecordCursor records(*FCtrls);
+  TRecordCursor childRecords(*FChildCtrls);
   for (int i = 0; i < Count && i < owner->ComponentCount(); ++i) {
     auto* control = dynamic_cast<vcl::TControl*>(owner->Components(i));
     if (control == nullptr) continue;
     // The exclusion and record tests use the name from before any renaming.
     if (FNoResizeCtls->Contains(control->Name())) continue;
-    if (IndexOfCtrl(control->Name()) >= 0) continue;
+    if (records.IndexOf({}, control->Name()) >= 0) continue;
     const bool isFrame = dynamic_cast<vcl::TFrame*>(control) != nullptr;
     const int n = isFrame ? control->ComponentCount() : 0;
     AddCtrlInfo(*control, {}, n);
     for (int j = 0; j < n && j < control->ComponentCount(); ++j) {
       auto* child = dynamic_cast<vcl::TControl*>(control->Components(j));
       if (child == nullptr || FNoResizeCtls->Contains(child->Name())) continue;
-      if (IndexOfChildCtrl(control->Name(), child->Name()) >= 0) continue;
+      if (childRecords.IndexOf(control->Name(), child->Name()) >= 0) continue;
       AddCtrlInfo(*child, control->Name(), 0);
     }
   }
@@ -118,10 +150,11 @@ void TAmpliform::DeleteGoneCtrls(int Count, int ChildCount) {
 
   const TParentGroups childGroups = FChildCtrls->GroupByParent();
 
+  TControlCursor controls(*owner, Count);
   const int records = FCtrls->Count();
   for (int r = 0; r < records; ++r) {
     TCtrlInfo& rec = *(*FCtrls)[r];
-    vcl::TControl* const found = FirstControlNamed(*owner, rec.Name, Count);
+    vcl::TControl* const found = controls.Find(rec.Name);
     if (found == nullptr) {
       if (rec.ChildCtlCnt > 0) {
         for (int c = childGroups.First(rec.Name); c >= 0; c = childGroups.Next(c)) {

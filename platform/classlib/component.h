@@ -104,14 +104,16 @@ class TComponent : public TObject {
   void IndexName(TComponent* c);
   void UnindexName(const TComponent* c);
 
-  TComponent* owner_;
+  // The name and the owned list come first: walks over many components read
+  // them (and the class) for each one, and they then share a cache line.
+  std::string name_;
   std::vector<std::unique_ptr<TComponent>> components_;
+  TComponent* owner_;
+  TComponentState state_ = 0;
+  bool held_ = false;  // the owner's list holds this component
   // Owned components by case-blind name, so that name checks on insert and
   // rename and FindComponent cost O(1) instead of a walk of the owned list.
   TFlatIndex<TComponent*> byName_;
-  bool held_ = false;  // the owner's list holds this component
-  std::string name_;
-  TComponentState state_ = 0;
 };
 
 // Constructs T(&owner, args...), inserts it into owner and returns it.
