@@ -30,7 +30,7 @@ struct TCtrlInfo {
   std::unique_ptr<vcl::TFont> Font;  // nil when the class publishes no Font
   bool ParentFont = true;
   bool OrgParentFont = true;
-  int ChildCtlCnt = 0;     // frame records only: components the frame owns
+  int ChildCtlCnt = 0;  // frame records only: components the frame owns
 };
 using PCtrlInfo = TCtrlInfo*;
 

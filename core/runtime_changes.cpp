@@ -34,35 +34,6 @@ vcl::TControl* FirstControlNamed(const vcl::TComponent& owner, const std::string
   return nullptr;
 }
 
-// FirstControlNamed for records met in the owner's list order: the control
-// is looked for first just after the one found last (a few places on, to
-// step over components that have no record), so that a walk over many
-// controls reads the owner's list in order instead of jumping through its
-// name index. Only a named control can be taken from there: its name is
-// unique, so it is the one the index would give.
-class TControlCursor {
- public:
-  TControlCursor(const vcl::TComponent& owner, int count) : owner_(owner), count_(count) {}
-  vcl::TControl* Find(const std::string& name) {
-    if (!name.empty() && count_ >= owner_.ComponentCount()) {
-      const int end = std::min(next_ + kLookAhead, owner_.ComponentCount());
-      for (int i = next_; i < end; ++i) {
-        vcl::TComponent* c = owner_.Components(i);
-        if (c->Name() != name) continue;
-        next_ = i + 1;
-        return dynamic_cast<vcl::TControl*>(c);
-      }
-    }
-    return FirstControlNamed(owner_, name, count_);
-  }
-
- private:
-  static constexpr int kLookAhead = 4;
-  const vcl::TComponent& owner_;
-  int count_;
-  int next_ = 0;
-};
-
 // True when one of owner's components, controls or not, is named exactly name.
 bool OwnsComponentNamed(const vcl::TComponent& owner, const std::string& name) {
   if (!name.empty()) {
@@ -74,6 +45,48 @@ bool OwnsComponentNamed(const vcl::TComponent& owner, const std::string& name) {
   }
   return false;
 }
+
+// Looks up owner's components for records met in the owner's list order:
+// a name is looked for first just after the component found last (a few
+// places on, to step over components that have no record), so that a walk
+// over many records reads the owner's list in order instead of jumping
+// through its name index. Only a name that is not empty can be taken from
+// there: it is unique in the owner, so it is the one the index would give.
+// The results are exactly those of the functions above.
+class TComponentCursor {
+ public:
+  explicit TComponentCursor(const vcl::TComponent& owner) : owner_(owner) {}
+
+  // FirstControlNamed(owner, name, count).
+  vcl::TControl* FirstControlNamed(const std::string& name, int count) {
+    if (count >= owner_.ComponentCount()) {
+      if (vcl::TComponent* c = Nearby(name)) return dynamic_cast<vcl::TControl*>(c);
+    }
+    return ampliform::FirstControlNamed(owner_, name, count);
+  }
+  // OwnsComponentNamed(owner, name).
+  bool OwnsComponentNamed(const std::string& name) {
+    return Nearby(name) != nullptr || ampliform::OwnsComponentNamed(owner_, name);
+  }
+
+ private:
+  static constexpr int kLookAhead = 4;
+
+  vcl::TComponent* Nearby(const std::string& name) {
+    if (name.empty()) return nullptr;
+    const int end = std::min(next_ + kLookAhead, owner_.ComponentCount());
+    for (int i = next_; i < end; ++i) {
+      vcl::TComponent* c = owner_.Components(i);
+      if (c->Name() != name) continue;
+      next_ = i + 1;
+      return c;
+    }
+    return nullptr;
+  }
+
+  const vcl::TComponent& owner_;
+  int next_ = 0;
+};
 
 }  // namespace
 
@@ -150,11 +163,11 @@ void TAmpliform::DeleteGoneCtrls(int Count, int ChildCount) {
 
   const TParentGroups childGroups = FChildCtrls->GroupByParent();
 
-  TControlCursor controls(*owner, Count);
+  TComponentCursor controls(*owner);
   const int records = FCtrls->Count();
   for (int r = 0; r < records; ++r) {
     TCtrlInfo& rec = *(*FCtrls)[r];
-    vcl::TControl* const found = controls.Find(rec.Name);
+    vcl::TControl* const found = controls.FirstControlNamed(rec.Name, Count);
     if (found == nullptr) {
       if (rec.ChildCtlCnt > 0) {
         for (int c = childGroups.First(rec.Name); c >= 0; c = childGroups.Next(c)) {
@@ -166,9 +179,10 @@ void TAmpliform::DeleteGoneCtrls(int Count, int ChildCount) {
     }
     vcl::TControl* frame = found;
     if (frame->ComponentCount() == 0 || dynamic_cast<vcl::TFrame*>(frame) == nullptr) continue;
+    TComponentCursor children(*frame);
     for (int c = childGroups.First(frame->Name()); c >= 0; c = childGroups.Next(c)) {
       if (FChildCtrls->IsNil(c)) continue;
-      if (!OwnsComponentNamed(*frame, (*FChildCtrls)[c]->Name)) {
+      if (!children.OwnsComponentNamed((*FChildCtrls)[c]->Name)) {
         FChildCtrls->DisposeAt(c);
         if (rec.ChildCtlCnt > 0) --rec.ChildCtlCnt;
       }

@@ -68,6 +68,10 @@ TEST(CtrlList, GroupsByFrameInListOrderAndSurviveDisposal) {
   EXPECT_EQ(list.IndexOf("F1", "A"), 0);
   EXPECT_EQ(list.IndexOf("F2", "A"), 1);
   EXPECT_EQ(list.IndexOf("", "A"), -1);
+  // A hint at a later record of a key held twice does not win over the first.
+  EXPECT_EQ(list.IndexOf("F1", "A", 3), 0);
+  EXPECT_EQ(list.IndexOf("F2", "C", 4), 4);
+  EXPECT_EQ(list.IndexOf("F2", "C", 99), 4);
   const TParentGroups groups = list.GroupByParent();
   const auto members = [&](const char* frame) {
     std::vector<int> out;

@@ -115,6 +115,55 @@ TEST_F(RuntimeChangesTest, FramesAndTheirChildren) {
   EXPECT_EQ(peer.ChildCtrls().Count(), 0);
 }
 
+// The walks look for each record's control next to the last one found; a
+// form whose list was reordered, thinned out and given a component of a
+// gone control's name must give the same records and bounds as lookups by
+// name would.
+TEST_F(RuntimeChangesTest, RecordsFollowTheControlsWhateverTheirOrderInTheList) {
+  auto& amp = Drop(640, 480);
+  TAmpliformTestPeer peer(amp);
+  std::vector<vcl::TControl*> controls;
+  for (int i = 0; i < 12; ++i) {
+    controls.push_back(&Add("A" + std::to_string(i), 10 + i * 20, 5 + i * 10, 16, 8));
+  }
+  auto& frame = Add<vcl::TFrame>("Frame1", 0, 300, 200, 100);
+  for (int k = 0; k < 5; ++k) Add(frame, frame, "K" + std::to_string(k), 2 + k * 30, 4, 20, 10);
+  amp.Loaded();
+
+  // Move A1, A5 and K0 to the end of their owners' lists, free A3, A8 and
+  // K2, and give a plain component the name of A3.
+  for (vcl::TControl* c : {controls[1], controls[5]}) {
+    form->InsertComponent(form->RemoveComponent(c));
+  }
+  frame.InsertComponent(frame.RemoveComponent(frame.Components(0)));
+  controls[3]->Free();
+  controls[8]->Free();
+  frame.FindComponent("K2")->Free();
+  vcl::Make<vcl::TComponent>(*form).SetName("A3");
+  amp.DynamicDelete();
+
+  std::vector<std::string> names;
+  for (int r = 0; r < peer.Ctrls().Count(); ++r) names.push_back(peer.Ctrls()[r]->Name);
+  EXPECT_EQ(names, (std::vector<std::string>{"A0", "A1", "A2", "A4", "A5", "A6", "A7", "A9", "A10",
+                                             "A11", "Frame1"}));
+  std::vector<std::string> children;
+  for (int r = 0; r < peer.ChildCtrls().Count(); ++r) {
+    children.push_back(peer.ChildCtrls()[r]->Name);
+  }
+  EXPECT_EQ(children, (std::vector<std::string>{"K0", "K1", "K3", "K4"}));
+
+  peer.ResizeControls(1280, 960);  // X = Y = 2
+  for (int i : {0, 1, 2, 4, 5, 6, 7, 9, 10, 11}) {
+    EXPECT_EQ(controls[static_cast<std::size_t>(i)]->Left(), 2 * (10 + i * 20)) << "A" << i;
+    EXPECT_EQ(controls[static_cast<std::size_t>(i)]->Top(), 2 * (5 + i * 10)) << "A" << i;
+  }
+  for (int k : {0, 1, 3, 4}) {
+    const auto* child = dynamic_cast<vcl::TControl*>(frame.FindComponent("K" + std::to_string(k)));
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(child->Left(), 2 * (2 + k * 30)) << "K" << k;
+  }
+}
+
 TEST_F(RuntimeChangesTest, SyncNeedsBothCountsToChangeAndTheSumDecides) {
   auto& amp = LoadedComponent();
   TAmpliformTestPeer peer(amp);
