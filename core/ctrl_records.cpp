@@ -66,13 +66,33 @@ TParentGroups TCtrlList::GroupByParent() const {
 }
 
 void TCtrlList::DisposeAt(int index) {
+  auto& item = items_[static_cast<std::size_t>(index)];
+  if (item == nullptr) return;
+  // While no key is held twice, the index forgets the record now and Pack
+  // need not look at the records again; otherwise a later record of the
+  // same key becomes the first, and Pack builds the index anew.
+  if (!duplicateKeys_) {
+    firstByKey_.Erase(KeyHash(item->ParentName, item->Name), [&](int p) { return p == index; });
+  }
   // The font snapshot goes with the record (unique_ptr members).
-  items_[static_cast<std::size_t>(index)].reset();
+  item.reset();
 }
 
 void TCtrlList::Pack() {
+  if (duplicateKeys_) {
+    std::erase(items_, nullptr);
+    Reindex();
+    return;
+  }
+  // The records after each removed one move up: renumber the index.
+  std::vector<int> moved(items_.size(), -1);
+  int kept = 0;
+  for (std::size_t i = 0; i < items_.size(); ++i) {
+    if (items_[i] != nullptr) moved[i] = kept++;
+  }
+  if (kept == Count()) return;
+  firstByKey_.ForEachValue([&](int& p) { p = moved[static_cast<std::size_t>(p)]; });
   std::erase(items_, nullptr);
-  Reindex();
 }
 
 void TCtrlList::Clear() {

@@ -95,6 +95,15 @@ class TFlatIndex {
     return true;
   }
 
+  // Calls change(value) for every entry, in no particular order; change may
+  // alter the value but not what the entry's hash was made from.
+  template <class Change>
+  void ForEachValue(Change&& change) {
+    for (auto& s : slots_) {
+      if (s.tag != 0) change(s.value);
+    }
+  }
+
   // Removes every entry and keeps the capacity.
   void Clear() {
     for (auto& s : slots_) s = Slot{};

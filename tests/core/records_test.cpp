@@ -92,6 +92,37 @@ TEST(CtrlList, GroupsByFrameInListOrderAndSurviveDisposal) {
   EXPECT_EQ(list.IndexOf("F1", "B"), -1);
 }
 
+TEST(CtrlList, PackRenumbersTheIndexOfUniqueKeys) {
+  TCtrlList list;
+  for (int i = 0; i < 200; ++i) {
+    auto r = std::make_unique<TCtrlInfo>();
+    r->Name = "C" + std::to_string(i);
+    r->ParentName = i % 2 == 0 ? "" : "F";
+    list.Add(std::move(r));
+  }
+  for (int i = 0; i < 200; i += 7) list.DisposeAt(i);
+  list.DisposeAt(7);  // twice: nothing more happens
+  list.Pack();
+  int expected = 0;
+  for (int i = 0; i < 200; ++i) {
+    const std::string name = "C" + std::to_string(i);
+    const char* frame = i % 2 == 0 ? "" : "F";
+    if (i % 7 == 0) {
+      EXPECT_EQ(list.IndexOf(frame, name), -1) << name;
+    } else {
+      ASSERT_EQ(list.IndexOf(frame, name), expected) << name;
+      EXPECT_EQ(list[expected]->Name, name);
+      ++expected;
+    }
+  }
+  EXPECT_EQ(list.Count(), expected);
+  // A record added after Pack takes the next position and is found there.
+  auto r = std::make_unique<TCtrlInfo>();
+  r->Name = "C0";
+  list.Add(std::move(r));
+  EXPECT_EQ(list.IndexOf("", "C0"), expected);
+}
+
 class RecordsTest : public CoreFormTest {};
 
 TEST_F(RecordsTest, RecordLookupIsExactWhileExclusionIsCaseBlind) {
