@@ -60,7 +60,6 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -74,6 +73,7 @@
 #include "platform/os/sim/sim_frame.h"
 #include "platform/os/sim/sim_minmax.h"
 #include "platform/os/sim/sim_settings.h"
+#include "platform/os/sim/sim_zorder.h"
 
 namespace ampliform::os::sim {
 
@@ -323,7 +323,7 @@ class Desktop final : public Backend {
   // The windows by handle number, for lookups without hashing: handles are
   // handed out in steps and never reused, so a handle's number is its slot.
   std::vector<Window*> windowSlots_;
-  std::deque<HWND> topLevel_;  // z-order, topmost first
+  ZOrder topLevel_;
   std::map<Key, DeferList> defers_;
   std::map<Key, LOGFONTW> fonts_;
   std::map<Key, HWND> dcs_;

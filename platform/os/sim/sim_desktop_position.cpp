@@ -126,7 +126,7 @@ BOOL Desktop::Position(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy
 }
 
 void Desktop::Reorder(Window& w, HWND insertAfter) {
-  std::deque<HWND>* siblings = &topLevel_;
+  ZOrder* siblings = &topLevel_;
   if (w.parent != nullptr) {
     Window* parent = Find(w.parent);
     if (parent == nullptr) return;
@@ -134,7 +134,6 @@ void Desktop::Reorder(Window& w, HWND insertAfter) {
   }
   const std::uintptr_t key = KeyOf(insertAfter);
   if (insertAfter == w.handle) return;
-  auto place = siblings->begin();
   if (key == kInsertTopmost || key == kInsertNoTopmost) {
     // One band only: topmost windows are marked but not kept apart.
     if (w.parent == nullptr) {
@@ -142,19 +141,16 @@ void Desktop::Reorder(Window& w, HWND insertAfter) {
           key == kInsertTopmost ? (w.exStyle | WS_EX_TOPMOST) : (w.exStyle & ~WS_EX_TOPMOST);
     }
   } else if (key != kInsertTop && key != kInsertBottom) {
-    if (std::find(siblings->begin(), siblings->end(), insertAfter) == siblings->end()) {
-      return;  // not a sibling: the order stays
-    }
+    if (!siblings->Contains(insertAfter)) return;  // not a sibling: the order stays
   }
-  siblings->erase(std::remove(siblings->begin(), siblings->end(), w.handle), siblings->end());
+  siblings->Remove(w.handle);
   if (key == kInsertBottom) {
-    place = siblings->end();
+    siblings->PushBottom(w.handle);
   } else if (!IsSpecialInsertAfter(insertAfter)) {
-    place = std::find(siblings->begin(), siblings->end(), insertAfter) + 1;
+    siblings->InsertBelow(insertAfter, w.handle);
   } else {
-    place = siblings->begin();
+    siblings->PushTop(w.handle);
   }
-  siblings->insert(place, w.handle);
 }
 
 LRESULT Desktop::DefaultWindowPosChanging(HWND hwnd, WINDOWPOS* pos) {

@@ -87,8 +87,8 @@ HWND Desktop::Create(DWORD exStyle, WindowClass& cls, LPCWSTR windowName, DWORD 
   Window* created = window.get();
   windows_.emplace(KeyOf(hwnd), std::move(window));
   IndexWindow(KeyOf(hwnd), created);
-  std::deque<HWND>& siblings = child ? Find(parent)->children : topLevel_;
-  siblings.push_front(hwnd);
+  ZOrder& siblings = child ? Find(parent)->children : topLevel_;
+  siblings.PushTop(hwnd);
   if (owner != nullptr) Find(owner)->owned.push_back(hwnd);
 
   if (UsesTrackSizes(actualStyle)) {
@@ -211,16 +211,12 @@ void Desktop::SendNcDestroyUp(HWND hwnd) {
 void Desktop::Erase(HWND hwnd) {
   Window* w = Find(hwnd);
   if (w == nullptr) return;
-  std::deque<HWND>* siblings = &topLevel_;
+  ZOrder* siblings = &topLevel_;
   if (w->parent != nullptr) {
     Window* parent = Find(w->parent);
     siblings = parent == nullptr ? nullptr : &parent->children;
   }
-  // Recent windows sit at the front, where the search starts.
-  if (siblings != nullptr) {
-    const auto it = std::find(siblings->begin(), siblings->end(), hwnd);
-    if (it != siblings->end()) siblings->erase(it);
-  }
+  if (siblings != nullptr) siblings->Remove(hwnd);
   EraseSubtree(hwnd);
 }
 

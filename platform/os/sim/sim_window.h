@@ -2,12 +2,12 @@
 // Internal to the desktop; other code reads them through Desktop's queries.
 #pragma once
 
-#include <deque>
 #include <optional>
 #include <vector>
 
 #include "platform/os/os.h"
 #include "platform/os/sim/sim_settings.h"
+#include "platform/os/sim/sim_zorder.h"
 
 namespace ampliform::os::sim {
 
@@ -39,8 +39,7 @@ struct Window {
   HWND parent = nullptr;    // set for child windows only
   HWND owner = nullptr;     // top-level windows: the owner, if any
   std::vector<HWND> owned;  // the windows this one owns, oldest first
-  // z-order, topmost first; a deque, as new windows go to the front.
-  std::deque<HWND> children;
+  ZOrder children;
   WNDPROC proc = nullptr;
   WString text;
   HFONT font = nullptr;
