@@ -1,5 +1,7 @@
 #include "core/ctrl_records.h"
 
+#include <algorithm>
+
 namespace ampliform {
 namespace {
 
@@ -84,13 +86,13 @@ void TCtrlList::Pack() {
     Reindex();
     return;
   }
+  if (std::find(items_.begin(), items_.end(), nullptr) == items_.end()) return;
   // The records after each removed one move up: renumber the index.
   std::vector<int> moved(items_.size(), -1);
   int kept = 0;
   for (std::size_t i = 0; i < items_.size(); ++i) {
     if (items_[i] != nullptr) moved[i] = kept++;
   }
-  if (kept == Count()) return;
   firstByKey_.ForEachValue([&](int& p) { p = moved[static_cast<std::size_t>(p)]; });
   std::erase(items_, nullptr);
 }

@@ -6,7 +6,10 @@
 # --benchmark_filter=... --benchmark_repetitions=3).
 #
 #   scripts/run-bench.sh [BUILD_DIR] [-- BENCHMARK FLAGS...]
-#       native binary (Google Benchmark), simulated desktop only
+#       native binary (Google Benchmark), simulated desktop only, pinned to
+#       one CPU as well, 5 repetitions of every benchmark in random order
+#       (so that a slow phase of a shared machine does not fall on one size
+#       only) and the median of each reported; flags given override these
 #   scripts/run-bench.sh --wine [BUILD_DIR] [-- BENCHMARK FLAGS...]
 #       ampliform-bench.exe from the MinGW build, run under Wine in a private
 #       Xvfb display, wine and wineserver pinned to one CPU (taskset -c
@@ -42,7 +45,8 @@ if $wine; then
 else
   cmake -S "$root" -B "$build" "${common[@]}" >/dev/null
   cmake --build "$build" --target ampliform-bench >/dev/null
-  "$build/bench/ampliform-bench" --benchmark_format=json "$@" >"$json"
+  taskset -c "${AMPLIFORM_BENCH_CPU:-1}" "$build/bench/ampliform-bench" --benchmark_format=json \
+    --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true "$@" >"$json"
 fi
 python3 - "$json" <<'PY'
 import json, sys, collections
@@ -64,6 +68,12 @@ for b in data["benchmarks"]:
     if b.get("run_type") == "aggregate" or n not in rows.get(name, {}):
         rows.setdefault(name, {})[n] = b["real_time"] * scale
 nan = float("nan")
+# Rows in a fixed order, whatever order the repetitions ran in.
+order = ["BM_ResizePass", "BM_Loaded", "BM_SyncCtrls", "BM_DynamicAdd", "BM_DynamicDelete",
+         "BM_RealPass", "BM_Bare4xSetWindowPos", "BM_Bare1xSetWindowPos", "BM_BareDeferWindowPos",
+         "BM_BareDeferRedrawOff"]
+rows = collections.OrderedDict(sorted(rows.items(),
+                                      key=lambda kv: order.index(kv[0]) if kv[0] in order else len(order)))
 for title, names, extra in (
         ("Simulated desktop", [k for k in rows if not k.startswith(("BM_Real", "BM_Bare"))], "10000/1000"),
         ("Real windows", [k for k in rows if k.startswith(("BM_Real", "BM_Bare"))], "pass/best bare")):
