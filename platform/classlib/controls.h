@@ -92,12 +92,14 @@ class TControl : public TComponent {
   friend class TWinControl;
   void OnFontChange();
 
+  // What a resize pass reads and sets comes first, the text last: on a form
+  // of thousands of controls a pass then touches fewer cache lines.
   TWinControl* parent_ = nullptr;
-  TFont font_;
+  Bounds bounds_;
   bool parentFont_ = true;
   bool takingParentFont_ = false;
   bool captionFollowsName_ = false;
-  Bounds bounds_;
+  TFont font_;
   std::string text_;
 };
 
@@ -210,17 +212,17 @@ class TWinControl : public TControl {
   void ParentFontChanged();
 
   WindowHandle window_;
+  TBoundsBatch* pendingBatch_ = nullptr;  // the batch holding this window's move
+  std::size_t pendingSlot_ = 0;
+  TBoundsBatch* hostedBatch_ = nullptr;  // the batch opened on this control
   // The font last sent to a window of the library's own classes (WM_SETFONT).
   HFONT windowFont_ = nullptr;
   // The font object this control last sent its window (any class). Fonts
   // are shared (font_cache.h), so a change that keeps the object sends
   // nothing.
   HFONT sentFont_ = nullptr;
-  std::vector<TControl*> controls_;
   bool destroyingWindow_ = false;
-  TBoundsBatch* hostedBatch_ = nullptr;   // the batch opened on this control
-  TBoundsBatch* pendingBatch_ = nullptr;  // the batch holding this window's move
-  std::size_t pendingSlot_ = 0;
+  std::vector<TControl*> controls_;
 };
 
 // The window procedure of the library's own window classes.

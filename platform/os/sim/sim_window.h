@@ -32,27 +32,29 @@ struct WindowClass {
 };
 
 struct Window {
+  // What moving, sizing and messaging a window read come first, so that they
+  // share few cache lines; the rest follows.
   HWND handle = nullptr;
   const WindowClass* windowClass = nullptr;
   DWORD style = 0;  // WS_VISIBLE, WS_MAXIMIZE and WS_MINIMIZE carry the state
   DWORD exStyle = 0;
-  HWND parent = nullptr;    // set for child windows only
-  HWND owner = nullptr;     // top-level windows: the owner, if any
-  std::vector<HWND> owned;  // the windows this one owns, oldest first
-  ZOrder children;
+  HWND parent = nullptr;  // set for child windows only
   WNDPROC proc = nullptr;
-  WString text;
+  RECT rect{};         // top-level: screen; child: parent's client coordinates
+  RECT restoreRect{};  // the normal placement, same coordinates
   HFONT font = nullptr;
-  LONG_PTR userData = 0;
-  LONG_PTR id = 0;
-  HINSTANCE instance = nullptr;
-  std::vector<unsigned char> extraBytes;
-  RECT rect{};                       // top-level: screen; child: parent's client coordinates
-  RECT restoreRect{};                // the normal placement, same coordinates
   bool restoreToMaximized = false;   // minimised from the maximised state
   bool sizeMessagesPending = false;  // top-level: WM_MOVE/WM_SIZE due at the first show
   bool redrawEnabled = true;         // WM_SETREDRAW
   bool destroying = false;
+  HWND owner = nullptr;     // top-level windows: the owner, if any
+  std::vector<HWND> owned;  // the windows this one owns, oldest first
+  ZOrder children;
+  WString text;
+  LONG_PTR userData = 0;
+  LONG_PTR id = 0;
+  HINSTANCE instance = nullptr;
+  std::vector<unsigned char> extraBytes;
   std::optional<InvisibleBorders> frameInsets;  // per-window invisible borders
 };
 
