@@ -51,6 +51,7 @@ int TCtrlList::IndexOf(std::string_view parentName, std::string_view name, int h
 TParentGroups TCtrlList::GroupByParent() const {
   TParentGroups groups;
   groups.next_.assign(items_.size(), -1);
+  groups.heads_.Reserve(items_.size() / 4 + 1);  // frames usually hold a few controls each
   for (int i = 0; i < Count(); ++i) {
     const TCtrlInfo* info = items_[static_cast<std::size_t>(i)].get();
     if (info == nullptr) continue;
@@ -86,14 +87,16 @@ void TCtrlList::Pack() {
     Reindex();
     return;
   }
-  if (std::find(items_.begin(), items_.end(), nullptr) == items_.end()) return;
-  // The records after each removed one move up: renumber the index.
-  std::vector<int> moved(items_.size(), -1);
-  int kept = 0;
-  for (std::size_t i = 0; i < items_.size(); ++i) {
-    if (items_[i] != nullptr) moved[i] = kept++;
+  // The records after each removed one move up by the number of removed
+  // ones before them: renumber the index without reading the records.
+  std::vector<int> removed;
+  for (int i = 0; i < Count(); ++i) {
+    if (items_[static_cast<std::size_t>(i)] == nullptr) removed.push_back(i);
   }
-  firstByKey_.ForEachValue([&](int& p) { p = moved[static_cast<std::size_t>(p)]; });
+  if (removed.empty()) return;
+  firstByKey_.ForEachValue([&](int& p) {
+    p -= static_cast<int>(std::upper_bound(removed.begin(), removed.end(), p) - removed.begin());
+  });
   std::erase(items_, nullptr);
 }
 
