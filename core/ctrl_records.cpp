@@ -12,6 +12,11 @@ std::uint64_t KeyHash(std::string_view parentName, std::string_view name) {
   return feed.Value();
 }
 
+// True when info is a live record (not disposed of) with this key.
+bool HoldsKey(const TCtrlInfo* info, std::string_view parentName, std::string_view name) {
+  return info != nullptr && info->Name == name && info->ParentName == parentName;
+}
+
 std::uint64_t ParentHash(std::string_view parentName) {
   vcl::THashFeed feed;
   feed.Add(parentName);
@@ -32,18 +37,21 @@ void TCtrlList::Add(std::unique_ptr<TCtrlInfo> info) {
 }
 
 int TCtrlList::IndexOf(std::string_view parentName, std::string_view name) const {
-  const int* position = firstByKey_.Find(KeyHash(parentName, name), [&](int p) {
-    // A record disposed of since the index was built (before Pack) is none.
-    const TCtrlInfo* info = items_[static_cast<std::size_t>(p)].get();
-    return info != nullptr && info->Name == name && info->ParentName == parentName;
+  return IndexOf(KeyHash(parentName, name), parentName, name);
+}
+
+int TCtrlList::IndexOf(std::uint64_t hash, std::string_view parentName,
+                       std::string_view name) const {
+  const int* position = firstByKey_.Find(hash, [&](int p) {
+    return HoldsKey(items_[static_cast<std::size_t>(p)].get(), parentName, name);
   });
   return position == nullptr ? -1 : *position;
 }
 
 int TCtrlList::IndexOf(std::string_view parentName, std::string_view name, int hint) const {
-  if (!duplicateKeys_ && hint >= 0 && hint < Count()) {
-    const TCtrlInfo* info = items_[static_cast<std::size_t>(hint)].get();
-    if (info != nullptr && info->Name == name && info->ParentName == parentName) return hint;
+  if (!duplicateKeys_ && hint >= 0 && hint < Count() &&
+      HoldsKey(items_[static_cast<std::size_t>(hint)].get(), parentName, name)) {
+    return hint;
   }
   return IndexOf(parentName, name);
 }
@@ -109,11 +117,12 @@ void TCtrlList::Clear() {
 
 void TCtrlList::IndexAt(int position) {
   const TCtrlInfo& info = *items_[static_cast<std::size_t>(position)];
-  if (IndexOf(info.ParentName, info.Name) >= 0) {
+  const std::uint64_t hash = KeyHash(info.ParentName, info.Name);
+  if (IndexOf(hash, info.ParentName, info.Name) >= 0) {
     duplicateKeys_ = true;  // an earlier record keeps the key
     return;
   }
-  firstByKey_.Insert(KeyHash(info.ParentName, info.Name), position);
+  firstByKey_.Insert(hash, position);
 }
 
 void TCtrlList::Reindex() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -94,11 +95,13 @@ class TCtrlList {
  private:
   void Reindex();
   void IndexAt(int position);
+  [[nodiscard]] int IndexOf(std::uint64_t hash, std::string_view parentName,
+                            std::string_view name) const;
 
   std::vector<std::unique_ptr<TCtrlInfo>> items_;
-  // Positions by key; only the first position of a key is entered. The
-  // index is rebuilt when positions change (Pack) and refers to the records
-  // for the keys, so that it stores no copy of a name.
+  // Positions by key; only the first position of a key is entered. Pack
+  // renumbers it (or rebuilds it when a key is held twice); it refers to the
+  // records for the keys, so that it stores no copy of a name.
   vcl::TFlatIndex<int> firstByKey_;
   bool duplicateKeys_ = false;  // some key is held by more than one record
 };

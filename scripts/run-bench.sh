@@ -98,6 +98,6 @@ for title, names, extra in (
                 best = min(bare, key=bare.get)
                 print(f"| {n} | {rows['BM_RealPass'][n] / bare[best]:.2f} | {best} |")
     print()
-for name, why in skipped.items():
+for name, why in sorted(skipped.items(), key=lambda kv: order.index(kv[0]) if kv[0] in order else len(order)):
     print(f"{name}: skipped ({why})")
 PY
