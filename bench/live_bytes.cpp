@@ -35,6 +35,36 @@ void Release(void* p) noexcept {
   std::free(p);
 }
 
+// Over-aligned types (the records and components keep their hot fields in
+// one cache line) come through the aligned forms.
+void* AllocateAligned(std::size_t size, std::align_val_t alignment) {
+  const auto a = static_cast<std::size_t>(alignment);
+  const std::size_t rounded = ((size == 0 ? 1 : size) + a - 1) / a * a;
+#if defined(_WIN32)
+  void* p = _aligned_malloc(rounded, a);
+  if (p == nullptr) throw std::bad_alloc();
+  Live().fetch_add(_aligned_msize(p, a, 0), std::memory_order_relaxed);
+#else
+  void* p = std::aligned_alloc(a, rounded);
+  if (p == nullptr) throw std::bad_alloc();
+  Live().fetch_add(AMPLIFORM_BLOCK_SIZE(p), std::memory_order_relaxed);
+#endif
+  return p;
+}
+
+void ReleaseAligned(void* p, std::align_val_t alignment) noexcept {
+  if (p == nullptr) return;
+#if defined(_WIN32)
+  Live().fetch_sub(_aligned_msize(p, static_cast<std::size_t>(alignment), 0),
+                   std::memory_order_relaxed);
+  _aligned_free(p);
+#else
+  (void)alignment;
+  Live().fetch_sub(AMPLIFORM_BLOCK_SIZE(p), std::memory_order_relaxed);
+  std::free(p);
+#endif
+}
+
 }  // namespace
 
 void* operator new(std::size_t size) {
@@ -54,6 +84,24 @@ void operator delete(void* p, std::size_t) noexcept {
 }
 void operator delete[](void* p, std::size_t) noexcept {
   Release(p);
+}
+void* operator new(std::size_t size, std::align_val_t alignment) {
+  return AllocateAligned(size, alignment);
+}
+void* operator new[](std::size_t size, std::align_val_t alignment) {
+  return AllocateAligned(size, alignment);
+}
+void operator delete(void* p, std::align_val_t alignment) noexcept {
+  ReleaseAligned(p, alignment);
+}
+void operator delete[](void* p, std::align_val_t alignment) noexcept {
+  ReleaseAligned(p, alignment);
+}
+void operator delete(void* p, std::size_t, std::align_val_t alignment) noexcept {
+  ReleaseAligned(p, alignment);
+}
+void operator delete[](void* p, std::size_t, std::align_val_t alignment) noexcept {
+  ReleaseAligned(p, alignment);
 }
 
 namespace ampliform::bench {

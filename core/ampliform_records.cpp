@@ -33,9 +33,7 @@ int TAmpliform::IndexOfChildCtrl(const std::string& FrameName, const std::string
 int TAmpliform::CountChildComponents() const {
   const vcl::TComponent* owner = Owner();
   if (owner == nullptr) return 0;
-  int sum = 0;
-  for (int i = 0; i < owner->ComponentCount(); ++i) sum += owner->Components(i)->ComponentCount();
-  return sum;
+  return owner->OwnedByOwnedCount();
 }
 
 vcl::TCustomForm* TAmpliform::OwnerForm() const {

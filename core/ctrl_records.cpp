@@ -31,9 +31,44 @@ int TParentGroups::First(std::string_view parentName) const {
   return group == nullptr ? -1 : group->first;
 }
 
+void TParentGroups::Append(const std::string& parentName, int position) {
+  next_.push_back(-1);
+  const std::uint64_t hash = ParentHash(parentName);
+  Group* group = heads_.Find(hash, [&](const Group& g) { return g.parentName == parentName; });
+  if (group == nullptr) {
+    heads_.Insert(hash, Group{parentName, position, position});
+  } else {
+    next_[static_cast<std::size_t>(group->last)] = position;
+    group->last = position;
+  }
+}
+
+void TParentGroups::Clear() {
+  heads_.Clear();
+  next_.clear();
+}
+
 void TCtrlList::Add(std::unique_ptr<TCtrlInfo> info) {
   items_.push_back(std::move(info));
   IndexAt(Count() - 1);
+  if (groupsBuilt_) groups_.Append(items_.back()->ParentName, Count() - 1);
+}
+
+const TParentGroups& TCtrlList::GroupByParent() const {
+  if (!groupsBuilt_) {
+    groups_.Clear();
+    groups_.heads_.Reserve(items_.size() / 4 + 1);  // frames usually hold a few controls each
+    for (int i = 0; i < Count(); ++i) {
+      const TCtrlInfo* info = items_[static_cast<std::size_t>(i)].get();
+      if (info != nullptr) {
+        groups_.Append(info->ParentName, i);
+      } else {
+        groups_.next_.push_back(-1);
+      }
+    }
+    groupsBuilt_ = true;
+  }
+  return groups_;
 }
 
 int TCtrlList::IndexOf(std::string_view parentName, std::string_view name) const {
@@ -56,26 +91,6 @@ int TCtrlList::IndexOf(std::string_view parentName, std::string_view name, int h
   return IndexOf(parentName, name);
 }
 
-TParentGroups TCtrlList::GroupByParent() const {
-  TParentGroups groups;
-  groups.next_.assign(items_.size(), -1);
-  groups.heads_.Reserve(items_.size() / 4 + 1);  // frames usually hold a few controls each
-  for (int i = 0; i < Count(); ++i) {
-    const TCtrlInfo* info = items_[static_cast<std::size_t>(i)].get();
-    if (info == nullptr) continue;
-    const std::uint64_t hash = ParentHash(info->ParentName);
-    auto* group = groups.heads_.Find(
-        hash, [&](const TParentGroups::Group& g) { return g.parentName == info->ParentName; });
-    if (group == nullptr) {
-      groups.heads_.Insert(hash, TParentGroups::Group{info->ParentName, i, i});
-    } else {
-      groups.next_[static_cast<std::size_t>(group->last)] = i;
-      group->last = i;
-    }
-  }
-  return groups;
-}
-
 void TCtrlList::DisposeAt(int index) {
   auto& item = items_[static_cast<std::size_t>(index)];
   if (item == nullptr) return;
@@ -90,22 +105,46 @@ void TCtrlList::DisposeAt(int index) {
 }
 
 void TCtrlList::Pack() {
-  if (duplicateKeys_) {
-    std::erase(items_, nullptr);
-    Reindex();
-    return;
-  }
-  // The records after each removed one move up by the number of removed
-  // ones before them: renumber the index without reading the records.
   std::vector<int> removed;
   for (int i = 0; i < Count(); ++i) {
     if (items_[static_cast<std::size_t>(i)] == nullptr) removed.push_back(i);
   }
   if (removed.empty()) return;
+  if (duplicateKeys_) {
+    std::erase(items_, nullptr);
+    Reindex();
+  } else {
+    RenumberAfterRemoval(removed);
+    std::erase(items_, nullptr);
+  }
+  groups_.Clear();
+  groupsBuilt_ = false;
+}
+
+void TCtrlList::RenumberAfterRemoval(const std::vector<int>& removed) {
+  // The records after each removed one move up by the number of removed
+  // ones before them. Only positions after the first removed one change:
+  // when they are few (a control added and removed at the end of the list),
+  // their entries are looked up one by one; otherwise one walk over the
+  // slots renumbers every entry without reading the records.
+  const auto liveAfter = static_cast<std::size_t>(Count() - removed.front()) - removed.size();
+  if (liveAfter * 16 < firstByKey_.Capacity()) {
+    int shift = 0;
+    for (int i = removed.front(); i < Count(); ++i) {
+      const TCtrlInfo* info = items_[static_cast<std::size_t>(i)].get();
+      if (info == nullptr) {
+        ++shift;
+        continue;
+      }
+      int* position =
+          firstByKey_.Find(KeyHash(info->ParentName, info->Name), [&](int p) { return p == i; });
+      if (position != nullptr) *position = i - shift;
+    }
+    return;
+  }
   firstByKey_.ForEachValue([&](int& p) {
     p -= static_cast<int>(std::upper_bound(removed.begin(), removed.end(), p) - removed.begin());
   });
-  std::erase(items_, nullptr);
 }
 
 void TCtrlList::Clear() {
@@ -113,6 +152,8 @@ void TCtrlList::Clear() {
   items_.clear();
   firstByKey_.Clear();
   duplicateKeys_ = false;
+  groups_.Clear();
+  groupsBuilt_ = false;
 }
 
 void TCtrlList::IndexAt(int position) {

@@ -15,8 +15,9 @@ namespace ampliform {
 
 // What the component remembers about one control. It refers to the control by
 // name only; the base bounds and the font snapshot are the values at scale 1.0.
-struct TCtrlInfo {
-  // The two parts of the key come first, where a lookup reads them.
+struct alignas(64) TCtrlInfo {
+  // The two parts of the key come first, where a lookup reads them; aligned
+  // to 64, they fill one cache line of their own.
   std::string Name;
   std::string ParentName;  // child records only: the owning frame's name
   int Left = 0;
@@ -36,7 +37,9 @@ struct TCtrlInfo {
 using PCtrlInfo = TCtrlInfo*;
 
 // The positions of a record list's records grouped by their frame name, each
-// group in list order, as a snapshot taken when it was made.
+// group in list order. Disposing of a record leaves its position in its
+// group (walkers skip nil placeholders); the groups change only when a
+// record is added or the list is packed.
 class TParentGroups {
  public:
   // Position of the first record of parentName's group, or -1.
@@ -51,6 +54,10 @@ class TParentGroups {
     int first = -1;
     int last = -1;
   };
+  // Enters the record at position (the next one) in parentName's group.
+  void Append(const std::string& parentName, int position);
+  void Clear();
+
   vcl::TFlatIndex<Group> heads_;
   std::vector<int> next_;
 };
@@ -77,8 +84,12 @@ class TCtrlList {
   // jump through the index.
   [[nodiscard]] int IndexOf(std::string_view parentName, std::string_view name, int hint) const;
 
-  // The records' positions grouped by ParentName (nil placeholders left out).
-  [[nodiscard]] TParentGroups GroupByParent() const;
+  // The records' positions grouped by ParentName. Made on the first call and
+  // then kept up to date by Add, so that repeated walks over the groups cost
+  // nothing to set up; a Pack that removes records drops them until the next
+  // call. Positions disposed of since the last Pack are still in their
+  // groups. The reference stays valid until the next Add, Pack or Clear.
+  [[nodiscard]] const TParentGroups& GroupByParent() const;
 
   // Disposes of the record at index and leaves a nil placeholder there.
   void DisposeAt(int index);
@@ -94,6 +105,7 @@ class TCtrlList {
 
  private:
   void Reindex();
+  void RenumberAfterRemoval(const std::vector<int>& removed);
   void IndexAt(int position);
   [[nodiscard]] int IndexOf(std::uint64_t hash, std::string_view parentName,
                             std::string_view name) const;
@@ -104,6 +116,9 @@ class TCtrlList {
   // records for the keys, so that it stores no copy of a name.
   vcl::TFlatIndex<int> firstByKey_;
   bool duplicateKeys_ = false;  // some key is held by more than one record
+  // Built on demand by GroupByParent (a cache, hence mutable).
+  mutable TParentGroups groups_;
+  mutable bool groupsBuilt_ = false;
 };
 
 // Looks up the records of controls met in list order: each lookup tries the

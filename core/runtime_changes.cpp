@@ -161,7 +161,7 @@ void TAmpliform::DeleteGoneCtrls(int Count, int ChildCount) {
   if (Count == 0) Count = owner->ComponentCount();
   if (ChildCount == 0) ChildCount = CountChildComponents();
 
-  const TParentGroups childGroups = FChildCtrls->GroupByParent();
+  const TParentGroups& childGroups = FChildCtrls->GroupByParent();
 
   TComponentCursor controls(*owner);
   const int records = FCtrls->Count();

@@ -47,6 +47,10 @@ void TComponent::DestroyComponents() {
     components_.pop_back();
     UnindexName(last.get());
     last->held_ = false;
+    // What last owns leaves this figure now; last's own list may shrink
+    // during its destruction, but it is not held any more.
+    ownedByOwned_ -= last->ComponentCount();
+    CountOwnedChange(-1);
     // During this component's own destruction its own overrides are gone on
     // purpose: only the base's field and notification handling applies.
     // NOLINTNEXTLINE(clang-analyzer-optin.cplusplus.VirtualCall)
@@ -55,6 +59,10 @@ void TComponent::DestroyComponents() {
     Notification(last.get(), opRemove);
     last.reset();
   }
+}
+
+void TComponent::CountOwnedChange(int delta) {
+  if (owner_ != nullptr && held_) owner_->ownedByOwned_ += delta;
 }
 
 TComponent* TComponent::Components(int index) const {
@@ -157,6 +165,8 @@ void TComponent::InsertComponent(std::unique_ptr<TComponent> c) {
   TComponent* raw = c.get();
   components_.push_back(std::move(c));
   raw->held_ = true;
+  ownedByOwned_ += raw->ComponentCount();
+  CountOwnedChange(+1);
   IndexName(raw);
   if (!raw->name_.empty()) SetFieldReference(raw->name_, raw);
   Notification(raw, opInsert);
@@ -170,6 +180,8 @@ std::unique_ptr<TComponent> TComponent::RemoveComponent(TComponent* c) {
   components_.erase(it);
   UnindexName(result.get());
   result->held_ = false;
+  ownedByOwned_ -= result->ComponentCount();
+  CountOwnedChange(-1);
   if (!result->name_.empty()) SetFieldReference(result->name_, nullptr);
   Notification(result.get(), opRemove);
   result->owner_ = nullptr;

@@ -35,7 +35,7 @@ class TObject {
   [[nodiscard]] std::string ClassName() const;
 };
 
-class TComponent : public TObject {
+class alignas(64) TComponent : public TObject {
  public:
   // Records the owner (and copies its csDesigning) but does NOT insert the
   // component into it: use Make<T> or owner.InsertComponent. The owner must
@@ -52,6 +52,9 @@ class TComponent : public TObject {
   // Owned components in insertion order. Components throws std::out_of_range
   // for an index outside [0, ComponentCount()).
   [[nodiscard]] int ComponentCount() const { return static_cast<int>(components_.size()); }
+  // The sum of ComponentCount() over the owned components, kept as they come
+  // and go so that it costs no walk.
+  [[nodiscard]] int OwnedByOwnedCount() const { return ownedByOwned_; }
   [[nodiscard]] TComponent* Components(int index) const;
   // The owned component of that name (case-blind), or nullptr.
   [[nodiscard]] TComponent* FindComponent(std::string_view name) const;
@@ -103,14 +106,22 @@ class TComponent : public TObject {
   [[nodiscard]] TComponent* OwnedNamed(std::string_view name) const;
   void IndexName(TComponent* c);
   void UnindexName(const TComponent* c);
+  // Tells the owner that this component's owned list grew or shrank by delta.
+  void CountOwnedChange(int delta);
 
   // The name and the owned list come first: walks over many components read
-  // them (and the class) for each one, and they then share a cache line.
+  // them (and the class) for each one. With the class pointer they fill 64
+  // bytes, and the class is aligned to 64 so that they share one cache line
+  // instead of straddling two (which costs a walk over thousands of
+  // components about a third more once they no longer fit in the cache).
   std::string name_;
   std::vector<std::unique_ptr<TComponent>> components_;
   TComponent* owner_;
   TComponentState state_ = 0;
   bool held_ = false;  // the owner's list holds this component
+  // Components owned by the owned ones. A change to the owned list of a
+  // component is counted in its owner's figure while the owner holds it.
+  int ownedByOwned_ = 0;
   // Owned components by case-blind name, so that name checks on insert and
   // rename and FindComponent cost O(1) instead of a walk of the owned list.
   TFlatIndex<TComponent*> byName_;

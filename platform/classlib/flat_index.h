@@ -49,6 +49,8 @@ class TFlatIndex {
  public:
   [[nodiscard]] std::size_t Count() const { return count_; }
   [[nodiscard]] bool Empty() const { return count_ == 0; }
+  // The number of slots: what a walk over every entry reads.
+  [[nodiscard]] std::size_t Capacity() const { return slots_.size(); }
 
   // The value of the first entry (in probe order) with this hash for which
   // match(value) holds, or nullptr.

@@ -87,6 +87,79 @@ TEST(ComponentTest, FreeDestroysThroughTheOwnerAndNeedsOne) {
   EXPECT_THROW(notHeld.Free(), vcl::EInvalidOperation);
 }
 
+// A component whose owned components can be destroyed while it stays.
+class TClearable : public vcl::TComponent {
+ public:
+  using TComponent::DestroyComponents;
+  using TComponent::TComponent;
+};
+
+void CollectTree(vcl::TComponent& c, std::vector<vcl::TComponent*>& out) {
+  out.push_back(&c);
+  for (int i = 0; i < c.ComponentCount(); ++i) CollectTree(*c.Components(i), out);
+}
+
+// The maintained figure against the walk it replaces, after every one of
+// many random inserts, moves, frees and clearings anywhere in a tree.
+TEST(ComponentTest, OwnedByOwnedCountFollowsEveryChangeOfTheTree) {
+  TClearable root(nullptr);
+  unsigned seed = 12345;
+  const auto next = [&](std::size_t bound) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<std::size_t>((seed >> 16) % bound);
+  };
+  for (int step = 0; step < 3000; ++step) {
+    std::vector<vcl::TComponent*> nodes;
+    CollectTree(root, nodes);
+    auto& target = static_cast<TClearable&>(*nodes[next(nodes.size())]);
+    switch (nodes.size() < 8 ? 0 : next(8)) {
+      case 0:
+      case 1:
+      case 2:
+      case 3:
+        vcl::Make<TClearable>(target);
+        break;
+      case 4:
+        // Clearing the root would keep the tree small.
+        if (&target != &root) target.DestroyComponents();
+        break;
+      case 5:
+        if (&target != &root) target.Free();
+        break;
+      default:
+        if (&target != &root) {
+          vcl::TComponent* to = nodes[next(nodes.size())];
+          bool intoItself = false;
+          for (const vcl::TComponent* o = to; o != nullptr; o = o->Owner())
+            intoItself |= o == &target;
+          if (!intoItself) to->InsertComponent(target.Owner()->RemoveComponent(&target));
+        }
+    }
+    nodes.clear();
+    CollectTree(root, nodes);
+    for (const vcl::TComponent* c : nodes) {
+      int walked = 0;
+      for (int i = 0; i < c->ComponentCount(); ++i) walked += c->Components(i)->ComponentCount();
+      ASSERT_EQ(c->OwnedByOwnedCount(), walked) << "step " << step << ", tree of " << nodes.size();
+    }
+  }
+}
+
+TEST(ComponentTest, AComponentNotHeldByItsOwnerCountsOnlyOnceInserted) {
+  vcl::TComponent root(nullptr);
+  auto loose = std::make_unique<vcl::TComponent>(&root);
+  vcl::Make<vcl::TComponent>(*loose);
+  vcl::Make<vcl::TComponent>(*loose);
+  EXPECT_EQ(root.OwnedByOwnedCount(), 0);
+  vcl::TComponent* held = loose.get();
+  root.InsertComponent(std::move(loose));
+  EXPECT_EQ(root.OwnedByOwnedCount(), 2);
+  held->Components(0)->Free();
+  EXPECT_EQ(root.OwnedByOwnedCount(), 1);
+  held->Free();
+  EXPECT_EQ(root.OwnedByOwnedCount(), 0);
+}
+
 TEST(ComponentNameTest, ADuplicateNameOfTheSameOwnerIsRefusedCaseBlind) {
   vcl::TComponent root(nullptr);
   auto& first = vcl::Make<vcl::TComponent>(root);

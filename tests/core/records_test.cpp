@@ -1,6 +1,7 @@
 // Exclusion texts, record lookups and the component count of a form.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -72,7 +73,7 @@ TEST(CtrlList, GroupsByFrameInListOrderAndSurviveDisposal) {
   EXPECT_EQ(list.IndexOf("F1", "A", 3), 0);
   EXPECT_EQ(list.IndexOf("F2", "C", 4), 4);
   EXPECT_EQ(list.IndexOf("F2", "C", 99), 4);
-  const TParentGroups groups = list.GroupByParent();
+  const TParentGroups& groups = list.GroupByParent();
   const auto members = [&](const char* frame) {
     std::vector<int> out;
     for (int i = groups.First(frame); i >= 0; i = groups.Next(i)) out.push_back(i);
@@ -92,35 +93,87 @@ TEST(CtrlList, GroupsByFrameInListOrderAndSurviveDisposal) {
   EXPECT_EQ(list.IndexOf("F1", "B"), -1);
 }
 
-TEST(CtrlList, PackRenumbersTheIndexOfUniqueKeys) {
+TEST(CtrlList, GroupsFollowLaterAddsAndPack) {
   TCtrlList list;
-  for (int i = 0; i < 200; ++i) {
+  const auto add = [&](const char* frame, const char* name) {
     auto r = std::make_unique<TCtrlInfo>();
-    r->Name = "C" + std::to_string(i);
-    r->ParentName = i % 2 == 0 ? "" : "F";
+    r->ParentName = frame;
+    r->Name = name;
     list.Add(std::move(r));
-  }
-  for (int i = 0; i < 200; i += 7) list.DisposeAt(i);
-  list.DisposeAt(7);  // twice: nothing more happens
-  list.Pack();
-  int expected = 0;
-  for (int i = 0; i < 200; ++i) {
-    const std::string name = "C" + std::to_string(i);
-    const char* frame = i % 2 == 0 ? "" : "F";
-    if (i % 7 == 0) {
-      EXPECT_EQ(list.IndexOf(frame, name), -1) << name;
-    } else {
-      ASSERT_EQ(list.IndexOf(frame, name), expected) << name;
-      EXPECT_EQ(list[expected]->Name, name);
-      ++expected;
+  };
+  const auto members = [&](const char* frame) {
+    std::vector<std::string> out;
+    const TParentGroups& groups = list.GroupByParent();
+    for (int i = groups.First(frame); i >= 0; i = groups.Next(i)) {
+      if (!list.IsNil(i)) out.push_back(list[i]->Name);
     }
+    return out;
+  };
+  add("F1", "A");
+  add("F2", "B");
+  EXPECT_EQ(members("F1"), std::vector<std::string>{"A"});
+  add("F1", "C");  // after the groups were made
+  add("F3", "D");
+  EXPECT_EQ(members("F1"), (std::vector<std::string>{"A", "C"}));
+  EXPECT_EQ(members("F3"), std::vector<std::string>{"D"});
+  list.DisposeAt(0);
+  list.DisposeAt(1);
+  list.Pack();
+  add("F2", "E");
+  EXPECT_EQ(members("F1"), std::vector<std::string>{"C"});
+  EXPECT_EQ(members("F2"), std::vector<std::string>{"E"});
+  EXPECT_EQ(list.GroupByParent().First("F2"), 2);
+  list.Clear();
+  EXPECT_EQ(list.GroupByParent().First("F1"), -1);
+}
+
+// Pack renumbers the index both by one walk over it (many records move) and
+// record by record (a few at the end move); either way every key is found at
+// its new position and the removed ones are gone.
+TEST(CtrlList, PackRenumbersTheIndexOfUniqueKeys) {
+  struct Case {
+    const char* what;
+    std::vector<int> removed;
+  };
+  std::vector<int> everySeventh;
+  for (int i = 0; i < 200; i += 7) everySeventh.push_back(i);
+  const Case cases[] = {
+      {"every seventh", everySeventh},
+      {"the first", {0}},
+      {"the last", {199}},
+      {"two near the end", {195, 198}},
+      {"the last three", {197, 198, 199}},
+  };
+  for (const Case& c : cases) {
+    TCtrlList list;
+    for (int i = 0; i < 200; ++i) {
+      auto r = std::make_unique<TCtrlInfo>();
+      r->Name = "C" + std::to_string(i);
+      r->ParentName = i % 2 == 0 ? "" : "F";
+      list.Add(std::move(r));
+    }
+    for (const int i : c.removed) list.DisposeAt(i);
+    list.DisposeAt(c.removed.front());  // twice: nothing more happens
+    list.Pack();
+    int expected = 0;
+    for (int i = 0; i < 200; ++i) {
+      const std::string name = "C" + std::to_string(i);
+      const char* frame = i % 2 == 0 ? "" : "F";
+      if (std::find(c.removed.begin(), c.removed.end(), i) != c.removed.end()) {
+        EXPECT_EQ(list.IndexOf(frame, name), -1) << c.what << ": " << name;
+      } else {
+        ASSERT_EQ(list.IndexOf(frame, name), expected) << c.what << ": " << name;
+        EXPECT_EQ(list[expected]->Name, name);
+        ++expected;
+      }
+    }
+    EXPECT_EQ(list.Count(), expected) << c.what;
+    // A record added after Pack takes the next position and is found there.
+    auto r = std::make_unique<TCtrlInfo>();
+    r->Name = "C0";
+    list.Add(std::move(r));
+    EXPECT_EQ(list.IndexOf("", "C0"), c.removed.front() == 0 ? expected : 0) << c.what;
   }
-  EXPECT_EQ(list.Count(), expected);
-  // A record added after Pack takes the next position and is found there.
-  auto r = std::make_unique<TCtrlInfo>();
-  r->Name = "C0";
-  list.Add(std::move(r));
-  EXPECT_EQ(list.IndexOf("", "C0"), expected);
 }
 
 class RecordsTest : public CoreFormTest {};
