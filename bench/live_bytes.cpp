@@ -4,6 +4,7 @@
 #include "live_bytes.h"
 
 #include <atomic>
+#include <cstdint>
 #include <cstdlib>
 #include <new>
 
@@ -37,33 +38,35 @@ void Release(void* p) noexcept {
 
 // Over-aligned types (the records and components keep their hot fields in
 // one cache line) come through the aligned forms.
+#if defined(_WIN32)
+// The C runtime's aligned blocks cannot be measured here: take a plain block
+// with room to align in it, and keep the block's address just before.
+void* AllocateAligned(std::size_t size, std::align_val_t alignment) {
+  const auto a = static_cast<std::uintptr_t>(alignment);
+  void* block = Allocate(size + a + sizeof(void*));
+  const std::uintptr_t aligned =
+      (reinterpret_cast<std::uintptr_t>(block) + sizeof(void*) + a - 1) & ~(a - 1);
+  reinterpret_cast<void**>(aligned)[-1] = block;
+  return reinterpret_cast<void*>(aligned);
+}
+
+void ReleaseAligned(void* p, std::align_val_t /*alignment*/) noexcept {
+  if (p != nullptr) Release(static_cast<void**>(p)[-1]);
+}
+#else
 void* AllocateAligned(std::size_t size, std::align_val_t alignment) {
   const auto a = static_cast<std::size_t>(alignment);
   const std::size_t rounded = ((size == 0 ? 1 : size) + a - 1) / a * a;
-#if defined(_WIN32)
-  void* p = _aligned_malloc(rounded, a);
-  if (p == nullptr) throw std::bad_alloc();
-  Live().fetch_add(_aligned_msize(p, a, 0), std::memory_order_relaxed);
-#else
   void* p = std::aligned_alloc(a, rounded);
   if (p == nullptr) throw std::bad_alloc();
   Live().fetch_add(AMPLIFORM_BLOCK_SIZE(p), std::memory_order_relaxed);
-#endif
   return p;
 }
 
-void ReleaseAligned(void* p, std::align_val_t alignment) noexcept {
-  if (p == nullptr) return;
-#if defined(_WIN32)
-  Live().fetch_sub(_aligned_msize(p, static_cast<std::size_t>(alignment), 0),
-                   std::memory_order_relaxed);
-  _aligned_free(p);
-#else
-  (void)alignment;
-  Live().fetch_sub(AMPLIFORM_BLOCK_SIZE(p), std::memory_order_relaxed);
-  std::free(p);
-#endif
+void ReleaseAligned(void* p, std::align_val_t /*alignment*/) noexcept {
+  Release(p);  // an aligned block is freed and measured as any other
 }
+#endif
 
 }  // namespace
 

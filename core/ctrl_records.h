@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/prefetch.h"
 #include "platform/classlib/classes.h"
 #include "platform/classlib/flat_index.h"
 
@@ -71,6 +72,10 @@ class TCtrlList {
   [[nodiscard]] int Count() const { return static_cast<int>(items_.size()); }
   [[nodiscard]] PCtrlInfo operator[](int index) const {
     return items_[static_cast<std::size_t>(index)].get();
+  }
+  // Hints that the record at index (if there is one) is read soon.
+  void Prefetch(int index) const {
+    if (index < Count()) core::PrefetchForRead(items_[static_cast<std::size_t>(index)].get());
   }
 
   // Appends a record; the list owns it from now on.

@@ -68,6 +68,12 @@ class TComponentCursor {
   bool OwnsComponentNamed(const std::string& name) {
     return Nearby(name) != nullptr || ampliform::OwnsComponentNamed(owner_, name);
   }
+  // Hints that the components a few places after the one found last are
+  // read soon.
+  void Prefetch() const {
+    const int ahead = next_ + core::kPrefetchAhead;
+    if (ahead < owner_.ComponentCount()) core::PrefetchForRead(owner_.Components(ahead));
+  }
 
  private:
   static constexpr int kLookAhead = 4;
@@ -166,6 +172,8 @@ void TAmpliform::DeleteGoneCtrls(int Count, int ChildCount) {
   TComponentCursor controls(*owner);
   const int records = FCtrls->Count();
   for (int r = 0; r < records; ++r) {
+    FCtrls->Prefetch(r + core::kPrefetchAhead);
+    controls.Prefetch();
     TCtrlInfo& rec = *(*FCtrls)[r];
     vcl::TControl* const found = controls.FirstControlNamed(rec.Name, Count);
     if (found == nullptr) {
