@@ -173,9 +173,11 @@ void TComponent::InsertComponent(std::unique_ptr<TComponent> c) {
 }
 
 std::unique_ptr<TComponent> TComponent::RemoveComponent(TComponent* c) {
-  auto it = std::find_if(components_.begin(), components_.end(),
-                         [c](const auto& p) { return p.get() == c; });
-  if (it == components_.end()) return nullptr;
+  // From the end: the component removed is most often one of the last made.
+  const auto rit = std::find_if(components_.rbegin(), components_.rend(),
+                                [c](const auto& p) { return p.get() == c; });
+  if (rit == components_.rend()) return nullptr;
+  const auto it = std::next(rit).base();
   std::unique_ptr<TComponent> result = std::move(*it);
   components_.erase(it);
   UnindexName(result.get());
