@@ -90,6 +90,32 @@ TEST_F(BatchedPassTest, RedrawIsSwitchedOffAroundTheWalkAndTheFormRepaintedOnce)
   EXPECT_TRUE(desktop.RedrawEnabled(formWnd));
 }
 
+TEST_F(BatchedPassTest, EachWindowTakesItsNewFontOnceAndBeforeItMoves) {
+  Build();
+  desktop.StartRecording();
+  TAmpliformTestPeer(*amp).ResizeControls(1280, 960);  // twice the size: new fonts
+  desktop.StopRecording();
+  const auto& calls = desktop.Calls();
+  for (vcl::TControl* c : {a, b, static_cast<vcl::TControl*>(frame), child}) {
+    SCOPED_TRACE(c->Name());
+    const HWND w = dynamic_cast<vcl::TWinControl&>(*c).Handle();
+    std::vector<std::size_t> fonts;
+    std::vector<std::size_t> moves;
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+      if (calls[i].hwnd != w) continue;
+      if (calls[i].name == "SendMessageW" && !calls[i].args.empty() &&
+          calls[i].args[0] == WM_SETFONT) {
+        fonts.push_back(i);
+      } else if (calls[i].name == "SetWindowPos") {
+        moves.push_back(i);
+      }
+    }
+    ASSERT_EQ(fonts.size(), 1u);
+    ASSERT_EQ(moves.size(), 1u);
+    EXPECT_LT(fonts[0], moves[0]);
+  }
+}
+
 class FailingButton : public vcl::TButton {
  public:
   using vcl::TButton::TButton;
