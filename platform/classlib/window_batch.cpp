@@ -80,7 +80,7 @@ void TBoundsBatch::Commit() {
   // in a pass over 500 of them). By index and by copy: a window procedure
   // may destroy a control whose entry comes later (its entry is then
   // cleared); the moves still pending meanwhile are what reads return.
-  for (std::size_t i = 0; i < entries_.size(); ++i) {
+  for (std::size_t i = 0; i < entries_.size(); ++i) {  // NOLINT(modernize-loop-convert)
     const Entry e = entries_[i];
     if (e.control == nullptr || !e.font || e.control->window_.Get() != e.window) continue;
     e.control->SendFontIfChanged();
