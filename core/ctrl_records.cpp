@@ -110,13 +110,9 @@ void TCtrlList::Pack() {
     if (items_[static_cast<std::size_t>(i)] == nullptr) removed.push_back(i);
   }
   if (removed.empty()) return;
-  if (duplicateKeys_) {
-    std::erase(items_, nullptr);
-    Reindex();
-  } else {
-    RenumberAfterRemoval(removed);
-    std::erase(items_, nullptr);
-  }
+  if (!duplicateKeys_) RenumberAfterRemoval(removed);
+  std::erase(items_, nullptr);
+  if (duplicateKeys_) Reindex();
   groups_.Clear();
   groupsBuilt_ = false;
 }

@@ -45,12 +45,9 @@ void TComponent::DestroyComponents() {
   while (!components_.empty()) {
     std::unique_ptr<TComponent> last = std::move(components_.back());
     components_.pop_back();
-    UnindexName(last.get());
-    last->held_ = false;
-    // What last owns leaves this figure now; last's own list may shrink
-    // during its destruction, but it is not held any more.
-    ownedByOwned_ -= last->ComponentCount();
-    CountOwnedChange(-1);
+    // last's own list may shrink during its destruction, but it is not held
+    // any more, so that no longer reaches this owner's figure.
+    ForgetHeld(*last);
     // During this component's own destruction its own overrides are gone on
     // purpose: only the base's field and notification handling applies.
     // NOLINTNEXTLINE(clang-analyzer-optin.cplusplus.VirtualCall)
@@ -59,6 +56,13 @@ void TComponent::DestroyComponents() {
     Notification(last.get(), opRemove);
     last.reset();
   }
+}
+
+void TComponent::ForgetHeld(TComponent& c) {
+  UnindexName(&c);
+  c.held_ = false;
+  ownedByOwned_ -= c.ComponentCount();
+  CountOwnedChange(-1);
 }
 
 void TComponent::CountOwnedChange(int delta) {
@@ -73,17 +77,20 @@ TComponent* TComponent::Components(int index) const {
 }
 
 TComponent* TComponent::OwnedNamed(std::string_view name) const {
-  if (name.empty()) return nullptr;
+  return name.empty() ? nullptr : OwnedNamed(name, FoldedHash(name));
+}
+
+TComponent* TComponent::OwnedNamed(std::string_view name, std::uint64_t hash) const {
   TComponent* const* found =
-      byName_.Find(FoldedHash(name), [&](const TComponent* c) { return SameText(c->name_, name); });
+      byName_.Find(hash, [&](const TComponent* c) { return SameText(c->name_, name); });
   return found == nullptr ? nullptr : *found;
 }
 
 void TComponent::IndexName(TComponent* c) {
+  if (c->name_.empty()) return;
   // The first component of a name keeps it, as a map's try_emplace would.
-  if (!c->name_.empty() && OwnedNamed(c->name_) == nullptr) {
-    byName_.Insert(FoldedHash(c->name_), c);
-  }
+  const std::uint64_t hash = FoldedHash(c->name_);
+  if (OwnedNamed(c->name_, hash) == nullptr) byName_.Insert(hash, c);
 }
 
 void TComponent::UnindexName(const TComponent* c) {
@@ -180,10 +187,7 @@ std::unique_ptr<TComponent> TComponent::RemoveComponent(TComponent* c) {
   const auto it = std::next(rit).base();
   std::unique_ptr<TComponent> result = std::move(*it);
   components_.erase(it);
-  UnindexName(result.get());
-  result->held_ = false;
-  ownedByOwned_ -= result->ComponentCount();
-  CountOwnedChange(-1);
+  ForgetHeld(*result);
   if (!result->name_.empty()) SetFieldReference(result->name_, nullptr);
   Notification(result.get(), opRemove);
   result->owner_ = nullptr;

@@ -2,6 +2,7 @@
 // and owned components, names, state, streaming hooks).
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -104,8 +105,12 @@ class alignas(64) TComponent : public TObject {
   void ValidateName(const std::string& name) const;
   // The owned component whose name matches (case-blind), or nullptr.
   [[nodiscard]] TComponent* OwnedNamed(std::string_view name) const;
+  [[nodiscard]] TComponent* OwnedNamed(std::string_view name, std::uint64_t hash) const;
   void IndexName(TComponent* c);
   void UnindexName(const TComponent* c);
+  // The bookkeeping of an owned component leaving the list: its name, its
+  // held mark and the counts.
+  void ForgetHeld(TComponent& c);
   // Tells the owner that this component's owned list grew or shrank by delta.
   void CountOwnedChange(int delta);
 
