@@ -2,15 +2,47 @@
 // Pure functions of the states.
 #pragma once
 
+#include <cstddef>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "preview_json_writer.h"
 #include "preview_state.h"
 
 namespace ampliform::preview {
 
 // {"states": [...]}: one entry per state, every key present.
 std::string StatesToJson(const std::vector<StepState>& states);
+
+// The same document written to a stream as the states come. The text is
+// held back until it passes holdBytes, so that a run that fails leaves
+// nothing on the stream; past that it goes out state by state, so that no
+// more than one state's text is held at a time (a long run over many
+// controls makes gigabytes of text). Such a run that fails half way leaves
+// a document without its closing brackets, which no JSON reader takes for a
+// whole one.
+class JsonStatesStream {
+ public:
+  static constexpr std::size_t kDefaultHoldBytes = std::size_t{8} << 20;
+
+  explicit JsonStatesStream(std::ostream& out, std::size_t holdBytes = kDefaultHoldBytes);
+  JsonStatesStream(const JsonStatesStream&) = delete;
+  JsonStatesStream& operator=(const JsonStatesStream&) = delete;
+
+  void Add(const StepState& state);
+  // Closes the document and writes what is still held; flushes the stream.
+  void Finish();
+
+ private:
+  void Drain();
+
+  std::ostream& out_;
+  std::size_t holdBytes_;
+  bool streaming_ = false;
+  std::string text_;
+  JsonWriter json_;
+};
 
 // A short human-readable table of one state.
 std::string StateToTable(const StepState& state);

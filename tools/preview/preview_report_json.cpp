@@ -1,4 +1,7 @@
 // The JSON report of the recorded states.
+#include <sstream>
+#include <utility>
+
 #include "preview_json_writer.h"
 #include "preview_report.h"
 
@@ -85,16 +88,38 @@ void WriteState(JsonWriter& json, const StepState& state) {
 
 }  // namespace
 
+JsonStatesStream::JsonStatesStream(std::ostream& out, std::size_t holdBytes)
+    : out_(out), holdBytes_(holdBytes), json_(text_) {
+  json_.BeginObject();
+  json_.Key("states");
+  json_.BeginArray();
+}
+
+void JsonStatesStream::Add(const StepState& state) {
+  WriteState(json_, state);
+  if (text_.size() > holdBytes_) streaming_ = true;
+  if (streaming_) Drain();
+}
+
+void JsonStatesStream::Finish() {
+  json_.EndArray();
+  json_.EndObject();
+  Drain();
+  out_.flush();
+}
+
+// The writer only appends to text_: what it holds can go out at any time.
+void JsonStatesStream::Drain() {
+  out_.write(text_.data(), static_cast<std::streamsize>(text_.size()));
+  text_.clear();
+}
+
 std::string StatesToJson(const std::vector<StepState>& states) {
-  std::string text;
-  JsonWriter json(text);
-  json.BeginObject();
-  json.Key("states");
-  json.BeginArray();
-  for (const StepState& state : states) WriteState(json, state);
-  json.EndArray();
-  json.EndObject();
-  return text;
+  std::ostringstream out;
+  JsonStatesStream stream(out);
+  for (const StepState& state : states) stream.Add(state);
+  stream.Finish();
+  return std::move(out).str();
 }
 
 }  // namespace ampliform::preview

@@ -2,6 +2,7 @@
 #include "preview_run.h"
 
 #include <exception>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,7 +27,7 @@ std::string OneLine(std::string text) {
   return text;
 }
 
-int Run(std::span<const std::string> args, std::ostream& out) {
+int Run(std::span<const std::string> args, std::ostream& out, const StepObserver& observer) {
   const Options options = ParseOptions(args);
   if (options.help) {
     out << UsageText();
@@ -35,31 +36,52 @@ int Run(std::span<const std::string> args, std::ostream& out) {
   const OutputOptions& output = options.output;
   // Before anything runs, so that a build without PNG support fails at once.
   if (output.pngPath) RequirePngSupport();
-  const SessionResult session = RunSession(options);
-  const StepState& last = session.states.back();
+
+  // Only what the chosen outputs need is kept: the JSON goes out state by
+  // state, the last state serves the table and the single pictures, and
+  // every state is kept only for the picture of all of them.
+  std::optional<JsonStatesStream> json;
+  if (output.json) json.emplace(out);
+  std::optional<StepState> last;
+  std::vector<StepState> all;
+  SessionHandlers handlers;
+  handlers.onState = [&](StepState&& state) {
+    if (json) json->Add(state);
+    if (output.svgStatesPath) all.push_back(state);
+    last = std::move(state);
+  };
+  handlers.observe = observer;
+  const std::optional<std::string> formText = RunSession(options, handlers);
+
   // Every file is made in memory before the first is written, so that a
   // failure to draw one leaves no other behind.
   std::vector<std::pair<std::string, std::string>> files;
-  if (output.savePath) files.emplace_back(*output.savePath, *session.formText);
-  if (output.svgPath) files.emplace_back(*output.svgPath, StateToSvg(last));
-  if (output.svgStatesPath) files.emplace_back(*output.svgStatesPath, StatesToSvg(session.states));
-  if (output.pngPath) files.emplace_back(*output.pngPath, StateToPng(last));
-  // Files first: a report on standard output means that everything worked.
+  if (output.savePath) files.emplace_back(*output.savePath, *formText);
+  if (output.svgPath) files.emplace_back(*output.svgPath, StateToSvg(*last));
+  if (output.svgStatesPath) files.emplace_back(*output.svgStatesPath, StatesToSvg(all));
+  if (output.pngPath) files.emplace_back(*output.pngPath, StateToPng(*last));
+  // Files first: a whole report on standard output (the table, or the JSON
+  // document's closing brackets) means that everything worked.
   for (const auto& [path, contents] : files) WriteFileAtomically(path, contents);
-  out << (output.json ? StatesToJson(session.states) : StateToTable(last));
-  out.flush();
+  if (json) {
+    json->Finish();
+  } else {
+    out << StateToTable(*last);
+    out.flush();
+  }
   return kExitOk;
 }
 
 }  // namespace
 
-int RunPreview(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
+int RunPreview(std::span<const std::string> args, std::ostream& out, std::ostream& err,
+               const StepObserver& observer) {
   // Messages about the form, its file and the component stand as they are
   // (a file error already reads FILE:LINE:COLUMN: message, a property error is
   // the component's own text); the others name the tool first.
   const std::string program = "ampliform-preview: ";
   try {
-    return Run(args, out);
+    return Run(args, out, observer);
   } catch (const vcl::EReadError& e) {
     err << OneLine(e.what()) << '\n';
   } catch (const vcl::EInvalidOperation& e) {

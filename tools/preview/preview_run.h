@@ -2,9 +2,12 @@
 // back. main() forwards to it; the tests call it in-process.
 #pragma once
 
+#include <functional>
 #include <ostream>
 #include <span>
 #include <string>
+
+#include "preview_steps.h"
 
 namespace ampliform::preview {
 
@@ -12,9 +15,16 @@ namespace ampliform::preview {
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitError = 2;
 
+// Sees the live form after loading (step nullptr) and after each step; for
+// checks that need the objects themselves, such as the fuzzer's.
+using StepObserver = std::function<void(const StepContext& context, const Step* step)>;
+
 // Runs the tool with the arguments after the program name. The report goes
-// to out, a failure as one line to err (and then nothing to out and no
-// output file). Returns kExitOk or kExitError.
-int RunPreview(std::span<const std::string> args, std::ostream& out, std::ostream& err);
+// to out, a failure as one line to err (and then no output file and no
+// report, but for the part of a JSON document of many megabytes that was
+// streamed before the failure, which lacks its closing brackets). Returns
+// kExitOk or kExitError.
+int RunPreview(std::span<const std::string> args, std::ostream& out, std::ostream& err,
+               const StepObserver& observer = {});
 
 }  // namespace ampliform::preview

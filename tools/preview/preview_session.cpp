@@ -3,6 +3,7 @@
 
 #include <exception>
 #include <memory>
+#include <utility>
 
 #include "Ampliform.h"
 #include "platform/os/sim/sim_desktop.h"
@@ -104,7 +105,7 @@ class PassListener {
 
 }  // namespace
 
-SessionResult RunSession(const Options& options) {
+std::optional<std::string> RunSession(const Options& options, const SessionHandlers& handlers) {
   // Declared so that they end in the right order: the form first, then the
   // component unit, then the backend's installation, then the backend.
   const std::unique_ptr<os::Backend> backend = MakeBackend(options.desktop);
@@ -117,15 +118,24 @@ SessionResult RunSession(const Options& options) {
   const StepContext context{*form, dynamic_cast<os::sim::Desktop*>(backend.get()),
                             components.empty() ? nullptr : components.front()};
 
-  SessionResult result;
-  result.states.push_back(TakeSnapshot(*form, "load", std::nullopt));
+  if (handlers.observe) handlers.observe(context, nullptr);
+  if (handlers.onState) handlers.onState(TakeSnapshot(*form, "load", std::nullopt));
   for (const Step& step : options.steps) {
     listener.StartStep();
     RunStep(context, step);
     listener.ThrowIfFailed();
-    result.states.push_back(TakeSnapshot(*form, step.text, listener.Scale()));
+    if (handlers.observe) handlers.observe(context, &step);
+    if (handlers.onState) handlers.onState(TakeSnapshot(*form, step.text, listener.Scale()));
   }
-  if (options.output.savePath) result.formText = vcl::WriteForm(*form);
+  if (options.output.savePath) return vcl::WriteForm(*form);
+  return std::nullopt;
+}
+
+SessionResult RunSession(const Options& options) {
+  SessionResult result;
+  SessionHandlers handlers;
+  handlers.onState = [&](StepState&& state) { result.states.push_back(std::move(state)); };
+  result.formText = RunSession(options, handlers);
   return result;
 }
 

@@ -2,12 +2,14 @@
 // a snapshot after loading and after each step.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "preview_options.h"
 #include "preview_state.h"
+#include "preview_steps.h"
 
 namespace ampliform::preview {
 
@@ -16,9 +18,24 @@ struct SessionResult {
   std::optional<std::string> formText;  // the form file as saved, when asked for
 };
 
+// What a run hands out while it goes, so that a caller keeps only what it
+// needs (a run of many steps over many controls makes far more states than
+// fit in memory at once).
+struct SessionHandlers {
+  // Each state as soon as it is taken: "load" first, then one per step.
+  std::function<void(StepState&&)> onState;
+  // The live form after loading (step nullptr) and after each step, before
+  // its snapshot; for checks that need the objects themselves.
+  std::function<void(const StepContext& context, const Step* step)> observe;
+};
+
 // Configures and installs the backend, loads the form, runs the steps and
-// takes the snapshots; everything it made is gone when it returns.
+// takes the snapshots; everything it made is gone when it returns. Returns
+// the form file as saved when the options ask for it.
 // Throws the errors of the form reader, the steps and the component.
+std::optional<std::string> RunSession(const Options& options, const SessionHandlers& handlers);
+
+// The same, keeping every state.
 SessionResult RunSession(const Options& options);
 
 }  // namespace ampliform::preview
