@@ -1,6 +1,11 @@
 // The state of the form and its controls, as the OS and the controls report it.
 #include "preview_snapshot.h"
 
+#include <algorithm>
+#include <climits>
+#include <unordered_map>
+#include <vector>
+
 namespace ampliform::preview {
 namespace {
 
@@ -16,6 +21,17 @@ ControlKind KindOf(const vcl::TControl& control) {
   return ControlKind::Other;
 }
 
+// A 64-bit value held to int.
+int ClampToInt(long long value) {
+  return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+}
+
+// The extent from one coordinate to another, in 64 bits: the ends of a
+// window placed far out may lie more than INT_MAX apart.
+int Span(LONG from, LONG to) {
+  return ClampToInt(static_cast<long long>(to) - from);
+}
+
 // The screen position of a window's client origin.
 POINT ClientOrigin(HWND hwnd) {
   POINT origin{0, 0};
@@ -23,29 +39,66 @@ POINT ClientOrigin(HWND hwnd) {
   return origin;
 }
 
-ScreenRect ScreenRectOf(vcl::TControl& control, vcl::TCustomForm& form) {
+// What one snapshot has learnt about the containers, so that each is asked
+// once however many controls it holds (a chain of nested panels would
+// otherwise cost its length for every control in it).
+class ContainerCache {
+ public:
+  explicit ContainerCache(vcl::TCustomForm& form) : form_(form) {}
+
+  // The screen position of the container's client origin.
+  POINT OriginOf(vcl::TWinControl& container) {
+    const auto [it, added] = origins_.try_emplace(&container);
+    if (added) {
+      it->second = container.HandleAllocated() ? ClientOrigin(container.Handle()) : POINT{0, 0};
+    }
+    return it->second;
+  }
+
+  // How many controls below the form contain the control.
+  int DepthOf(const vcl::TControl& control) {
+    const vcl::TWinControl* parent = control.Parent();
+    if (parent == nullptr || parent == &form_) return 0;
+    const auto found = depths_.find(parent);
+    if (found != depths_.end()) return found->second;
+    // The parent's own depth, walked only as far as a known container.
+    std::vector<const vcl::TWinControl*> chain;
+    int depth = 0;
+    for (const vcl::TWinControl* p = parent; p != nullptr && p != &form_; p = p->Parent()) {
+      if (const auto known = depths_.find(p); known != depths_.end()) {
+        depth = known->second;
+        break;
+      }
+      chain.push_back(p);
+    }
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) depths_[*it] = ++depth;
+    return depth;
+  }
+
+ private:
+  vcl::TCustomForm& form_;
+  std::unordered_map<const vcl::TWinControl*, POINT> origins_;
+  std::unordered_map<const vcl::TWinControl*, int> depths_;  // of a container's children
+};
+
+ScreenRect ScreenRectOf(vcl::TControl& control, vcl::TCustomForm& form, ContainerCache& cache) {
   auto* windowed = dynamic_cast<vcl::TWinControl*>(&control);
   if (windowed != nullptr && windowed->HandleAllocated()) {
     RECT r{};
     os::GetWindowRect(windowed->Handle(), &r);
-    return {r.left, r.top, r.right - r.left, r.bottom - r.top};
+    return {r.left, r.top, Span(r.left, r.right), Span(r.top, r.bottom)};
   }
   // A control without a window of its own lies in its parent's client area
   // (the form's, when it has no parent).
-  vcl::TWinControl* parent = control.Parent() != nullptr ? control.Parent() : &form;
-  const POINT origin = parent->HandleAllocated() ? ClientOrigin(parent->Handle()) : POINT{0, 0};
-  return {origin.x + control.Left(), origin.y + control.Top(), control.Width(), control.Height()};
-}
-
-int DepthOf(const vcl::TControl& control, const vcl::TCustomForm& form) {
-  int depth = 0;
-  for (const vcl::TWinControl* p = control.Parent(); p != nullptr && p != &form; p = p->Parent())
-    ++depth;
-  return depth;
+  vcl::TWinControl& parent = control.Parent() != nullptr ? *control.Parent() : form;
+  const POINT origin = cache.OriginOf(parent);
+  return {ClampToInt(static_cast<long long>(origin.x) + control.Left()),
+          ClampToInt(static_cast<long long>(origin.y) + control.Top()), control.Width(),
+          control.Height()};
 }
 
 ControlState ControlSnapshot(vcl::TControl& control, vcl::TCustomForm& form,
-                             const vcl::TComponent* frame) {
+                             const vcl::TComponent* frame, ContainerCache& cache) {
   ControlState state;
   state.name = control.Name();
   if (frame != nullptr) state.frame = frame->Name();
@@ -58,8 +111,8 @@ ControlState ControlSnapshot(vcl::TControl& control, vcl::TCustomForm& form,
   // Only classes that publish their font have one as far as scaling goes.
   if (vcl::GetPropInfo(control, "Font") != nullptr) state.fontSize = control.Font().Size();
   state.text = control.GetText();
-  state.screen = ScreenRectOf(control, form);
-  state.depth = DepthOf(control, form);
+  state.screen = ScreenRectOf(control, form, cache);
+  state.depth = cache.DepthOf(control);
   return state;
 }
 
@@ -72,8 +125,8 @@ FormState FormSnapshot(vcl::TCustomForm& form) {
   os::GetWindowRect(hwnd, &window);
   state.left = window.left;
   state.top = window.top;
-  state.width = window.right - window.left;
-  state.height = window.bottom - window.top;
+  state.width = Span(window.left, window.right);
+  state.height = Span(window.top, window.bottom);
   state.clientWidth = form.ClientWidth();
   state.clientHeight = form.ClientHeight();
   const POINT origin = ClientOrigin(hwnd);
@@ -87,13 +140,14 @@ FormState FormSnapshot(vcl::TCustomForm& form) {
 
 // Appends frame's controls, and those of the frames among them, in component
 // order, each after its frame.
-void AppendFrameControls(vcl::TFrame& frame, vcl::TCustomForm& form,
+void AppendFrameControls(vcl::TFrame& frame, vcl::TCustomForm& form, ContainerCache& cache,
                          std::vector<ControlState>& out) {
   for (int j = 0; j < frame.ComponentCount(); ++j) {
     auto* child = dynamic_cast<vcl::TControl*>(frame.Components(j));
     if (child == nullptr) continue;
-    out.push_back(ControlSnapshot(*child, form, &frame));
-    if (auto* inner = dynamic_cast<vcl::TFrame*>(child)) AppendFrameControls(*inner, form, out);
+    out.push_back(ControlSnapshot(*child, form, &frame, cache));
+    if (auto* inner = dynamic_cast<vcl::TFrame*>(child))
+      AppendFrameControls(*inner, form, cache, out);
   }
 }
 
@@ -105,12 +159,13 @@ StepState TakeSnapshot(vcl::TCustomForm& form, const std::string& step,
   state.step = step;
   state.form = FormSnapshot(form);
   state.scale = scale;
+  ContainerCache cache(form);
   for (int i = 0; i < form.ComponentCount(); ++i) {
     auto* control = dynamic_cast<vcl::TControl*>(form.Components(i));
     if (control == nullptr) continue;
-    state.controls.push_back(ControlSnapshot(*control, form, nullptr));
+    state.controls.push_back(ControlSnapshot(*control, form, nullptr, cache));
     if (auto* frame = dynamic_cast<vcl::TFrame*>(control))
-      AppendFrameControls(*frame, form, state.controls);
+      AppendFrameControls(*frame, form, cache, state.controls);
   }
   return state;
 }

@@ -60,6 +60,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -79,6 +80,12 @@ namespace ampliform::os::sim {
 
 struct Window;
 struct WindowClass;
+
+// A screen position wider than a window coordinate.
+struct ScreenPoint {
+  std::int64_t x = 0;
+  std::int64_t y = 0;
+};
 
 // Where CW_USEDEFAULT puts a top-level window, and its size.
 inline constexpr int kDefaultWindowLeft = 26;
@@ -295,6 +302,11 @@ class Desktop final : public Backend {
   SIZE ClientSize(const Window& w) const;
   POINT ClientOriginOnScreen(const Window& w) const;  // screen position of client (0, 0)
   RECT ScreenRect(const Window& w) const;
+  // The screen position of the client origin in 64 bits: a child's sums its
+  // parents' origins, which int cannot hold for every chain of windows.
+  ScreenPoint ClientOrigin64(const Window& w) const;
+  // Every cached client origin is stale from now on.
+  void GeometryChanged() { ++geometryGeneration_; }
   RECT MaximizeArea(const Window& w, SIZE* screen) const;
   MINMAXINFO QueryMinMaxInfo(HWND hwnd);
   BOOL Position(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags);
@@ -308,6 +320,9 @@ class Desktop final : public Backend {
   void EnterNormal(HWND hwnd);
 
   Settings settings_;
+  // Bumped by every change of a window's rectangle, style or parent: a
+  // window's cached client origin is current while its generation matches.
+  std::uint64_t geometryGeneration_ = 1;
   DWORD lastError_ = 0;
   Key nextHandle_;
   ATOM nextAtom_;

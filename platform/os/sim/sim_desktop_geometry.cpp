@@ -1,10 +1,13 @@
 // Window geometry on the simulated desktop: frames, client areas and the
 // coordinate systems of top-level and child windows.
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "platform/os/sim/sim_desktop.h"
 #include "platform/os/sim/sim_errors.h"
 #include "platform/os/sim/sim_handles.h"
+#include "platform/os/sim/sim_params.h"
 #include "platform/os/sim/sim_window.h"
 
 namespace ampliform::os::sim {
@@ -30,15 +33,43 @@ RECT Desktop::ScreenRect(const Window& w) const {
   if (w.parent == nullptr) return w.rect;
   const Window* parent = Find(w.parent);
   if (parent == nullptr) return w.rect;
-  const POINT origin = ClientOriginOnScreen(*parent);
-  return RECT{w.rect.left + origin.x, w.rect.top + origin.y, w.rect.right + origin.x,
-              w.rect.bottom + origin.y};
+  const ScreenPoint origin = ClientOrigin64(*parent);
+  return RECT{SaturatingAdd(w.rect.left, origin.x), SaturatingAdd(w.rect.top, origin.y),
+              SaturatingAdd(w.rect.right, origin.x), SaturatingAdd(w.rect.bottom, origin.y)};
 }
 
 POINT Desktop::ClientOriginOnScreen(const Window& w) const {
-  const RECT screen = ScreenRect(w);
-  const RECT frame = FrameOf(w);
-  return POINT{screen.left + frame.left, screen.top + frame.top};
+  const ScreenPoint origin = ClientOrigin64(w);
+  return POINT{SaturateToLong(origin.x), SaturateToLong(origin.y)};
+}
+
+ScreenPoint Desktop::ClientOrigin64(const Window& w) const {
+  // Up to the first window whose origin is current (or past the top-level
+  // window), then down again, caching each origin on the way: a query costs
+  // the part of the chain that changed since the last one.
+  std::vector<const Window*> stale;
+  ScreenPoint origin;
+  for (const Window* at = &w; at != nullptr;) {
+    if (at->cachedOriginGeneration == geometryGeneration_) {
+      origin = at->cachedOrigin;
+      break;
+    }
+    stale.push_back(at);
+    at = at->parent != nullptr ? Find(at->parent) : nullptr;
+  }
+  // A window's rectangle is in its parent's client coordinates (the screen's
+  // for a top-level window, or a child whose parent is gone, whose origin
+  // stays 0, 0). Sums of 64-bit values of 32-bit coordinates over any
+  // realistic chain cannot overflow.
+  for (auto it = stale.rbegin(); it != stale.rend(); ++it) {
+    const Window& at = **it;
+    const RECT frame = FrameOf(at);
+    origin.x += static_cast<std::int64_t>(at.rect.left) + frame.left;
+    origin.y += static_cast<std::int64_t>(at.rect.top) + frame.top;
+    at.cachedOrigin = origin;
+    at.cachedOriginGeneration = geometryGeneration_;
+  }
+  return origin;
 }
 
 RECT Desktop::MaximizeArea(const Window& w, SIZE* screen) const {
@@ -97,14 +128,14 @@ int Desktop::MapWindowPoints(HWND from, HWND to, LPPOINT points, UINT count) {
     FailWindow();
     return 0;
   }
-  const POINT a = source == nullptr ? POINT{0, 0} : ClientOriginOnScreen(*source);
-  const POINT b = target == nullptr ? POINT{0, 0} : ClientOriginOnScreen(*target);
-  const LONG dx = a.x - b.x;
-  const LONG dy = a.y - b.y;
+  const ScreenPoint a = source == nullptr ? ScreenPoint{} : ClientOrigin64(*source);
+  const ScreenPoint b = target == nullptr ? ScreenPoint{} : ClientOrigin64(*target);
+  const LONG dx = SaturateToLong(a.x - b.x);
+  const LONG dy = SaturateToLong(a.y - b.y);
   if (points != nullptr) {
     for (UINT i = 0; i < count; ++i) {
-      points[i].x += dx;
-      points[i].y += dy;
+      points[i].x = SaturatingAdd(points[i].x, dx);
+      points[i].y = SaturatingAdd(points[i].y, dy);
     }
   }
   // Low word: what was added to x; high word: what was added to y.

@@ -173,9 +173,11 @@ LONG_PTR Desktop::WriteLong(Window& w, int index, LONG_PTR value) {
     case GWL_STYLE:
       // Whether a window is a child is fixed at creation in the simulation.
       w.style = (static_cast<DWORD>(value) & ~WS_CHILD) | (w.style & WS_CHILD);
+      GeometryChanged();  // the frame follows the style
       return previous;
     case GWL_EXSTYLE:
       w.exStyle = static_cast<DWORD>(value);
+      GeometryChanged();
       return previous;
     case GWLP_USERDATA:
       w.userData = value;

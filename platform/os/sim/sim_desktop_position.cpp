@@ -90,6 +90,7 @@ BOOL Desktop::Position(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy
   if ((applied & SWP_NOSIZE) == 0) {
     w->rect = RectAt(w->rect.left, w->rect.top, std::max(pos.cx, 0), std::max(pos.cy, 0));
   }
+  if ((applied & (SWP_NOMOVE | SWP_NOSIZE)) != (SWP_NOMOVE | SWP_NOSIZE)) GeometryChanged();
   if ((applied & SWP_NOZORDER) == 0) Reorder(*w, pos.hwndInsertAfter);
   if ((applied & SWP_SHOWWINDOW) != 0) {
     w->style |= WS_VISIBLE;

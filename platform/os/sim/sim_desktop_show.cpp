@@ -1,6 +1,7 @@
 // Window states on the simulated desktop: showing and hiding, maximising,
 // minimising and restoring, the update lock, and the user's drag.
 #include "platform/os/sim/sim_desktop.h"
+#include "platform/os/sim/sim_params.h"
 #include "platform/os/sim/sim_errors.h"
 #include "platform/os/sim/sim_handles.h"
 #include "platform/os/sim/sim_window.h"
@@ -81,6 +82,7 @@ void Desktop::EnterMaximized(HWND hwnd) {
   Window* w = Find(hwnd);
   if (w == nullptr) return;
   w->style = (w->style | WS_MAXIMIZE) & ~WS_MINIMIZE;
+  GeometryChanged();
   w->restoreToMaximized = false;
   Position(hwnd, nullptr, limits.ptMaxPosition.x, limits.ptMaxPosition.y, limits.ptMaxSize.x,
            limits.ptMaxSize.y, kStateChangeFlags);
@@ -93,6 +95,7 @@ void Desktop::EnterMinimized(HWND hwnd) {
   if (w == nullptr) return;
   w->restoreToMaximized = (w->style & WS_MAXIMIZE) != 0;
   w->style = (w->style | WS_MINIMIZE) & ~WS_MAXIMIZE;
+  GeometryChanged();
   Position(hwnd, nullptr, kIconicLeft, kIconicTop, kIconicWidth, kIconicHeight, kStateChangeFlags);
 }
 
@@ -101,6 +104,7 @@ void Desktop::EnterNormal(HWND hwnd) {
   Window* w = Find(hwnd);
   if (w == nullptr) return;
   w->style &= ~(WS_MAXIMIZE | WS_MINIMIZE);
+  GeometryChanged();
   w->restoreToMaximized = false;
   const RECT r = w->restoreRect;
   Position(hwnd, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top, kStateChangeFlags);
@@ -168,8 +172,11 @@ bool Desktop::UserDrag(HWND hwnd, WPARAM edge, RECT proposed) {
     if (now->parent != nullptr) {
       if (const Window* parent = Find(now->parent)) origin = ClientOriginOnScreen(*parent);
     }
-    Position(hwnd, nullptr, rect.left - origin.x, rect.top - origin.y, rect.right - rect.left,
-             rect.bottom - rect.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    // In 64 bits: the handler may have made the rectangle anything.
+    const auto minus = [](LONG a, LONG b) { return SaturatingAdd(a, -static_cast<long long>(b)); };
+    Position(hwnd, nullptr, minus(rect.left, origin.x), minus(rect.top, origin.y),
+             minus(rect.right, rect.left), minus(rect.bottom, rect.top),
+             SWP_NOZORDER | SWP_NOACTIVATE);
   }
   if (Find(hwnd) != nullptr) Deliver(hwnd, WM_EXITSIZEMOVE, 0, 0);
   return true;

@@ -98,6 +98,7 @@ HWND Desktop::Create(DWORD exStyle, WindowClass& cls, LPCWSTR windowName, DWORD 
     const SIZE size = ClampToTrackSize(SIZE{width, height}, limits);
     w->rect = RectAt(w->rect.left, w->rect.top, size.cx, size.cy);
     w->restoreRect = w->rect;
+    GeometryChanged();
   }
 
   const Window* w = Find(hwnd);

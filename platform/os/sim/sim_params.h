@@ -23,6 +23,11 @@ inline LONG SaturatingAdd(long long a, long long b) {
   return static_cast<LONG>(sum < kMin ? kMin : (sum > kMax ? kMax : sum));
 }
 
+// A 64-bit coordinate held to the 32-bit range.
+inline LONG SaturateToLong(long long value) {
+  return SaturatingAdd(value, 0);
+}
+
 // The rectangle at (x, y) of the given size.
 inline RECT RectAt(long long x, long long y, long long width, long long height) {
   return RECT{static_cast<LONG>(x), static_cast<LONG>(y), SaturatingAdd(x, width),

@@ -2,10 +2,12 @@
 // Internal to the desktop; other code reads them through Desktop's queries.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
 #include "platform/os/os.h"
+#include "platform/os/sim/sim_desktop.h"
 #include "platform/os/sim/sim_settings.h"
 #include "platform/os/sim/sim_zorder.h"
 
@@ -56,6 +58,11 @@ struct Window {
   HINSTANCE instance = nullptr;
   std::vector<unsigned char> extraBytes;
   std::optional<InvisibleBorders> frameInsets;  // per-window invisible borders
+  // The client origin on the screen, as last computed, and the desktop's
+  // geometry generation then: a chain of nested windows is walked once per
+  // change, not once per query.
+  mutable ScreenPoint cachedOrigin;
+  mutable std::uint64_t cachedOriginGeneration = 0;
 };
 
 }  // namespace ampliform::os::sim
