@@ -34,9 +34,11 @@ namespace registry {
 struct Access;
 }
 
-// Called when a handler or OnExitResize throws inside the window procedure.
-// The exception is contained there (it never crosses into the system) and the
-// message still reaches the form's own window procedure.
+// Called when a handler, OnExitResize or the form's own window procedure
+// throws inside the replacement window procedure. The exception is contained
+// there (it never crosses into the system); after a handler's failure the
+// message still reaches the form's own window procedure, after a failure of
+// that procedure the message's result is 0.
 using TRoutingErrorEvent = std::function<void(TAmpliform& Sender, std::exception_ptr Error)>;
 
 // What a form built in code was designed for (see TAmpliform::Start): the

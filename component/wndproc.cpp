@@ -105,7 +105,14 @@ struct TAmpliformRouting {
     TAmpliform* alive = registry::FindBySerial(serial);
     const LONG_PTR previous =
         (alive != nullptr && alive->lpPrevWndProc != 0) ? alive->lpPrevWndProc : previousAtEntry;
-    return PassOn(previous, hWnd, Msg, wParam, lParam);
+    try {
+      return PassOn(previous, hWnd, Msg, wParam, lParam);
+    } catch (...) {
+      // The form's own procedure threw: contained like a handler's failure
+      // and reported to the application the same way.
+      Report(serial, std::current_exception());
+      return 0;
+    }
   }
 };
 
@@ -113,7 +120,9 @@ LRESULT CALLBACK FormWndProc(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) 
   try {
     return TAmpliformRouting::WndProc(hWnd, Msg, wParam, lParam);
   } catch (...) {
-    // Only the form's own procedure can throw here; it must not reach the system.
+    // What is left (the form's procedure of a window no component claims
+    // any more) has no application to be told: it must still not reach the
+    // system.
     return 0;
   }
 }

@@ -24,6 +24,7 @@ int TRecordingForm::Count(UINT msg) const {
 
 LRESULT TRecordingForm::WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   messages.push_back(msg);
+  if (throwOn != 0 && msg == throwOn) throw std::runtime_error("the form's procedure failed");
   return vcl::TForm::WndProc(hwnd, msg, wParam, lParam);
 }
 

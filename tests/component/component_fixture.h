@@ -21,6 +21,7 @@ class TRecordingForm : public vcl::TForm {
   [[nodiscard]] const vcl::TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
   [[nodiscard]] int Count(UINT msg) const;
   std::vector<UINT> messages;
+  UINT throwOn = 0;  // a message the form's procedure fails on (std::runtime_error)
 
  protected:
   LRESULT WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) override;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "component_fixture.h"
 
@@ -147,6 +149,32 @@ TEST_F(ComponentTest, ExceptionInOnExitResizeIsContainedAndReported) {
   EXPECT_EQ(form.Count(WM_SIZE), before + 1) << "the form still sees the message";
   EXPECT_EQ(Ctl(form, "Button1").Left(), 20);
   EXPECT_TRUE(TAmpliformTestPeer(amp).IsResized()) << "the pass itself completed";
+}
+
+TEST_F(ComponentTest, ExceptionInTheFormsOwnProcedureIsContainedAndReported) {
+  auto& form = Load(Sizeable());
+  auto& amp = Amp(form);
+  std::vector<std::string> reported;
+  amp.OnRoutingError = [&](TAmpliform&, std::exception_ptr e) {
+    try {
+      std::rethrow_exception(e);
+    } catch (const std::exception& ex) {
+      reported.emplace_back(ex.what());
+    }
+  };
+  form.throwOn = WM_SIZE;
+  LRESULT result = 1;
+  EXPECT_NO_THROW(
+      result = os::SendMessageW(form.Handle(), WM_SIZE, SIZE_RESTORED, MAKELPARAM(1280, 960)));
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(reported, std::vector<std::string>{"the form's procedure failed"});
+  EXPECT_EQ(Ctl(form, "Button1").Left(), 20) << "the component's own pass ran first";
+  // Without a listener the failure is still contained.
+  amp.OnRoutingError = nullptr;
+  EXPECT_NO_THROW(os::SendMessageW(form.Handle(), WM_SIZE, SIZE_RESTORED, MAKELPARAM(640, 480)));
+  form.throwOn = 0;
+  SendSize(form, 1280, 960);
+  EXPECT_EQ(reported.size(), 1u);
 }
 
 TEST_F(ComponentTest, HandlerDestroyingTheComponentIsSafe) {
