@@ -5,14 +5,26 @@
 
 namespace ampliform::vcl {
 
+namespace {
+
+// "FILE:LINE:COLUMN: message", or "FILE: message" without a position.
+std::string FileMessage(const std::string& file, int line, int column, const std::string& message) {
+  if (line <= 0) return file + ": " + message;
+  return file + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " + message;
+}
+
+}  // namespace
+
 EReadError::EReadError(const std::string& message) : runtime_error(message), message_(message) {}
 
+EReadError::EReadError(std::string file, std::string message)
+    : EReadError(std::move(file), 0, 0, std::move(message)) {}
+
 EReadError::EReadError(std::string file, int line, int column, std::string message)
-    : runtime_error(file + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " +
-                    message),
+    : runtime_error(FileMessage(file, line, column, message)),
       file_(std::move(file)),
-      line_(line),
-      column_(column),
+      line_(line > 0 ? line : 0),
+      column_(line > 0 ? column : 0),
       message_(std::move(message)) {}
 
 }  // namespace ampliform::vcl

@@ -20,17 +20,25 @@ class EComponentError : public std::runtime_error {
   using runtime_error::runtime_error;
 };
 
-// A malformed form file or a value the reader cannot assign. what() is
-// "FILE:LINE:COLUMN: message"; an error raised below the form reader, where no
-// position is known yet, has line and column 0 and what() == message.
+// A malformed form file, a value the reader cannot assign, or a file that
+// cannot be read. what() is
+//   "FILE:LINE:COLUMN: message"  for an error at a place in the text,
+//   "FILE: message"              for the file as a whole (it cannot be opened,
+//                                is a directory, is too large ...), and
+//   "message"                    for an error raised below the form reader,
+//                                where neither file nor position is known yet.
+// Line() and Column() are 0 when there is no position; a position given as
+// line 0 counts as none.
 class EReadError : public std::runtime_error {
  public:
   explicit EReadError(const std::string& message);
+  EReadError(std::string file, std::string message);
   EReadError(std::string file, int line, int column, std::string message);
 
   [[nodiscard]] const std::string& File() const { return file_; }
   [[nodiscard]] int Line() const { return line_; }
   [[nodiscard]] int Column() const { return column_; }
+  [[nodiscard]] bool HasPosition() const { return line_ > 0; }
   [[nodiscard]] const std::string& Message() const { return message_; }
 
  private:
@@ -38,6 +46,13 @@ class EReadError : public std::runtime_error {
   int line_ = 0;
   int column_ = 0;
   std::string message_;
+};
+
+// A component tree WriteForm cannot write as text that reads back (objects
+// nested deeper than the reader accepts). Raised before any text is made.
+class EWriteError : public std::runtime_error {
+ public:
+  using runtime_error::runtime_error;
 };
 
 }  // namespace ampliform::vcl

@@ -1,6 +1,7 @@
 // Splitting a text form file into tokens.
 #include "platform/classlib/form_lexer.h"
 
+#include <climits>
 #include <cstdio>
 #include <utility>
 
@@ -25,30 +26,26 @@ constexpr long long kIntMax = 2147483647LL;
 FormLexer::FormLexer(std::string_view text, std::string fileName)
     : text_(text), fileName_(std::move(fileName)) {
   // A UTF-8 byte order mark is not part of the text.
-  if (text_.substr(0, 3) == "\xEF\xBB\xBF") {
-    pos_ = 3;
-    lineStart_ = 3;
-  }
+  if (text_.substr(0, 3) == "\xEF\xBB\xBF") pos_ = 3;
 }
 
 void FormLexer::Fail(SourcePos pos, const std::string& message) const {
   throw EReadError(fileName_, pos.line, pos.column, message);
 }
 
-SourcePos FormLexer::PosAt(std::size_t offset) const {
-  int column = 1;
-  for (std::size_t i = lineStart_; i < offset && i < text_.size(); ++i) {
-    if (!utf8::IsContinuation(static_cast<unsigned char>(text_[i]))) ++column;
-  }
-  return {line_, column};
-}
-
+// Moves past the current byte, keeping the line and column of the next one.
+// A CR ends a line unless an LF follows it (CRLF ends one line, at the LF).
+// The column counts the bytes that start a code point. Both stop at the
+// largest int rather than overflow on text of billions of bytes.
 void FormLexer::Step() {
-  if (Current() == '\n') {
-    ++line_;
-    lineStart_ = pos_ + 1;
-  }
+  const char c = Current();
   ++pos_;
+  if (c == '\n' || (c == '\r' && (AtEnd() || Current() != '\n'))) {
+    if (line_ < INT_MAX) ++line_;
+    column_ = 1;
+  } else if (!utf8::IsContinuation(static_cast<unsigned char>(c)) && column_ < INT_MAX) {
+    ++column_;
+  }
 }
 
 const FormToken& FormLexer::Peek() {
@@ -67,7 +64,8 @@ void FormLexer::SkipBlanksAndComments() {
     if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
       Step();
     } else if (c == '/' && At(pos_ + 1) == '/') {
-      while (!AtEnd() && Current() != '\n') Step();
+      // A comment runs to the end of its line, whichever line end it has.
+      while (!AtEnd() && Current() != '\n' && Current() != '\r') Step();
     } else {
       return;
     }
@@ -79,7 +77,7 @@ FormToken FormLexer::Scan() {
   if (AtEnd()) {
     FormToken end;
     end.kind = FormToken::Kind::End;
-    end.pos = PosAt(pos_);
+    end.pos = Here();
     return end;
   }
   const char c = Current();
@@ -97,14 +95,14 @@ FormToken FormLexer::Scan() {
       FormToken t;
       t.kind = FormToken::Kind::Symbol;
       t.text = std::string(1, c);
-      t.pos = PosAt(pos_);
+      t.pos = Here();
       Step();
       return t;
     }
     default:
       break;
   }
-  const SourcePos where = PosAt(pos_);
+  const SourcePos where = Here();
   std::size_t p = pos_;
   char32_t cp = 0;
   if (!utf8::Decode(text_, p, cp)) Fail(where, "Invalid UTF-8");
@@ -119,7 +117,7 @@ FormToken FormLexer::Scan() {
 FormToken FormLexer::ScanIdentifier() {
   FormToken t;
   t.kind = FormToken::Kind::Identifier;
-  t.pos = PosAt(pos_);
+  t.pos = Here();
   const std::size_t start = pos_;
   while (!AtEnd() && (IsLetter(Current()) || IsDigit(Current()))) Step();
   t.text = std::string(text_.substr(start, pos_ - start));
@@ -129,7 +127,7 @@ FormToken FormLexer::ScanIdentifier() {
 FormToken FormLexer::ScanInteger() {
   FormToken t;
   t.kind = FormToken::Kind::Integer;
-  t.pos = PosAt(pos_);
+  t.pos = Here();
   const bool negative = Current() == '-';
   if (negative) Step();
   long long magnitude = 0;
@@ -152,7 +150,7 @@ FormToken FormLexer::ScanInteger() {
 FormToken FormLexer::ScanString() {
   FormToken t;
   t.kind = FormToken::Kind::String;
-  t.pos = PosAt(pos_);
+  t.pos = Here();
   // Pieces written next to each other form one string: 'a'#13#10'b'.
   while (!AtEnd() && (Current() == '\'' || Current() == '#')) {
     if (Current() == '\'') {
@@ -165,7 +163,7 @@ FormToken FormLexer::ScanString() {
 }
 
 void FormLexer::ScanQuoted(std::string& value) {
-  const SourcePos open = PosAt(pos_);
+  const SourcePos open = Here();
   Step();  // the opening quote
   for (;;) {
     if (AtEnd() || Current() == '\n' || Current() == '\r') Fail(open, "Unterminated string");
@@ -181,14 +179,14 @@ void FormLexer::ScanQuoted(std::string& value) {
     }
     std::size_t p = pos_;
     char32_t cp = 0;
-    if (!utf8::Decode(text_, p, cp)) Fail(PosAt(pos_), "Invalid UTF-8 in string");
+    if (!utf8::Decode(text_, p, cp)) Fail(Here(), "Invalid UTF-8 in string");
     value.append(text_.substr(pos_, p - pos_));
     while (pos_ < p) Step();
   }
 }
 
 void FormLexer::ScanCharCode(std::string& value) {
-  const SourcePos hash = PosAt(pos_);
+  const SourcePos hash = Here();
   Step();  // '#'
   long long code = 0;
   bool any = false;

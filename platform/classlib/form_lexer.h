@@ -1,5 +1,8 @@
 // The tokens of a text form file, with their line and column (columns count
-// code points from 1). Errors are EReadError with the file name given.
+// code points from 1; LF, CRLF and a lone CR each end a line). The lexer
+// looks at the text where it is, without a copy, and finds every position in
+// constant time, so reading is linear in the text whatever its line
+// structure. Errors are EReadError with the file name given.
 #pragma once
 
 #include <cstddef>
@@ -40,7 +43,7 @@ class FormLexer {
   FormToken ScanString();
   void ScanQuoted(std::string& value);
   void ScanCharCode(std::string& value);
-  [[nodiscard]] SourcePos PosAt(std::size_t offset) const;
+  [[nodiscard]] SourcePos Here() const { return {line_, column_}; }
   [[nodiscard]] bool AtEnd() const { return pos_ >= text_.size(); }
   [[nodiscard]] char Current() const { return text_[pos_]; }
   [[nodiscard]] char At(std::size_t offset) const {
@@ -51,8 +54,8 @@ class FormLexer {
   std::string_view text_;
   std::string fileName_;
   std::size_t pos_ = 0;
-  int line_ = 1;
-  std::size_t lineStart_ = 0;
+  int line_ = 1;    // of the byte at pos_
+  int column_ = 1;  // of the byte at pos_, in code points
   std::optional<FormToken> peeked_;
 };
 

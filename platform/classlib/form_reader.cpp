@@ -1,10 +1,8 @@
 // Reading a form from the text of a form file.
-#include <fstream>
-#include <iterator>
-#include <sstream>
 #include <utility>
 #include <vector>
 
+#include "platform/classlib/file_text.h"
 #include "platform/classlib/form_lexer.h"
 #include "platform/classlib/formfile.h"
 #include "platform/classlib/frames.h"
@@ -389,13 +387,9 @@ std::unique_ptr<TForm> ReadForm(std::string_view text, const std::string& fileNa
   return reader.ReadRoot();
 }
 
-std::unique_ptr<TForm> ReadFormFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw EReadError(path, 0, 0, "Cannot open file");
-  std::ostringstream content;
-  content << in.rdbuf();
-  if (in.bad()) throw EReadError(path, 0, 0, "Cannot read file");
-  return ReadForm(content.str(), path);
+std::unique_ptr<TForm> ReadFormFile(const std::string& path, std::uint64_t maxBytes) {
+  const std::string text = ReadFileText(path, maxBytes);
+  return ReadForm(text, path);
 }
 
 }  // namespace ampliform::vcl

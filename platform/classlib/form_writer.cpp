@@ -1,7 +1,11 @@
 // Writing a form (or any component tree) as the text of a form file.
+#include <algorithm>
+#include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/classlib/errors.h"
 #include "platform/classlib/formfile.h"
 #include "platform/classlib/frames.h"
 #include "platform/classlib/utf8.h"
@@ -83,6 +87,71 @@ class DefinitionCollector : public TFiler {
   std::vector<Definition> definitions;
 };
 
+// Calls visit(child, childOwnerRoot) for each component written directly
+// inside c, in the order they are written; ownerRoot is the form or frame
+// whose components are written at c's level. The nesting mirrors what the
+// reader makes of it: a form or frame lists the components it owns that are
+// not parented elsewhere; any other container lists the controls parented to
+// it that the enclosing form or frame owns.
+template <class Visit>
+void ForEachWrittenChild(TComponent& c, TComponent& ownerRoot, Visit&& visit) {
+  const bool ownsLevel = &c == &ownerRoot || dynamic_cast<TFrame*>(&c) != nullptr;
+  if (ownsLevel) {
+    for (int i = 0; i < c.ComponentCount(); ++i) {
+      TComponent* child = c.Components(i);
+      const auto* control = dynamic_cast<TControl*>(child);
+      if (control == nullptr || control->Parent() == nullptr || control->Parent() == &c) {
+        visit(*child, c);
+      }
+    }
+    return;
+  }
+  if (auto* container = dynamic_cast<TWinControl*>(&c)) {
+    for (int i = 0; i < container->ControlCount(); ++i) {
+      TControl* child = container->Controls(i);
+      if (child->Owner() == &ownerRoot) visit(*child, ownerRoot);
+    }
+  }
+}
+
+// The deepest level of the text of root (root is level 1) and the first
+// component written at it. Walks the tree with a list of its own rather than
+// the call stack, so a tree built in code thousands of levels deep is
+// measured safely. The owner and parent relations have no cycles, so neither
+// has the walk.
+struct Depth {
+  int levels = 0;
+  TComponent* deepest = nullptr;
+};
+
+Depth MeasureDepth(TComponent& root) {
+  struct Pending {
+    TComponent* component;
+    TComponent* ownerRoot;
+    int level;
+  };
+  std::vector<Pending> pending{{&root, &root, 1}};
+  Depth depth;
+  while (!pending.empty()) {
+    const Pending p = pending.back();
+    pending.pop_back();
+    if (p.level > depth.levels) depth = {p.level, p.component};
+    // Reversed on the list, the children are taken in the order they are
+    // written, so the one reported is the first at its level.
+    const std::size_t first = pending.size();
+    ForEachWrittenChild(*p.component, *p.ownerRoot, [&](TComponent& child, TComponent& owner) {
+      pending.push_back({&child, &owner, p.level + 1});
+    });
+    std::reverse(pending.begin() + static_cast<std::ptrdiff_t>(first), pending.end());
+  }
+  return depth;
+}
+
+// "Name: TClass" as the object's header says, or the class of an unnamed one.
+std::string DescribeComponent(const TComponent& c) {
+  return c.Name().empty() ? c.ClassName() : c.Name() + ": " + c.ClassName();
+}
+
 class FormWriter {
  public:
   std::string Write(TComponent& root) {
@@ -102,32 +171,10 @@ class FormWriter {
     Line(depth, "object " + (c.Name().empty() ? "" : c.Name() + ": ") + c.ClassName());
     WriteProperties(c, "", depth + 1);
     WriteDefined(c, depth + 1);
-    WriteChildren(c, depth + 1, ownerRoot);
+    ForEachWrittenChild(c, ownerRoot, [&](TComponent& child, TComponent& childOwnerRoot) {
+      WriteObject(child, depth + 1, childOwnerRoot);
+    });
     Line(depth, "end");
-  }
-
-  // The nesting mirrors what the reader makes of it: a form or frame lists
-  // the components it owns that are not parented elsewhere; any other
-  // container lists the controls parented to it that the enclosing form or
-  // frame owns.
-  void WriteChildren(TComponent& c, int depth, TComponent& ownerRoot) {
-    const bool ownsLevel = &c == &ownerRoot || dynamic_cast<TFrame*>(&c) != nullptr;
-    if (ownsLevel) {
-      for (int i = 0; i < c.ComponentCount(); ++i) {
-        TComponent* child = c.Components(i);
-        const auto* control = dynamic_cast<TControl*>(child);
-        if (control == nullptr || control->Parent() == nullptr || control->Parent() == &c) {
-          WriteObject(*child, depth, c);
-        }
-      }
-      return;
-    }
-    if (auto* container = dynamic_cast<TWinControl*>(&c)) {
-      for (int i = 0; i < container->ControlCount(); ++i) {
-        TControl* child = container->Controls(i);
-        if (child->Owner() == &ownerRoot) WriteObject(*child, depth, ownerRoot);
-      }
-    }
   }
 
   void WriteProperties(TObject& obj, const std::string& prefix, int depth) {
@@ -195,8 +242,23 @@ class FormWriter {
 std::string WriteForm(const TComponent& root) {
   // Writing reads values through the published getters, some of which need
   // the window (a form's client size) and so are not const.
+  auto& tree = const_cast<TComponent&>(root);
+  // Checked first: text that the reader refuses is never made, and the
+  // writer's recursion below stays within kMaxNesting calls.
+  const Depth depth = MeasureDepth(tree);
+  if (depth.levels > kMaxNesting) {
+    throw EWriteError("Objects nested " + std::to_string(depth.levels) + " levels deep (" +
+                      DescribeComponent(*depth.deepest) +
+                      ") cannot be written: a form file holds at most " +
+                      std::to_string(kMaxNesting) + " levels");
+  }
   FormWriter writer;
-  return writer.Write(const_cast<TComponent&>(root));
+  return writer.Write(tree);
+}
+
+int FormNestingDepth(const TComponent& root) {
+  // The traversal uses the same non-const accessors as the writer.
+  return MeasureDepth(const_cast<TComponent&>(root)).levels;
 }
 
 }  // namespace ampliform::vcl

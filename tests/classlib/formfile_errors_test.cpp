@@ -2,6 +2,7 @@
 // column and message, and leaves nothing behind.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 
 #include "platform/classlib/classes.h"
@@ -116,6 +117,87 @@ TEST_P(BrokenFormTest, ReportsFileLineColumnAndMessageAndLeavesNothingBehind) {
 INSTANTIATE_TEST_SUITE_P(Table, BrokenFormTest, ::testing::ValuesIn(kBroken),
                          [](const auto& info) { return std::string(info.param.what); });
 
+// The same form with each kind of line end, or on one line: errors count
+// lines and code-point columns the same way. A lone CR ends a line, CRLF is
+// one line end, and LF CR is two.
+struct LineEnds {
+  const char* what;
+  const char* separator;
+  int valueLine;  // of the refused value x
+  int valueColumn;
+  int endLine;  // of the end of the file that has no final 'end'
+  int endColumn;
+};
+
+constexpr LineEnds kLineEnds[] = {
+    {"Lf", "\n", 3, 10, 3, 1},
+    {"CrLf", "\r\n", 3, 10, 3, 1},
+    {"CrOnly", "\r", 3, 10, 3, 1},
+    {"LfCr", "\n\r", 5, 10, 5, 1},
+    {"CrCrLf", "\r\r\n", 5, 10, 5, 1},
+    // "object F: TForm " + "  Caption = '\xC3\xA9\xE2\x82\xAC' " (17 code points) + "  Left = "
+    {"OneLine", " ", 1, 43, 1, 28},
+    {"OneLineOfTabs", "\t", 1, 43, 1, 28},
+};
+
+class LineEndTest : public SimDesktopTest, public ::testing::WithParamInterface<LineEnds> {
+ protected:
+  static std::string Joined(std::initializer_list<const char*> lines, const char* separator) {
+    std::string text;
+    for (const char* line : lines) text += std::string(line) + separator;
+    return text;
+  }
+  static void ExpectError(const std::string& text, int line, int column, const char* message) {
+    try {
+      (void)vcl::ReadForm(text, "ends.dfm");
+      ADD_FAILURE() << "read without error";
+    } catch (const vcl::EReadError& e) {
+      EXPECT_EQ(e.Message(), message);
+      EXPECT_EQ(e.Line(), line);
+      EXPECT_EQ(e.Column(), column);
+    }
+  }
+};
+
+TEST_P(LineEndTest, ErrorsGiveTheLineAndCodePointColumnWhateverTheLineEnds) {
+  const LineEnds& c = GetParam();
+  ExpectError(Joined({"object F: TForm", "  Caption = '\xC3\xA9\xE2\x82\xAC'", "  Left = x", "end"},
+                     c.separator),
+              c.valueLine, c.valueColumn, "Invalid property value");
+  ExpectError(Joined({"object F: TForm", "  Left = 1"}, c.separator), c.endLine, c.endColumn,
+              "Unexpected end of file");
+  // And the form without the fault reads.
+  const auto form = vcl::ReadForm(
+      Joined({"object F: TForm", "  Caption = '\xC3\xA9\xE2\x82\xAC'", "  Left = 7", "end"},
+             c.separator),
+      "ends.dfm");
+  EXPECT_EQ(form->Left(), 7);
+  EXPECT_EQ(form->GetText(), "\xC3\xA9\xE2\x82\xAC");
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LineEndTest, ::testing::ValuesIn(kLineEnds),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+// A comment ends at the end of its line, whichever line end that is: with
+// lone CRs it does not run on to the end of the file.
+using CommentTest = SimDesktopTest;
+
+TEST_F(CommentTest, ACommentEndsAtAnyLineEnd) {
+  for (const char* separator : {"\n", "\r\n", "\r"}) {
+    SCOPED_TRACE(::testing::PrintToString(std::string(separator)));
+    const std::string text = std::string("// first") + separator + "object F: TForm // the form" +
+                             separator + "  Left = 5 // px" + separator + "end" + separator;
+    EXPECT_EQ(vcl::ReadForm(text, "comments.dfm")->Left(), 5);
+    try {
+      (void)vcl::ReadForm(text.substr(0, text.find("end")) + "  Top = x", "comments.dfm");
+      ADD_FAILURE() << "read without error";
+    } catch (const vcl::EReadError& e) {
+      EXPECT_EQ(e.Line(), 4);
+      EXPECT_EQ(e.Column(), 9);
+    }
+  }
+}
+
 using FormFileLimitTest = SimDesktopTest;
 
 // A form with objects nested to the given depth (the form is level 1).
@@ -149,16 +231,6 @@ TEST_F(FormFileLimitTest, NestingIsAllowedToTheLimitAndRefusedBeyond) {
     EXPECT_EQ(e.Message(), "Objects nested deeper than 64 levels");
   }
   EXPECT_EQ(desktop.WindowCount(), 0U);
-}
-
-TEST_F(FormFileLimitTest, AFileThatCannotBeOpenedIsAReadErrorNamingIt) {
-  try {
-    (void)vcl::ReadFormFile("no/such/dir/main.dfm");
-    FAIL() << "read without error";
-  } catch (const vcl::EReadError& e) {
-    EXPECT_EQ(e.File(), "no/such/dir/main.dfm");
-    EXPECT_EQ(e.Message(), "Cannot open file");
-  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // fields), the loading protocol and defined properties.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -337,6 +338,113 @@ TEST_F(FormFileTest, ACodeBuiltFormRoundTripsThroughTheText) {
   EXPECT_EQ(readButton->GetText(), "Button1");  // the caption the name gave it
   EXPECT_EQ(readButton->Width(), 50);
   EXPECT_EQ(read->ClientWidth(), 300);
+}
+
+// A form with panels nested in one another down to the given level (the
+// form is level 1), each owned by the form; returns the innermost container.
+vcl::TWinControl& NestPanels(vcl::TForm& form, int levels) {
+  vcl::TWinControl* container = &form;
+  for (int level = 2; level <= levels; ++level) {
+    auto& panel = vcl::Make<vcl::TPanel>(form);
+    panel.SetName("Panel" + std::to_string(level));
+    panel.SetParent(container);
+    container = &panel;
+  }
+  return *container;
+}
+
+// The deepest nesting of the objects in text written by WriteForm, where
+// every "object" and "end" has a line of its own.
+int TextDepth(const std::string& text) {
+  int level = 0;
+  int deepest = 0;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = text.find('\n', start);
+    const std::string line = text.substr(start, end - start);
+    start = end == std::string::npos ? text.size() : end + 1;
+    const std::string trimmed = line.substr(line.find_first_not_of(' '));
+    if (trimmed.rfind("object ", 0) == 0) deepest = std::max(deepest, ++level);
+    if (trimmed == "end") --level;
+  }
+  return deepest;
+}
+
+// The depth counts what the text nests: a control inside its parent
+// whoever owns it, a frame's components inside the frame, any other
+// component at the level of the form or frame that owns it.
+TEST_F(FormFileTest, TheNestingDepthIsTheLevelsOfTheWrittenText) {
+  struct Case {
+    const char* what;
+    void (*build)(vcl::TForm&);
+    int depth;
+  };
+  const Case cases[] = {
+      {"FormAlone", [](vcl::TForm&) {}, 1},
+      {"NonVisualComponent", [](vcl::TForm& f) { vcl::Make<TProbe>(f); }, 2},
+      {"PanelsInPanels", [](vcl::TForm& f) { NestPanels(f, 5); }, 5},
+      {"FormOwnedButtonInTheInnermostPanel",
+       [](vcl::TForm& f) { vcl::Make<vcl::TButton>(f).SetParent(&NestPanels(f, 5)); }, 6},
+      {"ProbeOwnedByTheFormBesideDeepPanels",
+       [](vcl::TForm& f) {
+         NestPanels(f, 4);
+         vcl::Make<TProbe>(f);
+       },
+       4},
+      {"FrameChildren",
+       [](vcl::TForm& f) {
+         auto& frame = vcl::Make<vcl::TFrame>(f);
+         frame.SetParent(&NestPanels(f, 3));
+         auto& panel = vcl::Make<vcl::TPanel>(frame);
+         panel.SetParent(&frame);
+         vcl::Make<vcl::TEdit>(frame).SetParent(&panel);
+         vcl::Make<TProbe>(frame);
+       },
+       6},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    vcl::TForm form(nullptr);
+    c.build(form);
+    EXPECT_EQ(vcl::FormNestingDepth(form), c.depth);
+    // The text has as many levels, and so has the form read from it.
+    const std::string text = vcl::WriteForm(form);
+    EXPECT_EQ(TextDepth(text), c.depth) << text;
+    EXPECT_EQ(vcl::FormNestingDepth(*vcl::ReadForm(text, "depth.dfm")), c.depth) << text;
+  }
+}
+
+TEST_F(FormFileTest, ATreeAtTheNestingLimitIsWrittenAndReadsBack) {
+  vcl::TForm form(nullptr);
+  form.SetName("Deep");
+  vcl::Make<vcl::TButton>(form).SetParent(&NestPanels(form, vcl::kMaxNesting - 1));
+  ASSERT_EQ(vcl::FormNestingDepth(form), vcl::kMaxNesting);
+  const std::string text = vcl::WriteForm(form);
+  EXPECT_EQ(TextDepth(text), vcl::kMaxNesting);
+  auto read = vcl::ReadForm(text, "deep.dfm");
+  EXPECT_EQ(vcl::FormNestingDepth(*read), vcl::kMaxNesting);
+  EXPECT_EQ(vcl::WriteForm(*read), text);
+}
+
+// One level too many, or thousands: the tree works, but no text is made for
+// it, since the reader would refuse the text.
+TEST_F(FormFileTest, ATreeDeeperThanTheLimitIsRefusedBeforeAnyTextIsMade) {
+  for (const int levels : {vcl::kMaxNesting + 1, 5000}) {
+    SCOPED_TRACE(levels);
+    vcl::TForm form(nullptr);
+    vcl::Make<vcl::TButton>(form).SetParent(&NestPanels(form, levels - 1));
+    EXPECT_EQ(vcl::FormNestingDepth(form), levels);
+    try {
+      (void)vcl::WriteForm(form);
+      ADD_FAILURE() << "a tree of " << levels << " levels was written";
+    } catch (const vcl::EWriteError& e) {
+      EXPECT_EQ(std::string(e.what()), "Objects nested " + std::to_string(levels) +
+                                           " levels deep (TButton) cannot be written: a form "
+                                           "file holds at most 64 levels");
+    }
+    // The tree built in code stays as it was.
+    EXPECT_EQ(form.ComponentCount(), levels - 1);
+  }
 }
 
 TEST_F(FormFileTest, ReadFormFileNamesTheFileAsGivenInErrors) {

@@ -70,8 +70,7 @@ TEST_F(PreviewErrors, AnInvalidValueInTheFileCarriesTheComponentsMessage) {
 TEST_F(PreviewErrors, AMissingFileIsNamed) {
   const std::string path = dir_.File("absent.dfm");
   const ToolRun run = RunTool({path});
-  ExpectFailureStartingWith(run, path + ":");
-  EXPECT_NE(run.err.find("Cannot open file"), std::string::npos) << run.err;
+  ExpectFailureStartingWith(run, path + ": cannot open: ");
 }
 
 TEST_F(PreviewErrors, InvalidSetValuesGiveTheComponentsOwnText) {
