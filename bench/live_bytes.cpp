@@ -1,4 +1,5 @@
-// Counts heap bytes in use, so a benchmark can report what a record costs.
+// Counts heap bytes in use, and the most in use at once, so a benchmark can
+// report what a record costs and what a run needs at its peak.
 // The count is the allocator's usable size of each block, so it includes the
 // allocator's rounding but not its bookkeeping.
 #include "live_bytes.h"
@@ -23,10 +24,23 @@ std::atomic<std::size_t>& Live() {
   return live;
 }
 
+std::atomic<std::size_t>& Peak() {
+  static std::atomic<std::size_t> peak{0};
+  return peak;
+}
+
+// Counts a new block in and raises the peak when the count passes it.
+void CountIn(std::size_t bytes) {
+  const std::size_t now = Live().fetch_add(bytes, std::memory_order_relaxed) + bytes;
+  std::size_t peak = Peak().load(std::memory_order_relaxed);
+  while (now > peak && !Peak().compare_exchange_weak(peak, now, std::memory_order_relaxed)) {
+  }
+}
+
 void* Allocate(std::size_t size) {
   void* p = std::malloc(size == 0 ? 1 : size);
   if (p == nullptr) throw std::bad_alloc();
-  Live().fetch_add(AMPLIFORM_BLOCK_SIZE(p), std::memory_order_relaxed);
+  CountIn(AMPLIFORM_BLOCK_SIZE(p));
   return p;
 }
 
@@ -59,7 +73,7 @@ void* AllocateAligned(std::size_t size, std::align_val_t alignment) {
   const std::size_t rounded = ((size == 0 ? 1 : size) + a - 1) / a * a;
   void* p = std::aligned_alloc(a, rounded);
   if (p == nullptr) throw std::bad_alloc();
-  Live().fetch_add(AMPLIFORM_BLOCK_SIZE(p), std::memory_order_relaxed);
+  CountIn(AMPLIFORM_BLOCK_SIZE(p));
   return p;
 }
 
@@ -111,6 +125,14 @@ namespace ampliform::bench {
 
 std::size_t LiveHeapBytes() {
   return Live().load(std::memory_order_relaxed);
+}
+
+std::size_t PeakHeapBytes() {
+  return Peak().load(std::memory_order_relaxed);
+}
+
+void ResetPeakHeapBytes() {
+  Peak().store(LiveHeapBytes(), std::memory_order_relaxed);
 }
 
 }  // namespace ampliform::bench

@@ -1,4 +1,4 @@
-// Bytes currently held on the heap by the benchmark process, counted by the
+// Bytes currently held on the heap by the benchmark process (and the peak), counted by the
 // replacement global operator new and delete of live_bytes.cpp.
 #pragma once
 
@@ -7,5 +7,8 @@
 namespace ampliform::bench {
 
 [[nodiscard]] std::size_t LiveHeapBytes();
+// The most bytes held at once since the last ResetPeakHeapBytes().
+[[nodiscard]] std::size_t PeakHeapBytes();
+void ResetPeakHeapBytes();
 
 }  // namespace ampliform::bench

@@ -2,6 +2,7 @@
 // options, and what a malformed command line says.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -128,6 +129,28 @@ TEST(PreviewOptions, SetKeepsEverythingAfterTheFirstEqualsSign) {
   EXPECT_EQ(std::get<SetPropertyStep>(o.steps[1].action).value, "");
 }
 
+TEST(PreviewOptions, LimitsTakeTheirEdgesAndUnits) {
+  const Options o =
+      Parse("f.dfm --screen 65535x1 --dpi 48x960 --taskbar top:1 --composition 512,0,512,512");
+  EXPECT_EQ(o.desktop.screen, (Size{65535, 1}));
+  EXPECT_EQ(o.desktop.dpiX, 48);
+  EXPECT_EQ(o.desktop.dpiY, 960);
+  EXPECT_EQ(o.desktop.taskbar.thickness, 1);
+  EXPECT_EQ(*o.desktop.composition, (CompositionOption{512, 0, 512, 512}));
+  // The default taskbar is not held against a small screen the user chose.
+  EXPECT_EQ(Parse("f.dfm --screen 30x20").desktop.taskbar.thickness, 40);
+
+  const struct {
+    const char* value;
+    std::uint64_t bytes;
+  } sizes[] = {{"1", 1}, {"100", 100}, {"2K", 2048}, {"128M", 128ull << 20}, {"3G", 3ull << 30}};
+  EXPECT_EQ(Parse("f.dfm").maxFormBytes, 64ull << 20);
+  for (const auto& c : sizes) {
+    SCOPED_TRACE(c.value);
+    EXPECT_EQ(Parse(std::string("f.dfm --max-form-size ") + c.value).maxFormBytes, c.bytes);
+  }
+}
+
 TEST(PreviewOptions, HelpNeedsNoForm) {
   EXPECT_TRUE(Parse("--help").help);
   EXPECT_NE(std::string(UsageText()).find("--add-control PARENT:CLASS:NAME:L,T,W,H"),
@@ -152,7 +175,30 @@ TEST(PreviewOptions, MalformedCommandLinesSayWhatWasExpected) {
       {"f.dfm --outer 70000x5", "from 0 to 65535"},
       {"f.dfm --drag 1x2x3", "got '1x2x3'"},
       {"f.dfm --screen 0x600", "--screen: expected WxH, two whole numbers from 1"},
-      {"f.dfm --dpi 0", "--dpi: expected N or NxM, whole numbers above 0"},
+      {"f.dfm --dpi 0", "--dpi: expected N or NxM, whole numbers from 48 to 960"},
+      {"f.dfm --dpi 47", "got '47'"},
+      {"f.dfm --dpi 961", "got '961'"},
+      {"f.dfm --dpi 96x2147483647", "got '96x2147483647'"},
+      {"f.dfm --screen 2147483647x1080",
+       "--screen: expected WxH, two whole numbers from 1 to 65535"},
+      {"f.dfm --screen 1920x65536", "got '1920x65536'"},
+      {"f.dfm --taskbar bottom:65536", "got 'bottom:65536'"},
+      {"f.dfm --screen 800x600 --taskbar bottom:601",
+       "--taskbar: expected a thickness from 0 to the screen's height 600, got 601"},
+      {"f.dfm --taskbar left:801 --screen 800x600", "the screen's width 800, got 801"},
+      {"f.dfm --composition 2147483647,0,2147483647,0", "from 0 to 512"},
+      {"f.dfm --composition 7,0,513,7", "got '7,0,513,7'"},
+      {"f.dfm --max-form-size 0", "--max-form-size: expected a number of bytes from 1"},
+      {"f.dfm --max-form-size 12Q", "got '12Q'"},
+      {"f.dfm --max-form-size M", "got 'M'"},
+      {"f.dfm --max-form-size 99999999999999999999", "got '99999999999999999999'"},
+      {"f.dfm --max-form-size 17179869184G", "got '17179869184G'"},
+      {"--help=1", "--help: takes no value, got '--help=1'"},
+      {"f.dfm --save A --save B", "--save: given twice ('A' and 'B'); expected one file"},
+      {"f.dfm --svg x.svg --svg=y.svg", "--svg: given twice"},
+      {"f.dfm --save same.out --svg same.out",
+       "--svg: 'same.out' is also the file of --save; expected a file of its own"},
+      {"f.dfm --png d/p.png --svg-states d/../d/./p.png", "is also the file of --png"},
       {"f.dfm --dpi 96x", "--dpi: expected N or NxM"},
       {"f.dfm --taskbar middle", "--taskbar: expected EDGE[:THICKNESS][:autohide]"},
       {"f.dfm --taskbar bottom:-5", "got 'bottom:-5'"},

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "scratch_dir.h"
 #include "tool_runner.h"
 
 namespace ampliform::testing_support {
@@ -43,6 +44,54 @@ TEST(PreviewControls, ControlsAddedToAFrameAndToAPanel) {
   EXPECT_EQ(Bounds(ControlNamed(last, "NoteEdit", "CustomerFrame")),
             (std::vector<int>{8, 90, 100, 23}));
   EXPECT_EQ(Bounds(ControlNamed(last, "PickButton")), (std::vector<int>{400, 8, 80, 25}));
+}
+
+// n --add-control steps, each a panel inside the one before, the first on
+// the form, all at the given position.
+std::vector<std::string> NestedPanels(int n, const std::string& at) {
+  std::vector<std::string> args{Example("data_entry.dfm")};
+  std::string parent = "DataEntryForm";
+  for (int i = 1; i <= n; ++i) {
+    const std::string name = "Nest" + std::to_string(i);
+    args.insert(args.end(), {"--add-control", parent + ":TPanel:" + name + ":" + at});
+    parent = name;
+  }
+  return args;
+}
+
+// The form is the first of the 64 levels a form file holds: 63 panels deep
+// can be saved and read back, the 64th is refused and leaves nothing behind.
+TEST(PreviewControls, NestingStopsWhereFormFilesStop) {
+  const ScratchDir dir;
+  std::vector<std::string> args = NestedPanels(63, "2,2,100,80");
+  args.insert(args.end(), {"--save", dir.File("deep.dfm")});
+  ASSERT_EQ(RunTool(args).status, preview::kExitOk);
+  const json states = States(RunTool({dir.File("deep.dfm"), "--json"}));
+  ASSERT_EQ(states.size(), 1u);
+  EXPECT_FALSE(ControlNamed(states[0], "Nest63").is_null());
+
+  args = NestedPanels(64, "2,2,100,80");
+  args.insert(args.end(), {"--save", dir.File("deeper.dfm")});
+  const ToolRun refused = RunTool(args);
+  EXPECT_EQ(refused.status, preview::kExitError);
+  EXPECT_EQ(refused.err,
+            "--add-control: Nest63 nests the control 65 levels deep, and form files hold at most "
+            "64 (the form is the first)\n");
+  EXPECT_EQ(refused.out, "");
+  EXPECT_EQ(dir.Entries(), std::vector<std::string>{"deep.dfm"});
+}
+
+// Positions at the end of int, nested: screen positions saturate (the
+// sanitizer build stops on an overflow).
+TEST(PreviewControls, FarOutNestedControlsSaturate) {
+  std::vector<std::string> args = NestedPanels(60, "2147483647,2147483647,2147483647,2147483647");
+  args.insert(args.end(), {"--show", "--json"});
+  const json states = States(RunTool(args));
+  ASSERT_FALSE(states.empty());
+  const json deepest = ControlNamed(states.back(), "Nest60");
+  ASSERT_FALSE(deepest.is_null());
+  EXPECT_LE(deepest.at("left").get<long long>(), 2147483647LL);
+  EXPECT_GE(deepest.at("width").get<long long>(), 0);
 }
 
 TEST(PreviewControls, DeletedControlsLeaveTheList) {

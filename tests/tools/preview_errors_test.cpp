@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <regex>
 #include <string>
 #include <vector>
@@ -71,6 +72,19 @@ TEST_F(PreviewErrors, AMissingFileIsNamed) {
   const std::string path = dir_.File("absent.dfm");
   const ToolRun run = RunTool({path});
   ExpectFailureStartingWith(run, path + ": cannot open: ");
+}
+
+// What is not a form file is refused before it is read, however it is named.
+TEST_F(PreviewErrors, OnlyRegularFilesWithinTheLimitAreRead) {
+  ExpectFailure(RunTool({dir_.File(".")}), dir_.File(".") + ": is a directory");
+#ifndef _WIN32
+  ExpectFailure(RunTool({"/dev/zero"}), "/dev/zero: not a regular file");
+#endif
+  const std::string form = Example("data_entry.dfm");
+  const auto size = std::to_string(std::filesystem::file_size(form));
+  ExpectFailure(RunTool({form, "--max-form-size", "1K"}),
+                form + ": larger than the limit of 1024 bytes (" + size + " bytes)");
+  EXPECT_EQ(RunTool({form, "--max-form-size", size}).status, preview::kExitOk);
 }
 
 TEST_F(PreviewErrors, InvalidSetValuesGiveTheComponentsOwnText) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,32 @@ TEST(PreviewReports, JsonHoldsEveryKeyInOrder) {
   ]
 }
 )");
+}
+
+// A stream that lets its text go at once gives the same document, and shows
+// each state as soon as it has come.
+TEST(PreviewReports, JsonStreamGivesTheSameDocumentStateByState) {
+  const StepState first = SampleState();
+  StepState second = SampleState();
+  second.step = "--client 800x600";
+  const std::string whole = StatesToJson({first, second});
+  for (const std::size_t hold : {std::size_t{0}, std::size_t{1} << 20}) {
+    SCOPED_TRACE(hold);
+    std::ostringstream out;
+    JsonStatesStream stream(out, hold);
+    stream.Add(first);
+    // Held back: nothing yet. Streaming: the first state and no closing brackets.
+    if (hold == 0) {
+      EXPECT_NE(out.str().find("--client 400x300"), std::string::npos);
+      EXPECT_EQ(out.str().find("--client 800x600"), std::string::npos);
+      EXPECT_EQ(whole.rfind(out.str(), 0), 0u) << "a prefix of the document";
+    } else {
+      EXPECT_EQ(out.str(), "");
+    }
+    stream.Add(second);
+    stream.Finish();
+    EXPECT_EQ(out.str(), whole);
+  }
 }
 
 TEST(PreviewReports, TableShowsFormScaleAndEveryControl) {

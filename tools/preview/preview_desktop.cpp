@@ -22,6 +22,9 @@ UINT ShellEdge(TaskbarEdge edge) {
 }  // namespace
 
 void ConfigureDesktop(os::sim::Desktop& desktop, const DesktopOptions& options) {
+  // Nothing in the tool reads the desktop's log of delivered messages, and
+  // a long run over many controls would fill memory with it.
+  desktop.SetMessageLogging(false);
   desktop.SetScreenSize(options.screen.width, options.screen.height);
   desktop.SetDpi(options.dpiX, options.dpiY);
   if (options.taskbar.edge == TaskbarEdge::None) {

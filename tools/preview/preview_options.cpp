@@ -3,7 +3,10 @@
 
 #include <charconv>
 #include <climits>
+#include <cstdint>
+#include <filesystem>
 #include <string_view>
+#include <utility>
 
 namespace ampliform::preview {
 namespace {
@@ -57,22 +60,24 @@ Size ParseSize(const std::string& option, std::string_view text, int low, int hi
 }
 
 void ParseDpi(std::string_view text, DesktopOptions& desktop) {
-  const std::string expected = "N or NxM, whole numbers above 0 such as 120 or 144x96";
+  const std::string expected = "N or NxM, whole numbers from " + std::to_string(kMinDpi) + " to " +
+                               std::to_string(kMaxDpi) + " such as 120 or 144x96";
   if (text.find_first_of("xX") != std::string_view::npos) {
-    const auto size = ToSize(text, 1, INT_MAX);
+    const auto size = ToSize(text, kMinDpi, kMaxDpi);
     if (!size) Fail("--dpi", expected, text);
     desktop.dpiX = size->width;
     desktop.dpiY = size->height;
     return;
   }
   const auto dpi = ToInt(text);
-  if (!dpi || *dpi < 1) Fail("--dpi", expected, text);
+  if (!dpi || *dpi < kMinDpi || *dpi > kMaxDpi) Fail("--dpi", expected, text);
   desktop.dpiX = desktop.dpiY = *dpi;
 }
 
 TaskbarOption ParseTaskbar(std::string_view text) {
   const std::string expected =
-      "EDGE[:THICKNESS][:autohide] with EDGE bottom, top, left, right or none, such as bottom:48";
+      "EDGE[:THICKNESS][:autohide] with EDGE bottom, top, left, right or none and THICKNESS "
+      "from 0 to the screen's side, such as bottom:48";
   const std::vector<std::string_view> parts = Split(text, ':');
   TaskbarOption taskbar;
   const std::string_view edge = parts[0];
@@ -94,7 +99,9 @@ TaskbarOption ParseTaskbar(std::string_view text) {
   std::size_t next = 1;
   if (next < parts.size() && parts[next] != "autohide") {
     const auto thickness = ToInt(parts[next]);
-    if (!thickness || *thickness < 0) Fail("--taskbar", expected, text);
+    if (!thickness || *thickness < 0 || *thickness > kMaxScreenSide) {
+      Fail("--taskbar", expected, text);
+    }
     taskbar.thickness = *thickness;
     ++next;
   }
@@ -109,13 +116,14 @@ TaskbarOption ParseTaskbar(std::string_view text) {
 CompositionOption ParseComposition(std::string_view text) {
   const std::string expected =
       "L,T,HT,VT: the left and top invisible borders and their horizontal and vertical totals, "
-      "whole numbers from 0 with HT >= L and VT >= T, such as 7,0,14,7";
+      "whole numbers from 0 to " +
+      std::to_string(kMaxInvisibleBorder) + " with HT >= L and VT >= T, such as 7,0,14,7";
   const std::vector<std::string_view> parts = Split(text, ',');
   if (parts.size() != 4) Fail("--composition", expected, text);
   int values[4] = {};
   for (std::size_t i = 0; i < 4; ++i) {
     const auto v = ToInt(parts[i]);
-    if (!v || *v < 0) Fail("--composition", expected, text);
+    if (!v || *v < 0 || *v > kMaxInvisibleBorder) Fail("--composition", expected, text);
     values[i] = *v;
   }
   const CompositionOption c{values[0], values[1], values[2], values[3]};
@@ -165,6 +173,77 @@ AddControlStep ParseAddControl(std::string_view text) {
                         values[3]};
 }
 
+// A size in bytes: a whole number, optionally followed by K, M or G (units
+// of 1024).
+std::uint64_t ParseByteCount(const std::string& option, std::string_view text) {
+  const std::string expected =
+      "a number of bytes from 1, optionally followed by K, M or G, such as 128M";
+  std::uint64_t unit = 1;
+  std::string_view digits = text;
+  if (!digits.empty()) {
+    switch (digits.back()) {
+      case 'K':
+        unit = std::uint64_t{1} << 10;
+        break;
+      case 'M':
+        unit = std::uint64_t{1} << 20;
+        break;
+      case 'G':
+        unit = std::uint64_t{1} << 30;
+        break;
+      default:
+        break;
+    }
+    if (unit != 1) digits.remove_suffix(1);
+  }
+  std::uint64_t count = 0;
+  const char* end = digits.data() + digits.size();
+  const auto [ptr, ec] = std::from_chars(digits.data(), end, count);
+  if (digits.empty() || ec != std::errc{} || ptr != end || count == 0 ||
+      count > UINT64_MAX / unit) {
+    Fail(option, expected, text);
+  }
+  return count * unit;
+}
+
+// The taskbar lies along one side of the screen and is no thicker than the
+// screen across that side.
+void CheckTaskbarFits(const DesktopOptions& desktop) {
+  const TaskbarOption& taskbar = desktop.taskbar;
+  const bool across = taskbar.edge == TaskbarEdge::Left || taskbar.edge == TaskbarEdge::Right;
+  const int side = across ? desktop.screen.width : desktop.screen.height;
+  if (taskbar.edge != TaskbarEdge::None && taskbar.thickness > side) {
+    throw UsageError("--taskbar: expected a thickness from 0 to the screen's " +
+                     std::string(across ? "width " : "height ") + std::to_string(side) + ", got " +
+                     std::to_string(taskbar.thickness));
+  }
+}
+
+// The output files asked for: each option once, each file for one output.
+class OutputFiles {
+ public:
+  void Take(const std::string& option, std::string_view value, std::optional<std::string>& slot) {
+    if (value.empty()) Fail(option, "FILE", value);
+    if (slot) {
+      throw UsageError(option + ": given twice ('" + *slot + "' and '" + std::string(value) +
+                       "'); expected one file");
+    }
+    // Two spellings of one path ("a.svg", "./a.svg") are the same file.
+    const std::filesystem::path normal = std::filesystem::path(value).lexically_normal();
+    for (const auto& [other, otherPath] : taken_) {
+      if (otherPath == normal) {
+        throw UsageError(option + ": '" + std::string(value) + "' is also the file of " + other +
+                         "; expected a file of its own");
+      }
+    }
+    taken_.emplace_back(option, normal);
+    slot = std::string(value);
+  }
+
+ private:
+  std::vector<std::pair<std::string, std::filesystem::path>> taken_;
+};
+
 // One option and the value that comes with it, whether given as
 // "--opt value" or as "--opt=value".
 struct ArgCursor {
@@ -185,6 +264,8 @@ struct ArgCursor {
 Options ParseOptions(std::span<const std::string> args) {
   Options options;
   bool haveForm = false;
+  OutputFiles outputs;
+  bool taskbarGiven = false;
   ArgCursor cursor{args};
   for (; cursor.index < args.size(); ++cursor.index) {
     const std::string& arg = args[cursor.index];
@@ -216,13 +297,17 @@ Options ParseOptions(std::span<const std::string> args) {
     };
 
     if (option == "--help") {
+      noValue();
       options.help = true;
     } else if (option == "--screen") {
-      options.desktop.screen = ParseSize(option, value("WxH"), 1, INT_MAX);
+      options.desktop.screen = ParseSize(option, value("WxH"), 1, kMaxScreenSide);
+    } else if (option == "--max-form-size") {
+      options.maxFormBytes = ParseByteCount(option, value("BYTES"));
     } else if (option == "--dpi") {
       ParseDpi(value("N or NxM"), options.desktop);
     } else if (option == "--taskbar") {
       options.desktop.taskbar = ParseTaskbar(value("EDGE[:THICKNESS][:autohide]"));
+      taskbarGiven = true;
     } else if (option == "--composition") {
       options.desktop.composition = ParseComposition(value("L,T,HT,VT"));
     } else if (option == "--locale") {
@@ -266,21 +351,13 @@ Options ParseOptions(std::span<const std::string> args) {
       noValue();
       options.output.json = true;
     } else if (option == "--svg") {
-      const std::string_view v = value("FILE");
-      if (v.empty()) Fail(option, "FILE", v);
-      options.output.svgPath = std::string(v);
+      outputs.Take(option, value("FILE"), options.output.svgPath);
     } else if (option == "--svg-states") {
-      const std::string_view v = value("FILE");
-      if (v.empty()) Fail(option, "FILE", v);
-      options.output.svgStatesPath = std::string(v);
+      outputs.Take(option, value("FILE"), options.output.svgStatesPath);
     } else if (option == "--png") {
-      const std::string_view v = value("FILE");
-      if (v.empty()) Fail(option, "FILE", v);
-      options.output.pngPath = std::string(v);
+      outputs.Take(option, value("FILE"), options.output.pngPath);
     } else if (option == "--save") {
-      const std::string_view v = value("FILE");
-      if (v.empty()) Fail(option, "FILE", v);
-      options.output.savePath = std::string(v);
+      outputs.Take(option, value("FILE"), options.output.savePath);
     } else {
       throw UsageError("unknown option '" + arg +
                        "'; expected a desktop option, a step or an output option (see --help)");
@@ -289,6 +366,7 @@ Options ParseOptions(std::span<const std::string> args) {
   if (!options.help && !haveForm) {
     throw UsageError("expected a form file: ampliform-preview FORM [options] (see --help)");
   }
+  if (taskbarGiven) CheckTaskbarFits(options.desktop);
   return options;
 }
 
@@ -299,15 +377,18 @@ Loads the form file FORM on a simulated desktop, as an application would, runs
 the steps in order and reports the form and its controls after each of them.
 
 Desktop options (defaults in brackets):
-  --screen WxH                 primary screen size [1920x1080]
-  --dpi N | --dpi NxM          running resolution, horizontal x vertical [96]
+  --screen WxH                 primary screen size, 1 to 65535 each [1920x1080]
+  --dpi N | --dpi NxM          running resolution, horizontal x vertical, 48 to
+                               960 [96]
   --taskbar EDGE[:T][:autohide]
                                EDGE is bottom, top, left, right or none; T its
                                thickness [bottom:40]
   --composition L,T,HT,VT      composition on, with these invisible borders (left,
-                               top, horizontal total, vertical total) around every
-                               top-level window [off]
+                               top, horizontal total, vertical total; 0 to 512)
+                               around every top-level window [off]
   --locale NAME                abbreviated language name of the user's locale [ENU]
+  --max-form-size BYTES        refuse a form file larger than this (K, M and G
+                               are units of 1024) [64M]
   --backend sim|real           the simulated desktop [sim] or real windows (Windows)
 
 Steps, run in the order given after the form has been loaded:

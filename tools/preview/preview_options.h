@@ -6,6 +6,7 @@
 // command line throws UsageError with one line saying what was expected.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -108,17 +109,26 @@ struct OutputOptions {
   std::optional<std::string> savePath;
 };
 
+// The desktop options' ranges: a desktop beyond them is no desktop anyone
+// has, and its arithmetic would leave the range of int.
+inline constexpr int kMaxScreenSide = 65535;  // window sizes travel in 16 bits
+inline constexpr int kMinDpi = 48;            // 50 %
+inline constexpr int kMaxDpi = 960;           // 1000 %
+inline constexpr int kMaxInvisibleBorder = 512;
+
 struct Options {
   bool help = false;  // --help: print the usage and do nothing else
   std::string formPath;
+  std::uint64_t maxFormBytes = 64ull << 20;  // --max-form-size
   DesktopOptions desktop;
   std::vector<Step> steps;
   OutputOptions output;
 };
 
 // Parses the arguments after the program name. Desktop and output options
-// may stand anywhere; a repeated one takes its last value. Steps keep their
-// order. Throws UsageError.
+// may stand anywhere; a repeated desktop option takes its last value, an
+// output file given twice (by one option or by two) is refused. Steps keep
+// their order. Throws UsageError.
 Options ParseOptions(std::span<const std::string> args);
 
 // The text printed by --help.

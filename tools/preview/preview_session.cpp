@@ -111,7 +111,8 @@ std::optional<std::string> RunSession(const Options& options, const SessionHandl
   const std::unique_ptr<os::Backend> backend = MakeBackend(options.desktop);
   const os::ScopedBackend installed(*backend);
   const FreshComponentUnit unit;
-  const std::unique_ptr<vcl::TForm> form = vcl::ReadFormFile(options.formPath);
+  const std::unique_ptr<vcl::TForm> form =
+      vcl::ReadFormFile(options.formPath, options.maxFormBytes);
 
   const std::vector<TAmpliform*> components = ComponentsOf(*form);
   PassListener listener(components);

@@ -1,8 +1,10 @@
 // The steps: showing, sizing, window commands, properties, run-time controls.
 #include "preview_steps.h"
 
+#include <string>
 #include <type_traits>
 
+#include "platform/classlib/formfile.h"
 #include "platform/os/sim/sim_desktop.h"
 #include "preview_property.h"
 
@@ -97,6 +99,12 @@ void AddControl(const StepContext& context, const AddControlStep& step) {
     control->SetName(step.name);
     control->SetParent(&parent);
     control->SetBounds(step.left, step.top, step.width, step.height);
+    // Whatever the tool can save must read back.
+    if (const int levels = vcl::FormNestingDepth(context.form); levels > vcl::kMaxNesting) {
+      throw StepError("--add-control: " + step.parent + " nests the control " +
+                      std::to_string(levels) + " levels deep, and form files hold at most " +
+                      std::to_string(vcl::kMaxNesting) + " (the form is the first)");
+    }
   } catch (...) {
     // Leave no half-made control behind (a taken or invalid name).
     owner.RemoveComponent(control);
