@@ -77,8 +77,10 @@ int Run(std::span<const std::string> args, std::ostream& out, const StepObserver
 int RunPreview(std::span<const std::string> args, std::ostream& out, std::ostream& err,
                const StepObserver& observer) {
   // Messages about the form, its file and the component stand as they are
-  // (a file error already reads FILE:LINE:COLUMN: message, a property error is
-  // the component's own text); the others name the tool first.
+  // (a file error already reads FILE:LINE:COLUMN: message, or FILE: message
+  // when it has no place in the text, such as a file that cannot be opened;
+  // a property error is the component's own text); the others name the tool
+  // first.
   const std::string program = "ampliform-preview: ";
   try {
     return Run(args, out, observer);
