@@ -99,6 +99,7 @@ void ForEachWrittenChild(TComponent& c, TComponent& ownerRoot, Visit&& visit) {
   if (ownsLevel) {
     for (int i = 0; i < c.ComponentCount(); ++i) {
       TComponent* child = c.Components(i);
+      if (child == nullptr) continue;
       const auto* control = dynamic_cast<TControl*>(child);
       if (control == nullptr || control->Parent() == nullptr || control->Parent() == &c) {
         visit(*child, c);

@@ -61,8 +61,8 @@ ScreenPoint Desktop::ClientOrigin64(const Window& w) const {
   // for a top-level window, or a child whose parent is gone, whose origin
   // stays 0, 0). Sums of 64-bit values of 32-bit coordinates over any
   // realistic chain cannot overflow.
-  for (auto it = stale.rbegin(); it != stale.rend(); ++it) {
-    const Window& at = **it;
+  for (std::size_t i = stale.size(); i-- > 0;) {
+    const Window& at = *stale[i];
     const RECT frame = FrameOf(at);
     origin.x += static_cast<std::int64_t>(at.rect.left) + frame.left;
     origin.y += static_cast<std::int64_t>(at.rect.top) + frame.top;
