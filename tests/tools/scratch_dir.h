@@ -36,6 +36,14 @@ class ScratchDir {
     std::sort(names.begin(), names.end());
     return names;
   }
+  // The names in a folder inside it, sorted.
+  [[nodiscard]] std::vector<std::string> Entries(const std::string& folder) const {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(path_ / folder))
+      names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
 
  private:
   static std::string UniqueName() {
