@@ -13,12 +13,13 @@ namespace {
 
 class NestedOriginTest : public SimWindowTest {
  protected:
-  // A chain of depth children, each at (dx, dy) in its parent, the first in
-  // a top-level window at (100, 100, 900, 700) (client origin 108, 131).
-  std::vector<HWND> MakeChain(int depth, int dx, int dy, DWORD style = WS_CHILD | WS_VISIBLE) {
+  // A chain of depth children of side by side, each at (dx, dy) in its
+  // parent, the first in a top-level window at (100, 100, 900, 700) (client
+  // origin 108, 131).
+  std::vector<HWND> MakeChain(int depth, int dx, int dy, int side = 10) {
     std::vector<HWND> chain{MakeTopLevel()};
     for (int i = 0; i < depth; ++i) {
-      chain.push_back(MakeChild(chain.back(), RECT{dx, dy, dx + 10, dy + 10}, style));
+      chain.push_back(MakeChild(chain.back(), RECT{dx, dy, dx + side, dy + side}));
     }
     return chain;
   }
@@ -86,7 +87,7 @@ TEST_F(NestedOriginTest, DescendantsFollowEveryChangeOfAnAncestor) {
 // 300 children each at INT_MAX in its parent: the sums saturate instead of
 // overflowing (the sanitizer build would stop on the overflow).
 TEST_F(NestedOriginTest, HugeOffsetsSaturate) {
-  const std::vector<HWND> chain = MakeChain(300, INT_MAX, INT_MAX);
+  const std::vector<HWND> chain = MakeChain(300, INT_MAX, INT_MAX, 0);
   const RECT r = RectOf(chain.back());
   EXPECT_EQ(r.left, INT_MAX);
   EXPECT_EQ(r.bottom, INT_MAX);
@@ -98,7 +99,7 @@ TEST_F(NestedOriginTest, HugeOffsetsSaturate) {
   EXPECT_EQ(p.x, INT_MIN);
 
   // INT_MIN itself is CW_USEDEFAULT to CreateWindowExW.
-  const std::vector<HWND> negative = MakeChain(300, INT_MIN + 1, INT_MIN + 1);
+  const std::vector<HWND> negative = MakeChain(300, INT_MIN + 1, INT_MIN + 1, 0);
   EXPECT_EQ(RectOf(negative.back()).top, INT_MIN);
 }
 
