@@ -34,6 +34,12 @@ namespace registry {
 struct Access;
 }
 
+// The replacement window procedure installed on the form's window: finds the
+// component that claims the window, hands each routed message to its handler
+// (containing any exception), and passes every message on to the form's own
+// procedure.
+LRESULT CALLBACK FormWndProc(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam);
+
 // Called when a handler, OnExitResize or the form's own window procedure
 // throws inside the replacement window procedure. The exception is contained
 // there (it never crosses into the system); after a handler's failure the
@@ -171,7 +177,22 @@ class TAmpliform : public vcl::TComponent {
  private:
   friend class TAmpliformTestPeer;
   friend struct registry::Access;
-  friend struct TAmpliformRouting;
+  friend LRESULT CALLBACK FormWndProc(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam);
+
+  // One handler per routed message. Each may throw (FormWndProc contains it)
+  // and may destroy the component.
+  // WM_SHOWWINDOW: the first showing before any pass places and sizes the form.
+  void HandleShowWindow(HWND hWnd, bool Showing);
+  // WM_GETMINMAXINFO: the size limits and the maximised placement.
+  void HandleGetMinMaxInfo(HWND hWnd, MINMAXINFO& Info);
+  // WM_SIZING: the dragged rectangle held between the limits.
+  void HandleSizing(RECT& Rect) const;
+  // WM_SIZE other than minimised: the resize pass, the refit of a maximised
+  // form under a maximum size, then OnExitResize.
+  void HandleSize(HWND hWnd, unsigned ClientWidth, unsigned ClientHeight);
+  // Iconic forms and MDI children out of their normal state are neither
+  // placed nor limited.
+  [[nodiscard]] bool SkipsPlacement(HWND hWnd) const;
 
   [[nodiscard]] vcl::TCustomForm* OwnerForm() const;
   [[nodiscard]] bool Designing() const;
@@ -289,12 +310,6 @@ T& PlaceControl(vcl::TWinControl& Parent, const std::string& Name, int Left, int
   control.SetParent(&Parent);
   return control;
 }
-
-// The replacement window procedure installed on the form's window: scales on
-// WM_SIZE, places the form on its first WM_SHOWWINDOW, answers
-// WM_GETMINMAXINFO and WM_SIZING with the size limits, and passes every
-// message on to the form's own procedure.
-LRESULT CALLBACK FormWndProc(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam);
 
 // Offers TAmpliform on the palette page "QxCtrl".
 void Register();

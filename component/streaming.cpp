@@ -1,6 +1,7 @@
 // Form-file streaming of TAmpliform (published properties and the four
 // hidden design metrics) and its palette registration.
 #include "Ampliform.h"
+#include "platform/os/screen_dc.h"
 
 namespace ampliform {
 namespace {
@@ -45,10 +46,7 @@ vcl::TClassInfo MakeClassInfo() {
 
 // The screen's resolution as the writers record it.
 int ScreenDpi(int index) {
-  const HDC screen = os::GetDC(nullptr);
-  const int dpi = os::GetDeviceCaps(screen, index);
-  os::ReleaseDC(nullptr, screen);
-  return dpi;
+  return os::ScreenDC().Caps(index);
 }
 
 }  // namespace

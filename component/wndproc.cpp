@@ -8,76 +8,81 @@
 
 namespace ampliform {
 
-// The routing reads and writes the component's private state.
-struct TAmpliformRouting {
-  static SizeLimits Limits(const TAmpliform& c) {
-    return SizeLimits{c.FFormMaxWidth, c.FFormMaxHeight, c.FFormMinWidth, c.FFormMinHeight};
-  }
+namespace {
 
-  // True when the form is iconic or an MDI child that is not in its normal state.
-  static bool SkipsPlacement(const TAmpliform& c, HWND hWnd) {
-    if (os::IsIconic(hWnd)) return true;
-    const vcl::TCustomForm* form = c.OwnerForm();
-    return form != nullptr && form->FormStyle() == vcl::fsMDIChild &&
-           form->WindowState() != vcl::wsNormal;
-  }
+SizeLimits LimitsOf(int maxWidth, int maxHeight, int minWidth, int minHeight) {
+  return SizeLimits{maxWidth, maxHeight, minWidth, minHeight};
+}
 
-  // Runs the handler of one message; may throw, may destroy the component.
-  static void Route(TAmpliform& c, HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam,
-                    bool& passCompleted) {
-    switch (Msg) {
-      case WM_SHOWWINDOW:
-        if ((wParam & 0xFF) == 1 && !c.FIsResized && !SkipsPlacement(c, hWnd)) {
-          InitialPlacement(hWnd, c.FFormPos, c.FValidTaskbar, c.FFormWidth, c.FFormHeight);
-        }
-        break;
-      case WM_GETMINMAXINFO:
-        if (lParam != 0 && !SkipsPlacement(c, hWnd)) {
-          AdjustMinMaxInfo(Limits(c), c.FValidTaskbar, hWnd,
-                           *reinterpret_cast<MINMAXINFO*>(lParam));
-        }
-        break;
-      case WM_SIZING:
-        if (lParam != 0) ClampSizingRect(Limits(c), *reinterpret_cast<RECT*>(lParam));
-        break;
-      case WM_SIZE: {
-        if (wParam == SIZE_MINIMIZED) break;
-        const std::uint64_t serial = c.FSerial;
-        const core::Scales s = c.ResizeControls(LOWORD(static_cast<std::uintptr_t>(lParam)),
-                                                HIWORD(static_cast<std::uintptr_t>(lParam)));
-        RefitMaximized(Limits(c), c.FValidTaskbar, hWnd);
-        passCompleted = true;
-        if (c.OnExitResize) {
-          // Copy the handler: it may reassign OnExitResize or destroy the component.
-          const TExitResizeEvent handler = c.OnExitResize;
-          handler(&c, s.x, s.y);
-        }
-        if (TAmpliform* alive = registry::FindBySerial(serial)) alive->FIsResized = true;
-        break;
-      }
-      default:
-        break;
+// Hands an exception contained in the window procedure to the application,
+// if the component is still there and listens. A failing listener must not
+// cross into the system either.
+void Report(std::uint64_t serial, const std::exception_ptr& error) {
+  TAmpliform* alive = registry::FindBySerial(serial);
+  if (alive == nullptr || !alive->OnRoutingError) return;
+  try {
+    const TRoutingErrorEvent report = alive->OnRoutingError;
+    report(*alive, error);
+  } catch (...) {
+  }
+}
+
+// The form's own procedure, or DefWindowProcW when there is none (or only
+// this one, which would call itself).
+LRESULT PassOn(LONG_PTR previous, HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
+  if (previous == 0 || previous == reinterpret_cast<LONG_PTR>(&FormWndProc)) {
+    return os::DefWindowProcW(hWnd, Msg, wParam, lParam);
+  }
+  return os::CallWindowProcW(reinterpret_cast<WNDPROC>(previous), hWnd, Msg, wParam, lParam);
+}
+
+}  // namespace
+
+bool TAmpliform::SkipsPlacement(HWND hWnd) const {
+  if (os::IsIconic(hWnd)) return true;
+  const vcl::TCustomForm* form = OwnerForm();
+  return form != nullptr && form->FormStyle() == vcl::fsMDIChild &&
+         form->WindowState() != vcl::wsNormal;
+}
+
+void TAmpliform::HandleShowWindow(HWND hWnd, bool Showing) {
+  // Only the first showing before any pass places the form.
+  if (!Showing || FIsResized || SkipsPlacement(hWnd)) return;
+  InitialPlacement(hWnd, FFormPos, FValidTaskbar, FFormWidth, FFormHeight);
+}
+
+void TAmpliform::HandleGetMinMaxInfo(HWND hWnd, MINMAXINFO& Info) {
+  if (SkipsPlacement(hWnd)) return;
+  AdjustMinMaxInfo(LimitsOf(FFormMaxWidth, FFormMaxHeight, FFormMinWidth, FFormMinHeight),
+                   FValidTaskbar, hWnd, Info);
+}
+
+void TAmpliform::HandleSizing(RECT& Rect) const {
+  ClampSizingRect(LimitsOf(FFormMaxWidth, FFormMaxHeight, FFormMinWidth, FFormMinHeight), Rect);
+}
+
+void TAmpliform::HandleSize(HWND hWnd, unsigned ClientWidth, unsigned ClientHeight) {
+  const std::uint64_t serial = FSerial;
+  const core::Scales s = ResizeControls(ClientWidth, ClientHeight);
+  RefitMaximized(LimitsOf(FFormMaxWidth, FFormMaxHeight, FFormMinWidth, FFormMinHeight),
+                 FValidTaskbar, hWnd);
+  // The pass is complete from here: the component counts as having resized
+  // once, also when OnExitResize throws or destroys it.
+  struct MarkResized {
+    std::uint64_t serial;
+    ~MarkResized() {
+      if (TAmpliform* alive = registry::FindBySerial(serial)) alive->FIsResized = true;
     }
+  } const mark{serial};
+  if (OnExitResize) {
+    // Copy the handler: it may reassign OnExitResize or destroy the component.
+    const TExitResizeEvent handler = OnExitResize;
+    handler(this, s.x, s.y);
   }
+}
 
-  static void Report(std::uint64_t serial, const std::exception_ptr& error) {
-    TAmpliform* alive = registry::FindBySerial(serial);
-    if (alive == nullptr || !alive->OnRoutingError) return;
-    try {
-      const TRoutingErrorEvent report = alive->OnRoutingError;
-      report(*alive, error);
-    } catch (...) {  // a failing error handler must not cross the boundary either
-    }
-  }
-
-  static LRESULT PassOn(LONG_PTR previous, HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
-    if (previous == 0 || previous == reinterpret_cast<LONG_PTR>(&FormWndProc)) {
-      return os::DefWindowProcW(hWnd, Msg, wParam, lParam);
-    }
-    return os::CallWindowProcW(reinterpret_cast<WNDPROC>(previous), hWnd, Msg, wParam, lParam);
-  }
-
-  static LRESULT WndProc(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK FormWndProc(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
+  try {
     TAmpliform* c = registry::FindHandler(hWnd);
     if (c == nullptr) {
       // No component claims the window (it was destroyed, or its form field
@@ -89,14 +94,29 @@ struct TAmpliformRouting {
     const std::uint64_t serial = c->FSerial;
     const LONG_PTR previousAtEntry = c->lpPrevWndProc;
     if (c->FEnabled) {
-      bool passCompleted = false;
+      // Each handler may throw and may destroy the component.
       try {
-        Route(*c, hWnd, Msg, wParam, lParam, passCompleted);
+        switch (Msg) {
+          case WM_SHOWWINDOW:
+            c->HandleShowWindow(hWnd, (wParam & 0xFF) == 1);
+            break;
+          case WM_GETMINMAXINFO:
+            if (lParam != 0) c->HandleGetMinMaxInfo(hWnd, *reinterpret_cast<MINMAXINFO*>(lParam));
+            break;
+          case WM_SIZING:
+            if (lParam != 0) c->HandleSizing(*reinterpret_cast<RECT*>(lParam));
+            break;
+          case WM_SIZE:
+            if (wParam != SIZE_MINIMIZED) {
+              c->HandleSize(hWnd, LOWORD(static_cast<std::uintptr_t>(lParam)),
+                            HIWORD(static_cast<std::uintptr_t>(lParam)));
+            }
+            break;
+          default:
+            break;
+        }
       } catch (...) {
         // Contained here: an exception must never unwind into the system.
-        if (passCompleted) {
-          if (TAmpliform* alive = registry::FindBySerial(serial)) alive->FIsResized = true;
-        }
         Report(serial, std::current_exception());
       }
     }
@@ -113,12 +133,6 @@ struct TAmpliformRouting {
       Report(serial, std::current_exception());
       return 0;
     }
-  }
-};
-
-LRESULT CALLBACK FormWndProc(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
-  try {
-    return TAmpliformRouting::WndProc(hWnd, Msg, wParam, lParam);
   } catch (...) {
     // What is left (the form's procedure of a window no component claims
     // any more) has no application to be told: it must still not reach the

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "platform/os/screen_dc.h"
+
 namespace ampliform::vcl {
 
 int FontHeightFromPoints(int points, int dpi) {
@@ -18,10 +20,9 @@ namespace {
 
 // The screen's vertical resolution, 96 when the screen DC is not available.
 int ScreenPixelsPerInchY() {
-  HDC dc = os::GetDC(nullptr);
-  if (dc == nullptr) return 96;
-  const int dpi = os::GetDeviceCaps(dc, LOGPIXELSY);
-  os::ReleaseDC(nullptr, dc);
+  const os::ScreenDC screen;
+  if (screen.Get() == nullptr) return 96;
+  const int dpi = screen.Caps(LOGPIXELSY);
   return dpi > 0 ? dpi : 96;
 }
 

@@ -1,6 +1,8 @@
 // Load-time capture: the one-time snapshot of the form once it has been read.
 #include "Ampliform.h"
+#include "component/control_walk.h"
 #include "component/instance_registry.h"
+#include "platform/os/screen_dc.h"
 
 namespace ampliform {
 
@@ -44,10 +46,11 @@ void TAmpliform::Loaded() {
   FOwnerWidth = FDesignFrmW;
   FOwnerHeight = FDesignFrmH;
 
-  const HDC screen = os::GetDC(nullptr);
-  FRunDpiW = os::GetDeviceCaps(screen, LOGPIXELSX);
-  FRunDpiH = os::GetDeviceCaps(screen, LOGPIXELSY);
-  os::ReleaseDC(nullptr, screen);
+  {
+    const os::ScreenDC screen;
+    FRunDpiW = screen.Caps(LOGPIXELSX);
+    FRunDpiH = screen.Caps(LOGPIXELSY);
+  }
 
   // A resolution of 0 on either side (a form file without the hidden values,
   // or a screen that reports none) gives a factor of 1.0: no correction.
@@ -74,29 +77,21 @@ void TAmpliform::Loaded() {
   }
 
   const int count = form->ComponentCount();
-  int sum = 0;
-  for (int i = 0; i < count; ++i) {
-    vcl::TComponent* c = form->Components(i);
-    int n = c->ComponentCount();
-    if (n > 0) {
-      sum += n;
-      if (dynamic_cast<vcl::TFrame*>(c) == nullptr) n = 0;
-    }
-    auto* control = dynamic_cast<vcl::TControl*>(c);
-    if (control == nullptr || FNoResizeCtls->Contains(control->Name())) continue;
-    auto record = std::make_unique<TCtrlInfo>();
-    CaptureControl(*control, *record, dw);
-    record->ChildCtlCnt = n;
-    FCtrls->Add(std::move(record));
-    for (int j = 0; j < n; ++j) {
-      auto* child = dynamic_cast<vcl::TControl*>(c->Components(j));
-      if (child == nullptr || FNoResizeCtls->Contains(child->Name())) continue;
-      auto childRecord = std::make_unique<TCtrlInfo>();
-      CaptureControl(*child, *childRecord, dw);
-      childRecord->ParentName = c->Name();
-      FChildCtrls->Add(std::move(childRecord));
-    }
-  }
+  const TControlWalk walk(*form, *FNoResizeCtls, count);
+  walk.Run(
+      [&](vcl::TControl& control, int ownedCount) {
+        auto record = std::make_unique<TCtrlInfo>();
+        CaptureControl(control, *record, dw);
+        record->ChildCtlCnt = ownedCount;
+        FCtrls->Add(std::move(record));
+        return true;
+      },
+      [&](vcl::TFrame& frame, vcl::TControl& child) {
+        auto childRecord = std::make_unique<TCtrlInfo>();
+        CaptureControl(child, *childRecord, dw);
+        childRecord->ParentName = frame.Name();
+        FChildCtrls->Add(std::move(childRecord));
+      });
 
   // Bounds are corrected only where the form will be sized to its design:
   // sizeable forms, forms with a first-show size, and maximised bsNone forms.
@@ -109,24 +104,20 @@ void TAmpliform::Loaded() {
 
   TRecordCursor records(*FCtrls);
   TRecordCursor childRecords(*FChildCtrls);
-  for (int i = 0; i < count; ++i) {
-    auto* control = dynamic_cast<vcl::TControl*>(form->Components(i));
-    if (control == nullptr || FNoResizeCtls->Contains(control->Name())) continue;
-    const int index = records.IndexOf({}, control->Name());
-    if (index < 0) continue;
-    CorrectControl(*control, *(*FCtrls)[index], h, v);
-    if (control->ComponentCount() > 0 && dynamic_cast<vcl::TFrame*>(control) != nullptr) {
-      for (int j = 0; j < control->ComponentCount(); ++j) {
-        auto* child = dynamic_cast<vcl::TControl*>(control->Components(j));
-        if (child == nullptr || FNoResizeCtls->Contains(child->Name())) continue;
-        const int childIndex = childRecords.IndexOf(control->Name(), child->Name());
-        if (childIndex >= 0) CorrectControl(*child, *(*FChildCtrls)[childIndex], h, v);
-      }
-    }
-  }
+  walk.Run(
+      [&](vcl::TControl& control, int) {
+        const int index = records.IndexOf({}, control.Name());
+        if (index < 0) return false;
+        CorrectControl(control, *(*FCtrls)[index], h, v);
+        return true;
+      },
+      [&](vcl::TFrame& frame, vcl::TControl& child) {
+        const int childIndex = childRecords.IndexOf(frame.Name(), child.Name());
+        if (childIndex >= 0) CorrectControl(child, *(*FChildCtrls)[childIndex], h, v);
+      });
 
   FCtlCnt = count;
-  FChildCtlCnt = sum;
+  FChildCtlCnt = CountChildComponents();
   InstallWndProc();
 }
 

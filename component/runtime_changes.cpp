@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "Ampliform.h"
+#include "component/control_walk.h"
 
 namespace ampliform {
 namespace {
@@ -141,22 +142,18 @@ void TAmpliform::AddNewCtrls(int Count, int ChildCount) {
 
   TRecordCursor records(*FCtrls);
   TRecordCursor childRecords(*FChildCtrls);
-  for (int i = 0; i < Count && i < owner->ComponentCount(); ++i) {
-    auto* control = dynamic_cast<vcl::TControl*>(owner->Components(i));
-    if (control == nullptr) continue;
-    // The exclusion and record tests use the name from before any renaming.
-    if (FNoResizeCtls->Contains(control->Name())) continue;
-    if (records.IndexOf({}, control->Name()) >= 0) continue;
-    const bool isFrame = dynamic_cast<vcl::TFrame*>(control) != nullptr;
-    const int n = isFrame ? control->ComponentCount() : 0;
-    AddCtrlInfo(*control, {}, n);
-    for (int j = 0; j < n && j < control->ComponentCount(); ++j) {
-      auto* child = dynamic_cast<vcl::TControl*>(control->Components(j));
-      if (child == nullptr || FNoResizeCtls->Contains(child->Name())) continue;
-      if (childRecords.IndexOf(control->Name(), child->Name()) >= 0) continue;
-      AddCtrlInfo(*child, control->Name(), 0);
-    }
-  }
+  // The exclusion and record tests use the name from before any renaming.
+  TControlWalk(*owner, *FNoResizeCtls, Count)
+      .Run(
+          [&](vcl::TControl& control, int ownedCount) {
+            if (records.IndexOf({}, control.Name()) >= 0) return false;
+            AddCtrlInfo(control, {}, ownedCount);
+            return true;
+          },
+          [&](vcl::TFrame& frame, vcl::TControl& child) {
+            if (childRecords.IndexOf(frame.Name(), child.Name()) >= 0) return;
+            AddCtrlInfo(child, frame.Name(), 0);
+          });
   FCtlCnt = Count;
   FChildCtlCnt = ChildCount;
 }
@@ -185,8 +182,8 @@ void TAmpliform::DeleteGoneCtrls(int Count, int ChildCount) {
       FCtrls->DisposeAt(r);
       continue;
     }
-    vcl::TControl* frame = found;
-    if (frame->ComponentCount() == 0 || dynamic_cast<vcl::TFrame*>(frame) == nullptr) continue;
+    vcl::TFrame* frame = TControlWalk::FrameToEnter(*found);
+    if (frame == nullptr) continue;
     TComponentCursor children(*frame);
     for (int c = childGroups.First(frame->Name()); c >= 0; c = childGroups.Next(c)) {
       if (FChildCtrls->IsNil(c)) continue;

@@ -2,6 +2,7 @@
 #include <exception>
 
 #include "Ampliform.h"
+#include "component/control_walk.h"
 
 namespace ampliform {
 namespace {
@@ -138,25 +139,20 @@ core::Scales TAmpliform::ResizeControls(unsigned ClientWidth, unsigned ClientHei
   TRecordCursor records(*FCtrls);
   TRecordCursor childRecords(*FChildCtrls);
   try {
-    const int count = form->ComponentCount();
-    for (int i = 0; i < count && i < form->ComponentCount(); ++i) {
-      auto* control = dynamic_cast<vcl::TControl*>(form->Components(i));
-      if (control == nullptr || FNoResizeCtls->Contains(control->Name())) continue;
-      const int index = records.IndexOf({}, control->Name());
-      if (index < 0) continue;
-      ScaleOneControl(*(*FCtrls)[index], *control, scales, true);
-
-      if (control->ComponentCount() > 0 && dynamic_cast<vcl::TFrame*>(control) != nullptr) {
-        const int childCount = control->ComponentCount();
-        for (int j = 0; j < childCount && j < control->ComponentCount(); ++j) {
-          auto* child = dynamic_cast<vcl::TControl*>(control->Components(j));
-          if (child == nullptr || FNoResizeCtls->Contains(child->Name())) continue;
-          const int childIndex = childRecords.IndexOf(control->Name(), child->Name());
-          if (childIndex < 0) continue;
-          ScaleOneControl(*(*FChildCtrls)[childIndex], *child, scales, false);
-        }
-      }
-    }
+    TControlWalk(*form, *FNoResizeCtls, form->ComponentCount())
+        .Run(
+            [&](vcl::TControl& control, int) {
+              const int index = records.IndexOf({}, control.Name());
+              if (index < 0) return false;
+              ScaleOneControl(*(*FCtrls)[index], control, scales, true);
+              return true;
+            },
+            [&](vcl::TFrame& frame, vcl::TControl& child) {
+              const int childIndex = childRecords.IndexOf(frame.Name(), child.Name());
+              if (childIndex >= 0) {
+                ScaleOneControl(*(*FChildCtrls)[childIndex], child, scales, false);
+              }
+            });
   } catch (...) {
     // What was set is still applied, while drawing is locked.
     try {

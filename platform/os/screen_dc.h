@@ -1,0 +1,28 @@
+// The screen's device context as a scoped resource, for reading the
+// screen's resolution.
+#pragma once
+
+#include "platform/os/os.h"
+
+namespace ampliform::os {
+
+// GetDC(nullptr) on construction, ReleaseDC when it goes (also when the
+// reader throws in between).
+class ScreenDC {
+ public:
+  ScreenDC() : dc_(GetDC(nullptr)) {}
+  ~ScreenDC() {
+    if (dc_ != nullptr) ReleaseDC(nullptr, dc_);
+  }
+  ScreenDC(const ScreenDC&) = delete;
+  ScreenDC& operator=(const ScreenDC&) = delete;
+
+  [[nodiscard]] HDC Get() const { return dc_; }
+  // GetDeviceCaps of the screen (0 when the screen has no device context).
+  [[nodiscard]] int Caps(int index) const { return GetDeviceCaps(dc_, index); }
+
+ private:
+  HDC dc_;
+};
+
+}  // namespace ampliform::os
