@@ -56,7 +56,8 @@ const TClassInfo& TForm::StaticClassInfo() {
   return info;
 }
 
-TCustomForm::TCustomForm(TComponent* owner) : TWinControl(owner) {
+TCustomForm::TCustomForm(TComponent* owner)
+    : TWinControl(owner), TPublishedFields(static_cast<const TComponent&>(*this)) {
   SetParentFont(false);
   SetCaptionFollowsName(true);
   // Initial bounds: no window exists yet, nothing to move.
@@ -66,7 +67,7 @@ TCustomForm::TCustomForm(TComponent* owner) : TWinControl(owner) {
 
 TCustomForm::~TCustomForm() {
   // The fields belong to the derived class, whose members are gone already.
-  fields_.Clear();
+  ClearFields();
   DestroyComponents();
 }
 
@@ -192,23 +193,6 @@ LRESULT TCustomForm::WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) 
     }
   }
   return TWinControl::WndProc(hwnd, msg, wParam, lParam);
-}
-
-void TCustomForm::DeclareComponentField(const std::string& name) {
-  if (!fields_.Has(name)) fields_.DeclareSlot(name);
-  if (TComponent* c = FindComponent(name)) fields_.Assign(name, c);
-}
-
-void* TCustomForm::FieldAddress(const std::string& name) {
-  return fields_.Address(name);
-}
-
-TComponent* TCustomForm::ReadField(const void* address) const {
-  return fields_.Read(address);
-}
-
-void TCustomForm::SetFieldReference(const std::string& fieldName, TComponent* value) {
-  fields_.Assign(fieldName, value);
 }
 
 }  // namespace ampliform::vcl

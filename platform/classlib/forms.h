@@ -26,7 +26,7 @@ struct FormWindowStyles {
 };
 FormWindowStyles FormStyles(TFormBorderStyle border, TFormStyle formStyle);
 
-class TCustomForm : public TWinControl {
+class TCustomForm : public TWinControl, public TPublishedFields {
  public:
   static constexpr int kDefaultWidth = 320;
   static constexpr int kDefaultHeight = 240;
@@ -61,16 +61,8 @@ class TCustomForm : public TWinControl {
   void Hide();
   [[nodiscard]] bool Visible() const;
 
-  // A form class written in code declares its published fields.
-  template <class T>
-  void DeclareField(const std::string& name, T*& field) {
-    fields_.Declare(name, field);
-  }
-  // A TComponent* field owned by the form (used for forms read from files).
-  void DeclareComponentField(const std::string& name);
-  void* FieldAddress(const std::string& name) override;
-  // The component the field at that address holds now (nullptr if unknown).
-  [[nodiscard]] TComponent* ReadField(const void* address) const;
+  // DeclareField, DeclareComponentField and ReadField: TPublishedFields.
+  void* FieldAddress(const std::string& name) override { return FieldAt(name); }
 
   void Loaded() override;
 
@@ -79,7 +71,9 @@ class TCustomForm : public TWinControl {
   LRESULT WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
   [[nodiscard]] bool CanHaveHandle() const override { return true; }
   [[nodiscard]] bool IsTopLevel() const override { return true; }
-  void SetFieldReference(const std::string& fieldName, TComponent* value) override;
+  void SetFieldReference(const std::string& fieldName, TComponent* value) override {
+    AssignField(fieldName, value);
+  }
 
  private:
   void ApplyStyles();
@@ -90,7 +84,6 @@ class TCustomForm : public TWinControl {
   TFormStyle formStyle_ = fsNormal;
   int pendingClientWidth_ = -1;
   int pendingClientHeight_ = -1;
-  TFieldTable fields_;
 };
 
 class TForm : public TCustomForm {

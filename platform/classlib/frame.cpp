@@ -12,37 +12,21 @@ const TClassInfo& TFrame::StaticClassInfo() {
   return info;
 }
 
-TFrame::TFrame(TComponent* owner) : TWinControl(owner) {
+TFrame::TFrame(TComponent* owner)
+    : TWinControl(owner), TPublishedFields(static_cast<const TComponent&>(*this)) {
   // Initial bounds: no window exists yet, nothing to move.
   TControl::SetBounds(  // NOLINT(bugprone-parent-virtual-call)
       0, 0, 320, 240);
 }
 
 TFrame::~TFrame() {
-  fields_.Clear();
+  ClearFields();
   DestroyComponents();
 }
 
 void TFrame::CreateParams(TCreateParams& params) const {
   TWinControl::CreateParams(params);
   params.className = os::Utf8ToWide("AmpliformFrame");
-}
-
-void TFrame::DeclareComponentField(const std::string& name) {
-  if (!fields_.Has(name)) fields_.DeclareSlot(name);
-  if (TComponent* c = FindComponent(name)) fields_.Assign(name, c);
-}
-
-void* TFrame::FieldAddress(const std::string& name) {
-  return fields_.Address(name);
-}
-
-TComponent* TFrame::ReadField(const void* address) const {
-  return fields_.Read(address);
-}
-
-void TFrame::SetFieldReference(const std::string& fieldName, TComponent* value) {
-  fields_.Assign(fieldName, value);
 }
 
 }  // namespace ampliform::vcl

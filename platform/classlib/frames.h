@@ -11,7 +11,7 @@
 namespace ampliform::vcl {
 
 // A child window of the library's frame class. Default size 320 x 240.
-class TFrame : public TWinControl {
+class TFrame : public TWinControl, public TPublishedFields {
  public:
   explicit TFrame(TComponent* owner);
   // Destroys the owned components first, while the frame is whole.
@@ -20,20 +20,13 @@ class TFrame : public TWinControl {
   static const TClassInfo& StaticClassInfo();
   [[nodiscard]] const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
 
-  template <class T>
-  void DeclareField(const std::string& name, T*& field) {
-    fields_.Declare(name, field);
-  }
-  void DeclareComponentField(const std::string& name);
-  void* FieldAddress(const std::string& name) override;
-  [[nodiscard]] TComponent* ReadField(const void* address) const;
+  void* FieldAddress(const std::string& name) override { return FieldAt(name); }
 
  protected:
   void CreateParams(TCreateParams& params) const override;
-  void SetFieldReference(const std::string& fieldName, TComponent* value) override;
-
- private:
-  TFieldTable fields_;
+  void SetFieldReference(const std::string& fieldName, TComponent* value) override {
+    AssignField(fieldName, value);
+  }
 };
 
 }  // namespace ampliform::vcl

@@ -1,6 +1,7 @@
 // Published fields: lookup by name, reading and assignment by address.
 #include "platform/classlib/published_fields.h"
 
+#include "platform/classlib/component.h"
 #include "platform/classlib/strings.h"
 
 namespace ampliform::vcl {
@@ -52,6 +53,11 @@ void TFieldTable::Clear() {
   slots_.clear();
   byName_.clear();
   byAddress_.clear();
+}
+
+void TPublishedFields::DeclareComponentField(const std::string& name) {
+  if (!table_.Has(name)) table_.DeclareSlot(name);
+  if (TComponent* c = self_.FindComponent(name)) table_.Assign(name, c);
 }
 
 }  // namespace ampliform::vcl

@@ -57,4 +57,38 @@ class TFieldTable {
   std::unordered_map<const void*, std::size_t> byAddress_;
 };
 
+// The published-field part that a form and a frame share: the fields a class
+// written in code declares, the slots a form file gives its named components,
+// and the lookups. The owning class hands its TComponent overrides
+// (FieldAddress, SetFieldReference) to FieldAt and AssignField.
+class TPublishedFields {
+ public:
+  explicit TPublishedFields(const TComponent& self) : self_(self) {}
+  TPublishedFields(const TPublishedFields&) = delete;
+  TPublishedFields& operator=(const TPublishedFields&) = delete;
+
+  // A class written in code declares its published fields.
+  template <class T>
+  void DeclareField(const std::string& name, T*& field) {
+    table_.Declare(name, field);
+  }
+  // A TComponent* field for the component of that name that this form or
+  // frame owns (forms read from files), pointed at it when it exists.
+  void DeclareComponentField(const std::string& name);
+  // The component the field at that address holds now (nullptr if unknown).
+  [[nodiscard]] TComponent* ReadField(const void* address) const { return table_.Read(address); }
+
+ protected:
+  ~TPublishedFields() = default;
+  [[nodiscard]] void* FieldAt(const std::string& name) const { return table_.Address(name); }
+  void AssignField(const std::string& name, TComponent* c) { table_.Assign(name, c); }
+  // Forgets every field: the derived class, whose members they may be, is
+  // gone already when the owner's destructor runs.
+  void ClearFields() { table_.Clear(); }
+
+ private:
+  const TComponent& self_;
+  TFieldTable table_;
+};
+
 }  // namespace ampliform::vcl
