@@ -204,42 +204,42 @@ class TAmpliform : public vcl::TComponent {
   void RemoveWndProc();
   void ReleaseWndProcChain();
 
-  std::string FOwnerFormName;
-  int FOwnerWidth = 0;
-  int FOwnerHeight = 0;
-  HWND FOwnerHandle = nullptr;
-  std::unique_ptr<vcl::TFont> FOwnerFont;
-  std::unique_ptr<TCtrlList> FCtrls;
-  void* FSelfPointer = nullptr;
-  std::unique_ptr<TExclusionList> FNoResizeFntCtls;
-  std::unique_ptr<TExclusionList> FNoResizeCtls;
-  int FAddCnt = 0;
-  double FPrevScaleX = 1.0;
-  double FPrevScaleY = 1.0;
-  double FPrevScaleF = 1.0;
-  int FDesignFrmW = 0;
-  int FDesignFrmH = 0;
-  int FDesignDpiW = 0;
-  int FDesignDpiH = 0;
-  int FRunDpiW = 0;
-  int FRunDpiH = 0;
-  bool FIsResized = false;
-  TResizeFormPos FFormPos = rpDefault;
-  int FFormWidth = 0;
-  int FFormHeight = 0;
-  int FFormMaxWidth = 0;
-  int FFormMaxHeight = 0;
-  int FFormMinWidth = 0;
-  int FFormMinHeight = 0;
-  bool FResizeFont = true;
-  std::string FNoResizeFntCtl;
-  std::string FNoResizeCtl;
-  int FCtlCnt = 0;
-  bool FEnabled = true;
-  bool FValidTaskbar = true;
-  LONG_PTR lpPrevWndProc = 0;
-  std::unique_ptr<TCtrlList> FChildCtrls;
-  int FChildCtlCnt = 0;
+  std::string FOwnerFormName;              // the form's name when the component was loaded
+  int FOwnerWidth = 0;                     // design client width the scales divide by
+  int FOwnerHeight = 0;                    // design client height the scales divide by
+  HWND FOwnerHandle = nullptr;             // the form's window, whose procedure is replaced
+  std::unique_ptr<vcl::TFont> FOwnerFont;  // the form's font at scale 1.0
+  std::unique_ptr<TCtrlList> FCtrls;       // records of the form's own controls
+  void* FSelfPointer = nullptr;            // address of the form's field that holds the component
+  std::unique_ptr<TExclusionList> FNoResizeFntCtls;  // names whose font is kept
+  std::unique_ptr<TExclusionList> FNoResizeCtls;     // names neither recorded nor scaled
+  int FAddCnt = 0;                      // counter of the names given to unnamed run-time controls
+  double FPrevScaleX = 1.0;             // horizontal scale of the last pass
+  double FPrevScaleY = 1.0;             // vertical scale of the last pass
+  double FPrevScaleF = 1.0;             // font scale of the last pass
+  int FDesignFrmW = 0;                  // DesignFrmW: client width the form was designed at
+  int FDesignFrmH = 0;                  // DesignFrmH: client height the form was designed at
+  int FDesignDpiW = 0;                  // DesignDpiW: horizontal resolution then (0: unknown)
+  int FDesignDpiH = 0;                  // DesignDpiH: vertical resolution then (0: unknown)
+  int FRunDpiW = 0;                     // horizontal resolution of the screen at load
+  int FRunDpiH = 0;                     // vertical resolution of the screen at load
+  bool FIsResized = false;              // a pass has completed (the first showing is past)
+  TResizeFormPos FFormPos = rpDefault;  // FormPos
+  int FFormWidth = 0;                   // FormWidth
+  int FFormHeight = 0;                  // FormHeight
+  int FFormMaxWidth = 0;                // FormMaxWidth
+  int FFormMaxHeight = 0;               // FormMaxHeight
+  int FFormMinWidth = 0;                // FormMinWidth
+  int FFormMinHeight = 0;               // FormMinHeight
+  bool FResizeFont = true;              // ResizeFont
+  std::string FNoResizeFntCtl;          // NoResizeFntCtl, as given
+  std::string FNoResizeCtl;             // NoResizeCtl, as given
+  int FCtlCnt = 0;                      // the form's component count at the last sync
+  bool FEnabled = true;                 // Enabled
+  bool FValidTaskbar = true;            // ValidTaskbar
+  LONG_PTR lpPrevWndProc = 0;           // the procedure FormWndProc passes messages on to
+  std::unique_ptr<TCtrlList> FChildCtrls;  // records of the controls inside frames
+  int FChildCtlCnt = 0;  // components owned by the form's components at the last sync
 
   // Identifies this component in the registry across nested messages, so a
   // handler that destroys the component is noticed.
