@@ -4,6 +4,8 @@
 // working; a text that reads must write back to a text that reads again.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <memory>
 #include <string>
@@ -27,9 +29,14 @@ int ButtonLeftAfterResize(vcl::TForm& form, unsigned width, unsigned height) {
 }
 
 std::unique_ptr<vcl::TForm> ReadOrReport(std::string_view text, const char* what) {
+  // AMPLIFORM_FUZZ_TRACE=1 tells whether a reproduced input reads.
+  static const bool trace = std::getenv("AMPLIFORM_FUZZ_TRACE") != nullptr;
   try {
-    return vcl::ReadForm(text, "fuzz.dfm");
+    std::unique_ptr<vcl::TForm> form = vcl::ReadForm(text, "fuzz.dfm");
+    if (trace) std::fprintf(stderr, "%s: reads, %d components\n", what, form->ComponentCount());
+    return form;
   } catch (const vcl::EReadError& e) {
+    if (trace) std::fprintf(stderr, "%s: %s\n", what, e.what());
     if (std::string(e.what()).empty())
       Finding(std::string(what) + ": EReadError without a message");
     return nullptr;

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <set>
 #include <stdexcept>
 
 #include "baseline_form.h"
@@ -73,7 +74,7 @@ MessageSession::MessageSession(FuzzedDataProvider& input) : in_(input) {
   if (form_ == nullptr) Finding("the fixed form is not a TCountingForm");
   window_ = form_->Handle();
   Component()->OnExitResize = [this](vcl::TObject*, double, double) { ++passes_; };
-  for (vcl::TControl* c : AllControls()) parentFont_[c] = c->ParentFont();
+  for (const vcl::TControl* c : FormControls(*form_)) parentFont_.Expect(*c);
 }
 
 MessageSession::~MessageSession() {
@@ -85,30 +86,8 @@ TAmpliform* MessageSession::Component() const {
   return componentAlive_ ? dynamic_cast<TAmpliform*>(form_->FindComponent("Ampliform1")) : nullptr;
 }
 
-std::vector<vcl::TControl*> MessageSession::AllControls() const {
-  std::vector<vcl::TControl*> all;
-  for (int i = 0; i < form_->ComponentCount(); ++i) {
-    auto* c = dynamic_cast<vcl::TControl*>(form_->Components(i));
-    if (c == nullptr) continue;
-    all.push_back(c);
-    if (dynamic_cast<vcl::TFrame*>(c) == nullptr) continue;
-    for (int j = 0; j < c->ComponentCount(); ++j) {
-      if (auto* child = dynamic_cast<vcl::TControl*>(c->Components(j))) all.push_back(child);
-    }
-  }
-  return all;
-}
-
-std::vector<vcl::TFrame*> MessageSession::Frames() const {
-  std::vector<vcl::TFrame*> frames;
-  for (int i = 0; i < form_->ComponentCount(); ++i) {
-    if (auto* f = dynamic_cast<vcl::TFrame*>(form_->Components(i))) frames.push_back(f);
-  }
-  return frames;
-}
-
 vcl::TControl* MessageSession::PickControl() {
-  const std::vector<vcl::TControl*> all = AllControls();
+  const std::vector<vcl::TControl*> all = FormControls(*form_);
   if (all.empty()) return nullptr;
   return all[in_.ConsumeIntegralInRange<std::size_t>(0, all.size() - 1)];
 }
@@ -230,7 +209,7 @@ void MessageSession::SendSize() {
   TAmpliform* c = Component();
   if (c != nullptr && c->Enabled() && kind != SIZE_MINIMIZED && passes_ == 1) {
     const auto low = static_cast<std::uint32_t>(static_cast<std::uintptr_t>(lParam));
-    CheckPassArithmetic(low & 0xFFFF, low >> 16);
+    CheckPassArithmetic(*form_, *c, PassScales(*c, low & 0xFFFF, low >> 16));
   }
 }
 
@@ -273,16 +252,12 @@ void MessageSession::SetProperty() {
 void MessageSession::RunDynamicAdd() {
   TAmpliform* c = Component();
   if (c == nullptr) return;
-  TAmpliformTestPeer peer(*c);
-  std::vector<const vcl::TControl*> framesWithoutRecord;
-  for (vcl::TFrame* f : Frames()) {
-    if (peer.IndexOfCtrl(f->Name()) < 0) framesWithoutRecord.push_back(f);
-  }
+  const std::set<const vcl::TControl*> framesWithRecord = FramesWithRecord(*form_, *c);
   // A generated name that another component already holds fails in SetName:
   // the error reaches the caller and the run stops there.
   const bool completed = RunExpectingVclErrors([&] { c->DynamicAdd(); });
   CheckAfterStep();
-  if (completed) CheckAddedRecords(framesWithoutRecord);
+  if (completed) CheckAddedRecords(*form_, *c, framesWithRecord);
 }
 
 void MessageSession::RunDynamicDelete() {
@@ -290,12 +265,12 @@ void MessageSession::RunDynamicDelete() {
   if (c == nullptr) return;
   c->DynamicDelete();
   CheckAfterStep();
-  CheckDeletedRecords();
+  CheckDeletedRecords(*form_, *c);
 }
 
 // A control of a random class, owner, parent, name, bounds and font.
 void MessageSession::CreateControl() {
-  const std::vector<vcl::TFrame*> frames = Frames();
+  const std::vector<vcl::TFrame*> frames = FormFrames(*form_);
   vcl::TComponent* owner = form_;
   vcl::TWinControl* parent = form_;
   if (!frames.empty() && in_.ConsumeBool()) {
@@ -335,7 +310,7 @@ void MessageSession::CreateControl() {
   if (in_.ConsumeBool()) control->Font().SetSize(in_.ConsumeIntegralInRange<int>(-5, 100));
   if (in_.ConsumeBool()) control->SetParentFont(in_.ConsumeBool());
   control->SetText(in_.ConsumeBool() ? "AmplAdd text" : "text");
-  parentFont_[control] = control->ParentFont();
+  parentFont_.Expect(*control);
 }
 
 void MessageSession::DestroyControl() {
@@ -367,7 +342,7 @@ void MessageSession::SwitchParentFont() {
   vcl::TControl* c = PickControl();
   if (c == nullptr) return;
   c->SetParentFont(in_.ConsumeBool());
-  parentFont_[c] = c->ParentFont();
+  parentFont_.Expect(*c);
 }
 
 void MessageSession::SetFormFont() {
@@ -379,6 +354,14 @@ void MessageSession::DestroyComponent() {
   if (!componentAlive_ || !in_.ConsumeBool()) return;
   Component()->Free();
   componentAlive_ = false;
+}
+
+// What holds after every step: no lock left, ParentFont as it was, records
+// in step with the controls.
+void MessageSession::CheckAfterStep() {
+  CheckUnlocked(session_.desktop);
+  parentFont_.Check(FormControls(*form_));
+  if (TAmpliform* c = Component()) CheckRecordsMatchControls(*form_, *c, passes_ > 0);
 }
 
 }  // namespace ampliform::fuzz

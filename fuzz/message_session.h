@@ -6,7 +6,6 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "Ampliform.h"
 #include "ampliform_peer.h"
 #include "fuzz_desktop.h"
+#include "session_invariants.h"
 
 namespace ampliform::fuzz {
 
@@ -57,20 +57,13 @@ class MessageSession {
   void DestroyComponent();
 
   // Helpers.
-  [[nodiscard]] std::vector<vcl::TControl*> AllControls() const;
-  [[nodiscard]] std::vector<vcl::TFrame*> Frames() const;
   vcl::TControl* PickControl();
   std::string PickName();
   [[nodiscard]] TAmpliform* Component() const;
   [[nodiscard]] LPARAM AnyLParam();
 
-  // The invariants (session_invariants.cpp).
+  // The invariants every step keeps (session_invariants.h).
   void CheckAfterStep();
-  void CheckParentFonts();
-  void CheckRecordsMatchControls() const;
-  void CheckAddedRecords(const std::vector<const vcl::TControl*>& framesWithoutRecord) const;
-  void CheckDeletedRecords() const;
-  void CheckPassArithmetic(unsigned clientWidth, unsigned clientHeight) const;
 
   FuzzedDataProvider& in_;
   FuzzDesktop session_;
@@ -79,9 +72,7 @@ class MessageSession {
   HWND window_ = nullptr;
   bool componentAlive_ = true;
   int passes_ = 0;  // OnExitResize calls during the current step
-  // The ParentFont each control must show after a step (keyed by address;
-  // entries of destroyed controls are dropped after every step).
-  std::map<const vcl::TControl*, bool> parentFont_;
+  ParentFontLedger parentFont_;
   int created_ = 0;
 };
 

@@ -1,9 +1,11 @@
-// The invariants the message fuzzer checks after every step.
-#include <algorithm>
-#include <set>
+// The invariants both fuzzers check after every step.
+#include "session_invariants.h"
 
-#include "core/scaling_math.h"
-#include "message_session.h"
+#include <algorithm>
+#include <string>
+
+#include "ampliform_peer.h"
+#include "fuzz_desktop.h"
 
 namespace ampliform::fuzz {
 namespace {
@@ -36,42 +38,72 @@ std::string Bounds(const vcl::TControl& c) {
 
 }  // namespace
 
-void MessageSession::CheckAfterStep() {
-  if (session_.desktop.LockHolder() != nullptr) Finding("the window was left locked");
-  CheckParentFonts();
-  if (Component() != nullptr) CheckRecordsMatchControls();
+std::vector<vcl::TControl*> FormControls(const vcl::TComponent& form) {
+  std::vector<vcl::TControl*> all;
+  for (int i = 0; i < form.ComponentCount(); ++i) {
+    auto* c = dynamic_cast<vcl::TControl*>(form.Components(i));
+    if (c == nullptr) continue;
+    all.push_back(c);
+    if (dynamic_cast<vcl::TFrame*>(c) == nullptr) continue;
+    for (int j = 0; j < c->ComponentCount(); ++j) {
+      if (auto* child = dynamic_cast<vcl::TControl*>(c->Components(j))) all.push_back(child);
+    }
+  }
+  return all;
 }
 
-// Every control shows the ParentFont it had before the step (or the one the
-// step gave it): a pass switches it off and must always put it back.
-void MessageSession::CheckParentFonts() {
+std::vector<vcl::TFrame*> FormFrames(const vcl::TComponent& form) {
+  std::vector<vcl::TFrame*> frames;
+  for (int i = 0; i < form.ComponentCount(); ++i) {
+    if (auto* f = dynamic_cast<vcl::TFrame*>(form.Components(i))) frames.push_back(f);
+  }
+  return frames;
+}
+
+std::set<const vcl::TControl*> FramesWithRecord(const vcl::TComponent& form,
+                                                TAmpliform& component) {
+  const TAmpliformTestPeer peer(component);
+  std::set<const vcl::TControl*> recorded;
+  for (const vcl::TFrame* f : FormFrames(form)) {
+    if (peer.IndexOfCtrl(f->Name()) >= 0) recorded.insert(f);
+  }
+  return recorded;
+}
+
+void ParentFontLedger::Expect(const vcl::TControl& control) {
+  expected_[&control] = control.ParentFont();
+}
+
+void ParentFontLedger::Check(const std::vector<vcl::TControl*>& controls) {
   std::set<const vcl::TControl*> alive;
-  for (const vcl::TControl* c : AllControls()) {
+  for (const vcl::TControl* c : controls) {
     alive.insert(c);
-    const auto it = parentFont_.find(c);
-    if (it == parentFont_.end()) {
-      parentFont_[c] = c->ParentFont();  // created by the component's side, e.g. none yet
+    const auto it = expected_.find(c);
+    if (it == expected_.end()) {
+      expected_[c] = c->ParentFont();  // made since the last check
     } else if (it->second != c->ParentFont()) {
       Finding("ParentFont of " + Where(*c) + " not restored");
     }
   }
-  std::erase_if(parentFont_, [&](const auto& entry) { return !alive.contains(entry.first); });
+  std::erase_if(expected_, [&](const auto& entry) { return !alive.contains(entry.first); });
 }
 
-// No record list holds a nil entry. After a step in which a pass ran, every
-// control the pass visits holds the bounds its record noted: nothing moves a
-// control after a pass, and a pass stores what the control took. (Between
-// passes a new control may take the name, and so the record, of a gone one.)
-void MessageSession::CheckRecordsMatchControls() const {
-  TAmpliformTestPeer peer(*Component());
+void CheckUnlocked(const os::sim::Desktop& desktop) {
+  if (desktop.LockHolder() != nullptr) Finding("the window was left locked");
+}
+
+// Between passes a new control may take the name, and so the record, of a
+// gone one: the bounds are compared only after a step in which a pass ran.
+void CheckRecordsMatchControls(const vcl::TComponent& form, TAmpliform& component, bool passRan) {
+  const TAmpliformTestPeer peer(component);
   for (const TCtrlList* list : {&peer.Ctrls(), &peer.ChildCtrls()}) {
     for (int i = 0; i < list->Count(); ++i) {
       if (list->IsNil(i)) Finding("a record list kept a nil entry");
     }
   }
-  if (passes_ == 0) return;
+  if (!passRan) return;
   const TExclusionList& excluded = peer.NoResizeCtls();
-  for (vcl::TControl* c : AllControls()) {
+  for (vcl::TControl* c : FormControls(form)) {
     const auto* frame = dynamic_cast<const vcl::TFrame*>(c->Owner());
     if (excluded.Contains(c->Name()) || (frame != nullptr && excluded.Contains(frame->Name())))
       continue;
@@ -88,20 +120,15 @@ void MessageSession::CheckRecordsMatchControls() const {
   }
 }
 
-// After DynamicAdd: every control of the form not excluded by name has a
-// record, and so has every control of a frame that had no record before.
-void MessageSession::CheckAddedRecords(
-    const std::vector<const vcl::TControl*>& framesWithoutRecord) const {
-  TAmpliformTestPeer peer(*Component());
-  for (int i = 0; i < form_->ComponentCount(); ++i) {
-    auto* c = dynamic_cast<vcl::TControl*>(form_->Components(i));
+void CheckAddedRecords(const vcl::TComponent& form, TAmpliform& component,
+                       const std::set<const vcl::TControl*>& framesWithRecord) {
+  const TAmpliformTestPeer peer(component);
+  for (int i = 0; i < form.ComponentCount(); ++i) {
+    auto* c = dynamic_cast<vcl::TControl*>(form.Components(i));
     if (c == nullptr || peer.NoResizeCtls().Contains(c->Name())) continue;
     if (peer.Record(c->Name()) == nullptr)
       Finding("DynamicAdd left " + Where(*c) + " without a record");
-    if (std::find(framesWithoutRecord.begin(), framesWithoutRecord.end(), c) ==
-        framesWithoutRecord.end()) {
-      continue;
-    }
+    if (dynamic_cast<vcl::TFrame*>(c) == nullptr || framesWithRecord.contains(c)) continue;
     for (int j = 0; j < c->ComponentCount(); ++j) {
       auto* child = dynamic_cast<vcl::TControl*>(c->Components(j));
       if (child == nullptr || peer.NoResizeCtls().Contains(child->Name())) continue;
@@ -112,25 +139,23 @@ void MessageSession::CheckAddedRecords(
   }
 }
 
-// After DynamicDelete: every record names a control of the form, and every
-// child record of a frame that still owns components names one of them.
-void MessageSession::CheckDeletedRecords() const {
-  TAmpliformTestPeer peer(*Component());
+void CheckDeletedRecords(const vcl::TComponent& form, TAmpliform& component) {
+  const TAmpliformTestPeer peer(component);
   const TCtrlList& records = peer.Ctrls();
   for (int i = 0; i < records.Count(); ++i) {
     const std::string& name = records[i]->Name;
     bool found = false;
-    for (int k = 0; k < form_->ComponentCount() && !found; ++k) {
-      found = dynamic_cast<vcl::TControl*>(form_->Components(k)) != nullptr &&
-              form_->Components(k)->Name() == name;
+    for (int k = 0; k < form.ComponentCount() && !found; ++k) {
+      found = dynamic_cast<vcl::TControl*>(form.Components(k)) != nullptr &&
+              form.Components(k)->Name() == name;
     }
     if (!found) Finding("DynamicDelete kept the record of a gone control '" + name + "'");
   }
   const TCtrlList& children = peer.ChildCtrls();
   for (int i = 0; i < children.Count(); ++i) {
     const TCtrlInfo& rec = *children[i];
-    for (int k = 0; k < form_->ComponentCount(); ++k) {
-      const vcl::TComponent* f = form_->Components(k);
+    for (int k = 0; k < form.ComponentCount(); ++k) {
+      const vcl::TComponent* f = form.Components(k);
       if (f->Name() != rec.ParentName || dynamic_cast<const vcl::TFrame*>(f) == nullptr) continue;
       if (f->ComponentCount() > 0 && !OwnsExactName(*f, rec.Name)) {
         Finding("DynamicDelete kept the record of a gone frame child '" + rec.Name + "'");
@@ -140,14 +165,15 @@ void MessageSession::CheckDeletedRecords() const {
   }
 }
 
-// After one pass at a client size: every recorded control that the pass
-// visits has exactly the bounds the arithmetic gives from its base bounds.
-void MessageSession::CheckPassArithmetic(unsigned clientWidth, unsigned clientHeight) const {
-  TAmpliform* amp = Component();
-  TAmpliformTestPeer peer(*amp);
-  const core::Scales s =
-      core::ComputeScales(clientWidth, clientHeight, peer.DesignFrmW(), peer.DesignFrmH(),
-                          peer.DesignDpiW(), peer.DesignDpiH(), peer.RunDpiW(), peer.RunDpiH());
+core::Scales PassScales(TAmpliform& component, unsigned clientWidth, unsigned clientHeight) {
+  TAmpliformTestPeer peer(component);
+  return core::ComputeScales(clientWidth, clientHeight, peer.DesignFrmW(), peer.DesignFrmH(),
+                             peer.DesignDpiW(), peer.DesignDpiH(), peer.RunDpiW(), peer.RunDpiH());
+}
+
+void CheckPassArithmetic(const vcl::TComponent& form, TAmpliform& component,
+                         const core::Scales& s) {
+  const TAmpliformTestPeer peer(component);
   const auto check = [&](const vcl::TControl& c, const TCtrlInfo& rec) {
     const bool w = dynamic_cast<const vcl::TWinControl*>(&c) != nullptr;
     if (c.Left() != PassBound(rec.Left, s.x, false, w) ||
@@ -161,8 +187,8 @@ void MessageSession::CheckPassArithmetic(unsigned clientWidth, unsigned clientHe
               std::to_string(s.y));
     }
   };
-  for (int i = 0; i < form_->ComponentCount(); ++i) {
-    auto* c = dynamic_cast<vcl::TControl*>(form_->Components(i));
+  for (int i = 0; i < form.ComponentCount(); ++i) {
+    auto* c = dynamic_cast<vcl::TControl*>(form.Components(i));
     if (c == nullptr || peer.NoResizeCtls().Contains(c->Name())) continue;
     const TCtrlInfo* rec = peer.Record(c->Name());
     if (rec == nullptr) continue;

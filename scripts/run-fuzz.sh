@@ -1,6 +1,20 @@
 #!/usr/bin/env bash
-# Builds the two libFuzzer targets (configure preset "fuzz", clang with ASan
-# and UBSan) and runs them side by side.
+# Builds the three libFuzzer targets (configure preset "fuzz", clang with
+# ASan and UBSan) and runs them side by side:
+#
+#   fuzz-form-reader    the text form-file reader, with a dictionary of the
+#                       format's words; inputs up to 64 KiB from the start
+#                       (-max_len=65536 -len_control=0: libFuzzer would
+#                       otherwise stop at the seeds' size, a few KiB), and a
+#                       mutator of its own that now and then repeats a piece
+#                       of a line up to that size, so that lines of tens of
+#                       thousands of characters are read (fuzz/long_line_mutator.cpp)
+#   fuzz-messages       the component's window procedure, step by step
+#   fuzz-preview-args   the preview tool's command line (arguments split on
+#                       NUL bytes), on the simulated desktop, in a scratch
+#                       folder of its own; with a dictionary of its options.
+#                       As fast per input as the others, so it gets the same
+#                       bound
 #
 #   scripts/run-fuzz.sh [RUNS]        a bounded run: RUNS inputs per target
 #                                     (default 20000), ends by itself (CI)
@@ -10,8 +24,9 @@
 # learns in the build folder (AMPLIFORM_FUZZ_BUILD_DIR, default build/fuzz),
 # never in the source tree. A finding leaves its input in
 # <build>/artifacts/ and makes the script fail; reproduce it with
-# <build>/fuzz/<target> <artifact> (AMPLIFORM_FUZZ_TRACE=1 shows the steps
-# of fuzz-messages).
+# <build>/fuzz/fuzz-<target> <artifact> (AMPLIFORM_FUZZ_TRACE=1 shows the
+# steps of fuzz-messages and fuzz-preview-args, and whether a text reads for
+# fuzz-form-reader).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -32,7 +47,15 @@ esac
 build="${AMPLIFORM_FUZZ_BUILD_DIR:-build/fuzz}"
 jobs=$(nproc 2>/dev/null || echo 2)
 cmake --preset fuzz -B "$build" >/dev/null
-cmake --build "$build" --target fuzz-form-reader fuzz-messages -j "$jobs"
+targets=(form-reader messages preview-args)
+cmake --build "$build" --target "${targets[@]/#/fuzz-}" -j "$jobs"
+
+# What each target takes besides the common options.
+declare -A extra=(
+  [form-reader]="-max_len=65536 -len_control=0 -dict=fuzz/form-reader.dict"
+  [messages]=""
+  [preview-args]="-dict=fuzz/preview-args.dict"
+)
 
 if [ -n "$minutes" ]; then
   budget=(-max_total_time=$((minutes * 60)))
@@ -42,16 +65,18 @@ fi
 
 mkdir -p "$build/artifacts"
 declare -A pids
-for target in form-reader messages; do
+for target in "${targets[@]}"; do
   mkdir -p "$build/corpus/$target"
-  "$build/fuzz/fuzz-$target" "${budget[@]}" -timeout=30 -rss_limit_mb=2048 -print_final_stats=1 \
+  # shellcheck disable=SC2086  # the extra options are words on purpose
+  "$build/fuzz/fuzz-$target" "${budget[@]}" ${extra[$target]} -timeout=30 -rss_limit_mb=2048 \
+    -print_final_stats=1 \
     -artifact_prefix="$build/artifacts/$target-" \
     "$build/corpus/$target" "fuzz/corpus/$target" >"$build/fuzz-$target.log" 2>&1 &
   pids[$target]=$!
 done
 
 status=0
-for target in form-reader messages; do
+for target in "${targets[@]}"; do
   if wait "${pids[$target]}"; then
     done_line=$(grep -E '^Done [0-9]+ runs' "$build/fuzz-$target.log" | tail -1 || true)
     corpus=$(find "$build/corpus/$target" -type f | wc -l)
