@@ -26,13 +26,13 @@ RealForm::RealForm(int n) {
   windows_.push_back(&frame);
   for (int k = 0; k < kFrameChildren; ++k) {
     auto& child = vcl::Make<vcl::TButton>(frame);
-    child.SetName("K" + std::to_string(k));
+    child.SetName(std::string("K").append(std::to_string(k)));
     child.SetParent(&frame);
     child.SetBounds(2 + k * 18, 2, 16, 10);
     windows_.push_back(&child);
   }
   for (int slot = 1; static_cast<int>(windows_.size()) < n; ++slot) {
-    const std::string name = "C" + std::to_string(slot);
+    const std::string name = std::string("C").append(std::to_string(slot));
     switch (slot % 3) {
       case 0:
         windows_.push_back(&Place<vcl::TButton>(*form_, *form_, name, slot));

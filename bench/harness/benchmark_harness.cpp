@@ -225,8 +225,10 @@ std::vector<Report> Aggregates(const std::vector<Report>& reps) {
     a.realTime = pick([](const Report& r) { return r.realTime; });
     a.cpuTime = pick([](const Report& r) { return r.cpuTime; });
     for (auto& [key, value] : a.counters) {
-      value = pick([&key](const Report& r) {
-        const auto it = r.counters.find(key);
+      // A structured binding cannot be captured before C++20 in clang 14.
+      const std::string& counter = key;
+      value = pick([&counter](const Report& r) {
+        const auto it = r.counters.find(counter);
         return it == r.counters.end() ? 0.0 : it->second;
       });
     }

@@ -148,8 +148,8 @@ TEST(CtrlList, PackRenumbersTheIndexOfUniqueKeys) {
     TCtrlList list;
     for (int i = 0; i < 200; ++i) {
       auto r = std::make_unique<TCtrlInfo>();
-      r->Name = "C" + std::to_string(i);
-      r->ParentName = i % 2 == 0 ? "" : "F";
+      r->Name = std::string("C").append(std::to_string(i));
+      if (i % 2 != 0) r->ParentName.assign(1, 'F');
       list.Add(std::move(r));
     }
     for (const int i : c.removed) list.DisposeAt(i);
@@ -157,7 +157,7 @@ TEST(CtrlList, PackRenumbersTheIndexOfUniqueKeys) {
     list.Pack();
     int expected = 0;
     for (int i = 0; i < 200; ++i) {
-      const std::string name = "C" + std::to_string(i);
+      const std::string name = std::string("C").append(std::to_string(i));
       const char* frame = i % 2 == 0 ? "" : "F";
       if (std::find(c.removed.begin(), c.removed.end(), i) != c.removed.end()) {
         EXPECT_EQ(list.IndexOf(frame, name), -1) << c.what << ": " << name;

@@ -124,7 +124,8 @@ TEST_F(RuntimeChangesTest, RecordsFollowTheControlsWhateverTheirOrderInTheList) 
   TAmpliformTestPeer peer(amp);
   std::vector<vcl::TControl*> controls;
   for (int i = 0; i < 12; ++i) {
-    controls.push_back(&Add("A" + std::to_string(i), 10 + i * 20, 5 + i * 10, 16, 8));
+    controls.push_back(
+        &Add(std::string("A").append(std::to_string(i)), 10 + i * 20, 5 + i * 10, 16, 8));
   }
   auto& frame = Add<vcl::TFrame>("Frame1", 0, 300, 200, 100);
   for (int k = 0; k < 5; ++k) Add(frame, frame, "K" + std::to_string(k), 2 + k * 30, 4, 20, 10);

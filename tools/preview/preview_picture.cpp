@@ -202,7 +202,11 @@ double FontPixels(int points) {
 
 std::string ControlTag(const ControlState& control) {
   std::string tag = control.name.empty() ? "(unnamed)" : control.name;
-  if (control.fontSize) tag += " " + std::to_string(*control.fontSize) + "pt";
+  if (control.fontSize) {
+    tag += ' ';
+    tag += std::to_string(*control.fontSize);
+    tag += "pt";
+  }
   return tag;
 }
 

@@ -12,7 +12,7 @@ namespace ampliform::preview {
 namespace {
 
 template <class>
-inline constexpr bool kAlwaysFalse = false;
+[[maybe_unused]] inline constexpr bool kAlwaysFalse = false;
 
 // Resizes the form's window, keeping its position, in one move.
 void SizeWindow(HWND hwnd, int width, int height) {
