@@ -3,7 +3,7 @@
 # apt-get itself; otherwise it prints the one line to run and fails.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ googletest libbenchmark-dev nlohmann-json3-dev pkg-config libcairo2-dev "$@")
+packages=(cmake ninja-build g++ googletest libbenchmark-dev nlohmann-json3-dev libcli11-dev pkg-config libcairo2-dev "$@")
 
 missing=()
 for p in "${packages[@]}"; do

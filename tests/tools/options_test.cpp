@@ -2,12 +2,16 @@
 // options, and what a malformed command line says.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "ampliform/version.h"
 #include "preview_options.h"
+#include "preview_run.h"
 
 namespace ampliform::preview {
 namespace {
@@ -120,6 +124,44 @@ TEST(PreviewOptions, StepsKeepTheirOrderAndTheTextAsGiven) {
   EXPECT_EQ(o.output.svgPath, "out.svg");
 }
 
+// The same step option given twice with another in between: the steps keep
+// the order of the command line, not the order of the options.
+TEST(PreviewOptions, InterleavedStepsKeepTheCommandLineOrder) {
+  const Options o = Parse(
+      "f.dfm --client 800x600 --show --client=640x480 --set FormPos=rpTopLeft --show "
+      "--client 1x1");
+  const std::vector<std::string> texts = {"--client 800x600",        "--show", "--client=640x480",
+                                          "--set FormPos=rpTopLeft", "--show", "--client 1x1"};
+  ASSERT_EQ(o.steps.size(), texts.size());
+  for (std::size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(o.steps[i].text, texts[i]);
+  EXPECT_EQ(std::get<ClientStep>(o.steps[0].action).size, (Size{800, 600}));
+  EXPECT_EQ(std::get<ClientStep>(o.steps[2].action).size, (Size{640, 480}));
+  EXPECT_EQ(std::get<ClientStep>(o.steps[5].action).size, (Size{1, 1}));
+}
+
+// An option's value is the next argument whatever it looks like, as it was
+// before; "--opt=VALUE" is the other way to give one.
+TEST(PreviewOptions, AValueIsTheNextArgumentWhateverItLooksLike) {
+  const Options o = Parse("f.dfm --svg --json --set --x=1 --locale=ENU");
+  EXPECT_EQ(o.output.svgPath, "--json");
+  EXPECT_FALSE(o.output.json);
+  ASSERT_EQ(o.steps.size(), 1u);
+  EXPECT_EQ(o.steps[0].text, "--set --x=1");
+  EXPECT_EQ(std::get<SetPropertyStep>(o.steps[0].action).name, "--x");
+  const Options negative = Parse("f.dfm --add-control Form1:TButton:B:-8,-4,75,25");
+  EXPECT_EQ(std::get<AddControlStep>(negative.steps[0].action).left, -8);
+}
+
+// A path that starts with a slash is a file everywhere, Windows included,
+// where some parsers take "/x" for an option.
+TEST(PreviewOptions, PathsStartingWithASlashAreFiles) {
+  const Options o = Parse("/forms/f.dfm --svg /out/f.svg --save=/out/f.dfm");
+  EXPECT_EQ(o.formPath, "/forms/f.dfm");
+  EXPECT_EQ(o.output.svgPath, "/out/f.svg");
+  EXPECT_EQ(o.output.savePath, "/out/f.dfm");
+  EXPECT_THROW(Parse("/forms/f.dfm /forms/g.dfm"), UsageError);
+}
+
 TEST(PreviewOptions, SetKeepsEverythingAfterTheFirstEqualsSign) {
   const Options o = Parse("f.dfm --set NoResizeCtl=A=B;C --set NoResizeCtl=");
   ASSERT_EQ(o.steps.size(), 2u);
@@ -151,10 +193,120 @@ TEST(PreviewOptions, LimitsTakeTheirEdgesAndUnits) {
   }
 }
 
-TEST(PreviewOptions, HelpNeedsNoForm) {
+TEST(PreviewOptions, HelpAndVersionNeedNoForm) {
   EXPECT_TRUE(Parse("--help").help);
-  EXPECT_NE(std::string(UsageText()).find("--add-control PARENT:CLASS:NAME:L,T,W,H"),
-            std::string::npos);
+  EXPECT_TRUE(Parse("--version").version);
+  EXPECT_FALSE(Parse("f.dfm").version);
+
+  std::ostringstream out;
+  std::ostringstream err;
+  EXPECT_EQ(RunPreview(std::vector<std::string>{"--version"}, out, err), kExitOk);
+  EXPECT_EQ(out.str(), std::string("ampliform-preview ") + kVersionString + "\n");
+  EXPECT_EQ(err.str(), "");
+}
+
+// The lines of the help that describe one option: its own line and the
+// lines of its text under it.
+std::string HelpOf(const std::string& option) {
+  const std::string usage = UsageText();
+  const std::size_t at = usage.find("\n  " + option + " ");
+  const std::size_t flag = usage.find("\n  " + option + "\n");
+  const std::size_t start = std::min(at, flag);
+  if (start == std::string::npos) return "";
+  std::size_t end = start + 1;
+  // The text goes on while the lines are indented further than an option.
+  while ((end = usage.find('\n', end)) != std::string::npos &&
+         usage.compare(end + 1, 4, "    ") == 0) {
+    ++end;
+  }
+  return usage.substr(start + 1, end - start - 1);
+}
+
+TEST(PreviewOptions, HelpListsEveryOptionInItsGroup) {
+  const std::string usage = UsageText();
+  EXPECT_EQ(
+      usage.rfind("Usage: ampliform-preview FORM [desktop options] [steps] [output options]\n", 0),
+      0u);
+  const std::size_t desktop = usage.find("\nDesktop options (defaults in brackets):\n");
+  const std::size_t steps = usage.find("\nSteps, run in the order given");
+  const std::size_t outputs = usage.find("\nOutput options:\n");
+  ASSERT_NE(desktop, std::string::npos) << usage;
+  ASSERT_NE(steps, std::string::npos) << usage;
+  ASSERT_NE(outputs, std::string::npos) << usage;
+  EXPECT_LT(desktop, steps);
+  EXPECT_LT(steps, outputs);
+  const struct {
+    const char* head;  // the option as the help shows it
+    std::size_t group;
+  } cases[] = {
+      {"--screen WxH", desktop},
+      {"--dpi N|NxM", desktop},
+      {"--taskbar EDGE[:T][:autohide]", desktop},
+      {"--composition L,T,HT,VT", desktop},
+      {"--locale NAME", desktop},
+      {"--max-form-size BYTES", desktop},
+      {"--backend sim|real", desktop},
+      {"--show", steps},
+      {"--client WxH", steps},
+      {"--outer WxH", steps},
+      {"--drag WxH", steps},
+      {"--maximize", steps},
+      {"--minimize", steps},
+      {"--restore", steps},
+      {"--set NAME=VALUE", steps},
+      {"--add-control PARENT:CLASS:NAME:L,T,W,H", steps},
+      {"--delete-control NAME", steps},
+      {"--json", outputs},
+      {"--svg FILE", outputs},
+      {"--svg-states FILE", outputs},
+      {"--png FILE", outputs},
+      {"--save FILE", outputs},
+      {"--version", outputs},
+      {"--help", outputs},
+  };
+  std::size_t previous = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.head);
+    const std::string option(c.head, std::string_view(c.head).find(' ') == std::string_view::npos
+                                         ? std::string_view(c.head).size()
+                                         : std::string_view(c.head).find(' '));
+    const std::string help = HelpOf(option);
+    ASSERT_FALSE(help.empty()) << usage;
+    EXPECT_EQ(help.rfind(std::string("  ") + c.head, 0), 0u) << help;
+    const std::size_t at = usage.find(help);
+    EXPECT_GT(at, c.group);  // in its group, in the order of the table
+    EXPECT_GT(at, previous);
+    previous = at;
+    // Every line within 80 columns, the text beside the options.
+    std::istringstream lines(help);
+    for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 80u) << line;
+  }
+}
+
+// The default each desktop option shows is the one the parser starts from:
+// giving it changes nothing.
+TEST(PreviewOptions, HelpShowsTheDefaultsInForce) {
+  const Options defaults = Parse("f.dfm");
+  const struct {
+    const char* option;
+    const char* shown;
+  } cases[] = {{"--screen", "1920x1080"}, {"--dpi", "96"},      {"--taskbar", "bottom:40"},
+               {"--locale", "ENU"},       {"--backend", "sim"}, {"--max-form-size", "64M"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.option);
+    EXPECT_NE(HelpOf(c.option).find(std::string("[") + c.shown + "]"), std::string::npos)
+        << HelpOf(c.option);
+    const Options o = Parse(std::string("f.dfm ") + c.option + " " + c.shown);
+    EXPECT_EQ(o.desktop.screen, defaults.desktop.screen);
+    EXPECT_EQ(o.desktop.dpiX, defaults.desktop.dpiX);
+    EXPECT_EQ(o.desktop.dpiY, defaults.desktop.dpiY);
+    EXPECT_EQ(o.desktop.taskbar, defaults.desktop.taskbar);
+    EXPECT_EQ(o.desktop.locale, defaults.desktop.locale);
+    EXPECT_EQ(o.desktop.backend, defaults.desktop.backend);
+    EXPECT_EQ(o.maxFormBytes, defaults.maxFormBytes);
+  }
+  EXPECT_NE(HelpOf("--composition").find("[off]"), std::string::npos);
+  EXPECT_FALSE(defaults.desktop.composition.has_value());
 }
 
 TEST(PreviewOptions, MalformedCommandLinesSayWhatWasExpected) {
@@ -217,7 +369,31 @@ TEST(PreviewOptions, MalformedCommandLinesSayWhatWasExpected) {
       {"f.dfm --add-control :TButton:B1:1,2,3,4", "got ':TButton:B1:1,2,3,4'"},
       {"f.dfm --delete-control=", "--delete-control: expected NAME or FRAME.NAME"},
       {"f.dfm --show=now", "--show: takes no value, got '--show=now'"},
+      {"f.dfm --show=", "--show: takes no value, got '--show='"},
+      {"--version=1", "--version: takes no value, got '--version=1'"},
       {"f.dfm --svg", "--svg: expected FILE after it"},
+      // An empty value after '=' is refused, and the next argument is not
+      // taken for the value instead.
+      {"f.dfm --svg= x.svg", "--svg: expected FILE, got ''"},
+      {"f.dfm --client= 800x600", "--client: expected WxH, two whole numbers"},
+      {"f.dfm --svg=", "--svg: expected FILE, got ''"},
+      // "--" ends nothing: it is an unknown option like any other.
+      {"f.dfm --", "unknown option '--'; expected a desktop option"},
+      {"-- f.dfm", "unknown option '--'"},
+      {"f.dfm -- --show", "unknown option '--'"},
+      {"-1", "unknown option '-1'; expected an option starting with --"},
+      {"f.dfm ---x", "unknown option '---x'"},
+      {"f.dfm -xyz", "unknown option '-xyz'"},
+      {"f.dfm --=5", "unknown option '--=5'"},
+      {"f.dfm --Screen 800x600", "unknown option '--Screen'"},
+      {"f.dfm --scr 800x600", "unknown option '--scr'"},
+      {"f.dfm -h", "unknown option '-h'"},
+      // The first error on the command line is the one reported.
+      {"f.dfm --frobnicate --client bad", "unknown option '--frobnicate'"},
+      {"a.dfm b.dfm --client bad", "got a second one 'b.dfm'"},
+      {"-1 --client bad", "unknown option '-1'"},
+      {"f.dfm --frobnicate --client", "unknown option '--frobnicate'"},
+      {"f.dfm --client bad --frobnicate", "--client: expected WxH"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);

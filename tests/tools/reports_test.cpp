@@ -1,13 +1,17 @@
 // The reports of recorded states: JSON text, the table and the SVG picture.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "mini_xml.h"
 #include "preview_report.h"
+#include "preview_text.h"
 
 namespace ampliform::preview {
 namespace {
@@ -82,6 +86,42 @@ TEST(PreviewReports, JsonHoldsEveryKeyInOrder) {
   ]
 }
 )");
+}
+
+TEST(PreviewReports, JsonOfNoStatesIsAnEmptyList) {
+  EXPECT_EQ(StatesToJson({}), "{\n  \"states\": []\n}\n");
+  std::ostringstream out;
+  JsonStatesStream stream(out, 0);
+  stream.Finish();
+  EXPECT_EQ(out.str(), StatesToJson({}));
+}
+
+// Whatever bytes the names hold, the document reads back, and each name as
+// the pictures show it: invalid UTF-8 replaced by U+FFFD byte by byte.
+TEST(PreviewReports, JsonReadsBackWhateverTheNamesHold) {
+  StepState state = SampleState();
+  state.step = "--set NoResizeCtl=\"a\\b\"\t";
+  state.scale = ScaleState{std::numeric_limits<double>::quiet_NaN(), 1.0};
+  const std::string names[] = {"say \"hi\"", std::string("\x01\n", 2), "bad\xFF", "cut\xE6\x97",
+                               "\xE6\x97\xA5\xE6\x9C\xAC"};
+  ASSERT_LE(std::size(names), state.controls.size() + 1);
+  state.controls.resize(std::size(names));
+  for (std::size_t i = 0; i < std::size(names); ++i) state.controls[i].name = names[i];
+  state.controls[0].frame = "fr\xC0\xAF";
+  state.controls[1].className = "T\xED\xA0\x80";
+
+  const nlohmann::json doc = nlohmann::json::parse(StatesToJson({state}));  // strict UTF-8
+  const nlohmann::json& read = doc.at("states").at(0);
+  EXPECT_EQ(read.at("step"), state.step);
+  EXPECT_TRUE(read.at("scale").at("x").is_null());
+  EXPECT_EQ(read.at("scale").at("y"), 1.0);
+  for (std::size_t i = 0; i < std::size(names); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(read.at("controls").at(i).at("name"), SanitizeUtf8(names[i]));
+  }
+  EXPECT_EQ(read.at("controls").at(0).at("frame"), SanitizeUtf8(*state.controls[0].frame));
+  EXPECT_EQ(read.at("controls").at(1).at("class"), SanitizeUtf8(state.controls[1].className));
+  EXPECT_EQ(read.at("controls").at(3).at("name"), "cut\xEF\xBF\xBD\xEF\xBF\xBD");
 }
 
 // A stream that lets its text go at once gives the same document, and shows

@@ -1,57 +1,23 @@
-// A small JSON writer: values are appended in document order, commas and
-// indentation follow from the nesting.
+// The reports' JSON text: a document built with nlohmann-json, laid out as
+// the tool prints it, and the number format all the reports share.
 #pragma once
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <string>
-#include <string_view>
-#include <vector>
 
 namespace ampliform::preview {
 
-class JsonWriter {
- public:
-  // Block containers put each member on a line of its own; inline ones keep
-  // the whole container on one line.
-  enum class Layout { Block, Inline };
+// Appends value to out, as a member at nesting depth (0 for a document). A
+// container of scalars alone stays on one line, {"x": 1, "y": 2}; any other
+// puts each member on a line of its own, two spaces deeper than the
+// container. Strings are escaped by nlohmann-json (invalid UTF-8 becomes
+// U+FFFD), doubles are written by ShortestDouble, and a NaN or an infinity,
+// which JSON cannot hold, as null.
+void AppendJson(std::string& out, const nlohmann::ordered_json& value, int depth = 0);
 
-  explicit JsonWriter(std::string& out) : out_(out) {}
-
-  void BeginObject(Layout layout = Layout::Block);
-  void EndObject();
-  void BeginArray(Layout layout = Layout::Block);
-  void EndArray();
-
-  // The key of the next member of the enclosing object.
-  void Key(std::string_view key);
-
-  void String(std::string_view text);
-  void Int(long long value);
-  // Full round-trip precision, always with a fraction or an exponent (2.0,
-  // not 2); a NaN or an infinity, which JSON cannot hold, is written as null.
-  void Double(double value);
-  void Bool(bool value);
-  void Null();
-
- private:
-  struct Level {
-    Layout layout;
-    bool empty = true;
-  };
-
-  void BeforeValue();
-  void Close(char bracket);
-  void NewLine();
-
-  std::string& out_;
-  std::vector<Level> levels_;
-  bool afterKey_ = false;
-};
-
-// text as a JSON string literal, quotes included. Invalid UTF-8 bytes become
-// U+FFFD so that the document stays valid UTF-8.
-std::string JsonQuote(std::string_view text);
-
-// value printed with the fewest digits that read back to the same double.
+// value printed with the fewest digits that read back to the same double,
+// always with a fraction or an exponent (2.0, not 2).
 std::string ShortestDouble(double value);
 
 }  // namespace ampliform::preview

@@ -117,7 +117,8 @@ inline constexpr int kMaxDpi = 960;           // 1000 %
 inline constexpr int kMaxInvisibleBorder = 512;
 
 struct Options {
-  bool help = false;  // --help: print the usage and do nothing else
+  bool help = false;     // --help: print the usage and do nothing else
+  bool version = false;  // --version: print the version and do nothing else
   std::string formPath;
   std::uint64_t maxFormBytes = 64ull << 20;  // --max-form-size
   DesktopOptions desktop;
@@ -125,13 +126,15 @@ struct Options {
   OutputOptions output;
 };
 
-// Parses the arguments after the program name. Desktop and output options
-// may stand anywhere; a repeated desktop option takes its last value, an
-// output file given twice (by one option or by two) is refused. Steps keep
-// their order. Throws UsageError.
+// Parses the arguments after the program name. Options with a value take it
+// as "--opt value" or "--opt=value". Desktop and output options may stand
+// anywhere; a repeated desktop option takes its last value, an output file
+// given twice (by one option or by two) is refused. Steps keep their order.
+// Throws UsageError.
 Options ParseOptions(std::span<const std::string> args);
 
-// The text printed by --help.
+// The text printed by --help, made from the same declarations the parser
+// reads with.
 const char* UsageText();
 
 }  // namespace ampliform::preview

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "preview_json_writer.h"
 #include "preview_state.h"
 
 namespace ampliform::preview {
@@ -40,8 +39,8 @@ class JsonStatesStream {
   std::ostream& out_;
   std::size_t holdBytes_;
   bool streaming_ = false;
+  bool empty_ = true;  // no state added yet
   std::string text_;
-  JsonWriter json_;
 };
 
 // A short human-readable table of one state.

@@ -1,114 +1,109 @@
 // The JSON report of the recorded states.
+#include <nlohmann/json.hpp>
+
+#include <optional>
 #include <sstream>
 #include <utility>
 
 #include "preview_json_writer.h"
 #include "preview_report.h"
+#include "preview_text.h"
 
 namespace ampliform::preview {
 namespace {
 
-using Layout = JsonWriter::Layout;
+using Json = nlohmann::ordered_json;
 
-void WriteForm(JsonWriter& json, const FormState& form) {
-  json.BeginObject(Layout::Inline);
-  json.Key("left");
-  json.Int(form.left);
-  json.Key("top");
-  json.Int(form.top);
-  json.Key("width");
-  json.Int(form.width);
-  json.Key("height");
-  json.Int(form.height);
-  json.Key("clientWidth");
-  json.Int(form.clientWidth);
-  json.Key("clientHeight");
-  json.Int(form.clientHeight);
-  json.Key("fontSize");
-  json.Int(form.fontSize);
-  json.Key("maximized");
-  json.Bool(form.maximized);
-  json.Key("minimized");
-  json.Bool(form.minimized);
-  json.EndObject();
+// A name as the report holds it: invalid UTF-8 replaced as in the pictures,
+// so that a name reads alike in every report.
+Json Text(const std::string& text) {
+  return SanitizeUtf8(text);
 }
 
-void WriteControl(JsonWriter& json, const ControlState& control) {
-  json.BeginObject(Layout::Inline);
-  json.Key("name");
-  json.String(control.name);
-  json.Key("frame");
-  if (control.frame) {
-    json.String(*control.frame);
-  } else {
-    json.Null();
-  }
-  json.Key("class");
-  json.String(control.className);
-  json.Key("left");
-  json.Int(control.left);
-  json.Key("top");
-  json.Int(control.top);
-  json.Key("width");
-  json.Int(control.width);
-  json.Key("height");
-  json.Int(control.height);
-  json.Key("fontSize");
-  if (control.fontSize) {
-    json.Int(*control.fontSize);
-  } else {
-    json.Null();
-  }
-  json.EndObject();
+// An object to be filled with members members, known in advance so that it
+// grows once: a long run makes millions of these.
+Json ObjectOf(std::size_t members) {
+  Json object(Json::value_t::object);
+  object.get_ref<Json::object_t&>().reserve(members);
+  return object;
 }
 
-void WriteState(JsonWriter& json, const StepState& state) {
-  json.BeginObject();
-  json.Key("step");
-  json.String(state.step);
-  json.Key("form");
-  WriteForm(json, state.form);
-  json.Key("scale");
-  if (state.scale) {
-    json.BeginObject(Layout::Inline);
-    json.Key("x");
-    json.Double(state.scale->x);
-    json.Key("y");
-    json.Double(state.scale->y);
-    json.EndObject();
-  } else {
-    json.Null();
-  }
-  json.Key("controls");
-  json.BeginArray();
-  for (const ControlState& control : state.controls) WriteControl(json, control);
-  json.EndArray();
-  json.EndObject();
+Json FormJson(const FormState& form) {
+  Json json = ObjectOf(9);
+  json["left"] = form.left;
+  json["top"] = form.top;
+  json["width"] = form.width;
+  json["height"] = form.height;
+  json["clientWidth"] = form.clientWidth;
+  json["clientHeight"] = form.clientHeight;
+  json["fontSize"] = form.fontSize;
+  json["maximized"] = form.maximized;
+  json["minimized"] = form.minimized;
+  return json;
 }
+
+Json ControlJson(const ControlState& control) {
+  Json json = ObjectOf(8);
+  json["name"] = Text(control.name);
+  json["frame"] = control.frame ? Text(*control.frame) : Json();
+  json["class"] = Text(control.className);
+  json["left"] = control.left;
+  json["top"] = control.top;
+  json["width"] = control.width;
+  json["height"] = control.height;
+  json["fontSize"] = control.fontSize ? Json(*control.fontSize) : Json();
+  return json;
+}
+
+Json ScaleJson(const std::optional<ScaleState>& scale) {
+  if (!scale) return Json();
+  Json json = ObjectOf(2);
+  json["x"] = scale->x;
+  json["y"] = scale->y;
+  return json;
+}
+
+Json StateJson(const StepState& state) {
+  Json json = ObjectOf(4);
+  json["step"] = Text(state.step);
+  json["form"] = FormJson(state.form);
+  json["scale"] = ScaleJson(state.scale);
+  Json& controls = json["controls"] = Json::array();
+  controls.get_ref<Json::array_t&>().reserve(state.controls.size());
+  for (const ControlState& control : state.controls) controls.push_back(ControlJson(control));
+  return json;
+}
+
+// The document around the states, {"states": [...]}, written as text so
+// that the states can go out one at a time.
+constexpr std::string_view kOpening = "{\n  \"states\": [";
+constexpr std::string_view kFirstState = "\n    ";
+constexpr std::string_view kNextState = ",\n    ";
+constexpr int kStateDepth = 2;
+constexpr std::string_view kClosingAfterStates = "\n  ]\n}\n";
+constexpr std::string_view kClosingWithoutStates = "]\n}\n";
 
 }  // namespace
 
 JsonStatesStream::JsonStatesStream(std::ostream& out, std::size_t holdBytes)
-    : out_(out), holdBytes_(holdBytes), json_(text_) {
-  json_.BeginObject();
-  json_.Key("states");
-  json_.BeginArray();
-}
+    : out_(out), holdBytes_(holdBytes), text_(kOpening) {}
 
 void JsonStatesStream::Add(const StepState& state) {
-  WriteState(json_, state);
+  text_ += empty_ ? kFirstState : kNextState;
+  empty_ = false;
+  AppendJson(text_, StateJson(state), kStateDepth);
   if (text_.size() > holdBytes_) streaming_ = true;
   if (streaming_) Drain();
 }
 
 void JsonStatesStream::Finish() {
-  json_.EndArray();
-  json_.EndObject();
+  text_ += empty_ ? kClosingWithoutStates : kClosingAfterStates;
   Drain();
   out_.flush();
 }
 
-// The writer only appends to text_: what it holds can go out at any time.
+// Only whole states and the document's opening are held: what is held can
+// go out at any time.
 void JsonStatesStream::Drain() {
   out_.write(text_.data(), static_cast<std::streamsize>(text_.size()));
   text_.clear();

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "ampliform/version.h"
 #include "platform/classlib/classes.h"
 #include "preview_options.h"
 #include "preview_output_file.h"
@@ -31,6 +32,10 @@ int Run(std::span<const std::string> args, std::ostream& out, const StepObserver
   const Options options = ParseOptions(args);
   if (options.help) {
     out << UsageText();
+    return kExitOk;
+  }
+  if (options.version) {
+    out << "ampliform-preview " << kVersionString << '\n';
     return kExitOk;
   }
   const OutputOptions& output = options.output;

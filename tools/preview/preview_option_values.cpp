@@ -1,0 +1,250 @@
+// Reading the values of the preview tool's options.
+#include "preview_option_values.h"
+
+#include <charconv>
+#include <climits>
+
+namespace ampliform::preview {
+namespace {
+
+// A whole decimal number filling the whole text, or nullopt.
+std::optional<int> ToInt(std::string_view text) {
+  int value = 0;
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (text.empty() || ec != std::errc{} || ptr != end) return std::nullopt;
+  return value;
+}
+
+// text cut at every separator; one empty part for an empty text.
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+  std::vector<std::string_view> parts;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t at = text.find(separator, start);
+    parts.push_back(
+        text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+    if (at == std::string_view::npos) return parts;
+    start = at + 1;
+  }
+}
+
+// "WxH" with both numbers in [low, high], or nullopt.
+std::optional<Size> ToSize(std::string_view text, int low, int high) {
+  std::size_t at = text.find_first_of("xX");
+  if (at == std::string_view::npos) return std::nullopt;
+  const auto w = ToInt(text.substr(0, at));
+  const auto h = ToInt(text.substr(at + 1));
+  if (!w || !h || *w < low || *w > high || *h < low || *h > high) return std::nullopt;
+  return Size{*w, *h};
+}
+
+}  // namespace
+
+[[noreturn]] void FailValue(const std::string& option, const std::string& expected,
+                            std::string_view got) {
+  throw UsageError(option + ": expected " + expected + ", got '" + std::string(got) + "'");
+}
+
+Size ParseSize(const std::string& option, std::string_view text, int low, int high) {
+  if (auto size = ToSize(text, low, high)) return *size;
+  FailValue(option,
+            "WxH, two whole numbers from " + std::to_string(low) + " to " + std::to_string(high) +
+                " such as 800x600",
+            text);
+}
+
+// Window sizes travel in the 16-bit halves of WM_SIZE, so larger values
+// cannot be reported back faithfully.
+Size ParseWindowSize(const std::string& option, std::string_view text) {
+  return ParseSize(option, text, 0, 65535);
+}
+
+void ParseDpi(std::string_view text, DesktopOptions& desktop) {
+  const std::string expected = "N or NxM, whole numbers from " + std::to_string(kMinDpi) + " to " +
+                               std::to_string(kMaxDpi) + " such as 120 or 144x96";
+  if (text.find_first_of("xX") != std::string_view::npos) {
+    const auto size = ToSize(text, kMinDpi, kMaxDpi);
+    if (!size) FailValue("--dpi", expected, text);
+    desktop.dpiX = size->width;
+    desktop.dpiY = size->height;
+    return;
+  }
+  const auto dpi = ToInt(text);
+  if (!dpi || *dpi < kMinDpi || *dpi > kMaxDpi) FailValue("--dpi", expected, text);
+  desktop.dpiX = desktop.dpiY = *dpi;
+}
+
+TaskbarOption ParseTaskbar(std::string_view text) {
+  const std::string expected =
+      "EDGE[:THICKNESS][:autohide] with EDGE bottom, top, left, right or none and THICKNESS "
+      "from 0 to the screen's side, such as bottom:48";
+  const std::vector<std::string_view> parts = Split(text, ':');
+  TaskbarOption taskbar;
+  const std::string_view edge = parts[0];
+  if (edge == "bottom") {
+    taskbar.edge = TaskbarEdge::Bottom;
+  } else if (edge == "top") {
+    taskbar.edge = TaskbarEdge::Top;
+  } else if (edge == "left") {
+    taskbar.edge = TaskbarEdge::Left;
+  } else if (edge == "right") {
+    taskbar.edge = TaskbarEdge::Right;
+  } else if (edge == "none" && parts.size() == 1) {
+    taskbar.edge = TaskbarEdge::None;
+    taskbar.thickness = 0;
+    return taskbar;
+  } else {
+    FailValue("--taskbar", expected, text);
+  }
+  std::size_t next = 1;
+  if (next < parts.size() && parts[next] != "autohide") {
+    const auto thickness = ToInt(parts[next]);
+    if (!thickness || *thickness < 0 || *thickness > kMaxScreenSide) {
+      FailValue("--taskbar", expected, text);
+    }
+    taskbar.thickness = *thickness;
+    ++next;
+  }
+  if (next < parts.size() && parts[next] == "autohide") {
+    taskbar.autoHide = true;
+    ++next;
+  }
+  if (next != parts.size()) FailValue("--taskbar", expected, text);
+  return taskbar;
+}
+
+CompositionOption ParseComposition(std::string_view text) {
+  const std::string expected =
+      "L,T,HT,VT: the left and top invisible borders and their horizontal and vertical totals, "
+      "whole numbers from 0 to " +
+      std::to_string(kMaxInvisibleBorder) + " with HT >= L and VT >= T, such as 7,0,14,7";
+  const std::vector<std::string_view> parts = Split(text, ',');
+  if (parts.size() != 4) FailValue("--composition", expected, text);
+  int values[4] = {};
+  for (std::size_t i = 0; i < 4; ++i) {
+    const auto v = ToInt(parts[i]);
+    if (!v || *v < 0 || *v > kMaxInvisibleBorder) FailValue("--composition", expected, text);
+    values[i] = *v;
+  }
+  const CompositionOption c{values[0], values[1], values[2], values[3]};
+  if (c.horizontal < c.left || c.vertical < c.top) FailValue("--composition", expected, text);
+  return c;
+}
+
+std::string ParseLocale(std::string_view text) {
+  const bool letters =
+      !text.empty() && text.size() <= 8 &&
+      text.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") ==
+          std::string_view::npos;
+  if (!letters)
+    FailValue("--locale", "an abbreviated language name of 1 to 8 letters such as ENU or JPN",
+              text);
+  return std::string(text);
+}
+
+BackendChoice ParseBackend(std::string_view text) {
+  if (text == "sim") return BackendChoice::Sim;
+  if (text == "real") return BackendChoice::Real;
+  FailValue("--backend", "sim or real", text);
+}
+
+SetPropertyStep ParseSetProperty(std::string_view text) {
+  const std::size_t at = text.find('=');
+  if (at == std::string_view::npos || at == 0) {
+    FailValue("--set", "NAME=VALUE such as FormPos=rpTopLeft", text);
+  }
+  return SetPropertyStep{std::string(text.substr(0, at)), std::string(text.substr(at + 1))};
+}
+
+AddControlStep ParseAddControl(std::string_view text) {
+  const std::string expected =
+      "PARENT:CLASS:NAME:L,T,W,H (NAME may be empty; W and H from 0) such as "
+      "MainForm:TButton:HelpButton:8,8,75,25";
+  const std::vector<std::string_view> parts = Split(text, ':');
+  if (parts.size() != 4 || parts[0].empty() || parts[1].empty())
+    FailValue("--add-control", expected, text);
+  const std::vector<std::string_view> bounds = Split(parts[3], ',');
+  if (bounds.size() != 4) FailValue("--add-control", expected, text);
+  int values[4] = {};
+  for (std::size_t i = 0; i < 4; ++i) {
+    const auto v = ToInt(bounds[i]);
+    if (!v || (i >= 2 && *v < 0)) FailValue("--add-control", expected, text);
+    values[i] = *v;
+  }
+  return AddControlStep{std::string(parts[0]),
+                        std::string(parts[1]),
+                        std::string(parts[2]),
+                        values[0],
+                        values[1],
+                        values[2],
+                        values[3]};
+}
+
+DeleteControlStep ParseDeleteControl(std::string_view text) {
+  if (text.empty()) FailValue("--delete-control", "NAME or FRAME.NAME", text);
+  return DeleteControlStep{std::string(text)};
+}
+
+std::uint64_t ParseByteCount(const std::string& option, std::string_view text) {
+  const std::string expected =
+      "a number of bytes from 1, optionally followed by K, M or G, such as 128M";
+  std::uint64_t unit = 1;
+  std::string_view digits = text;
+  if (!digits.empty()) {
+    switch (digits.back()) {
+      case 'K':
+        unit = std::uint64_t{1} << 10;
+        break;
+      case 'M':
+        unit = std::uint64_t{1} << 20;
+        break;
+      case 'G':
+        unit = std::uint64_t{1} << 30;
+        break;
+      default:
+        break;
+    }
+    if (unit != 1) digits.remove_suffix(1);
+  }
+  std::uint64_t count = 0;
+  const char* end = digits.data() + digits.size();
+  const auto [ptr, ec] = std::from_chars(digits.data(), end, count);
+  if (digits.empty() || ec != std::errc{} || ptr != end || count == 0 ||
+      count > UINT64_MAX / unit) {
+    FailValue(option, expected, text);
+  }
+  return count * unit;
+}
+
+void CheckTaskbarFits(const DesktopOptions& desktop) {
+  const TaskbarOption& taskbar = desktop.taskbar;
+  const bool across = taskbar.edge == TaskbarEdge::Left || taskbar.edge == TaskbarEdge::Right;
+  const int side = across ? desktop.screen.width : desktop.screen.height;
+  if (taskbar.edge != TaskbarEdge::None && taskbar.thickness > side) {
+    throw UsageError("--taskbar: expected a thickness from 0 to the screen's " +
+                     std::string(across ? "width " : "height ") + std::to_string(side) + ", got " +
+                     std::to_string(taskbar.thickness));
+  }
+}
+
+void OutputFiles::Take(const std::string& option, std::string_view value,
+                       std::optional<std::string>& slot) {
+  if (value.empty()) FailValue(option, "FILE", value);
+  if (slot) {
+    throw UsageError(option + ": given twice ('" + *slot + "' and '" + std::string(value) +
+                     "'); expected one file");
+  }
+  // Two spellings of one path ("a.svg", "./a.svg") are the same file.
+  const std::filesystem::path normal = std::filesystem::path(value).lexically_normal();
+  for (const auto& [other, otherPath] : taken_) {
+    if (otherPath == normal) {
+      throw UsageError(option + ": '" + std::string(value) + "' is also the file of " + other +
+                       "; expected a file of its own");
+    }
+  }
+  taken_.emplace_back(option, normal);
+  slot = std::string(value);
+}
+
+}  // namespace ampliform::preview
