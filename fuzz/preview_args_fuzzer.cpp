@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "Ampliform.h"
+#include "ampliform/version.h"
 #include "fuzz_desktop.h"
 #include "preview_command_line.h"
 #include "preview_run.h"
@@ -90,6 +91,13 @@ void CheckSuccess(const preview::Options& options, const std::vector<std::string
   if (options.help) {
     if (out != preview::UsageText()) Finding("--help printed something else than the usage");
     if (!Scratch().RunFiles().empty()) Finding("--help wrote a file");
+    return;
+  }
+  if (options.version) {
+    if (out != std::string("ampliform-preview ") + kVersionString + "\n")
+      Finding("--version printed something else than the version: " + out);
+    if (!Scratch().RunFiles().empty()) Finding("--version wrote a file");
+    if (observations != 0) Finding("--version ran the form");
     return;
   }
   const auto expected = static_cast<int>(options.steps.size()) + 1;

@@ -130,7 +130,7 @@ std::vector<std::string> ScratchCommandLine::AskedFiles(
 }
 
 void ScratchCommandLine::CheckConfined(const preview::Options& options) const {
-  if (!options.help && !scratch_.IsFixedForm(options.formPath))
+  if (!options.help && !options.version && !scratch_.IsFixedForm(options.formPath))
     Finding("the command line reads a form outside the scratch folder: " + options.formPath);
   const preview::OutputOptions& o = options.output;
   for (const std::optional<std::string>& path :
