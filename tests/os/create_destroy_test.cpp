@@ -11,6 +11,10 @@
 namespace ampliform::os::simtest {
 namespace {
 
+using ::ampliform::testing::ExpectedMessage;
+using ::ampliform::testing::FromSimLog;
+using enum ::ampliform::testing::SequenceFlags;
+
 // CreateWindowExW(0, class, nullptr, WS_OVERLAPPEDWINDOW, ...)
 constexpr ExpectedMessage kCreateOverlappedSeq[] = {
     {WM_GETMINMAXINFO, kAny},
@@ -113,13 +117,13 @@ class CreateDestroyTest : public SimWindowTest {
 
 TEST_F(CreateDestroyTest, CreationSendsWhatWindowsSendsPerKindOfWindow) {
   const HWND overlapped = MakeTopLevel(WS_OVERLAPPEDWINDOW);
-  EXPECT_SEQUENCE(desktop.MessagesTo(overlapped), kCreateOverlappedSeq);
+  EXPECT_SEQUENCE(FromSimLog(desktop.MessagesTo(overlapped)), kCreateOverlappedSeq);
   const HWND popup = MakeTopLevel(WS_POPUP);
-  EXPECT_SEQUENCE(desktop.MessagesTo(popup), kCreatePopupSeq);
+  EXPECT_SEQUENCE(FromSimLog(desktop.MessagesTo(popup)), kCreatePopupSeq);
   const HWND child = MakeChild(overlapped, {10, 20, 110, 70}, WS_CHILD);
-  EXPECT_SEQUENCE(desktop.MessagesTo(child), kCreateChildSeq);
+  EXPECT_SEQUENCE(FromSimLog(desktop.MessagesTo(child)), kCreateChildSeq);
   const HWND visible = MakeTopLevel(WS_OVERLAPPEDWINDOW | WS_VISIBLE);
-  EXPECT_SEQUENCE(desktop.MessagesTo(visible), kCreateVisibleSeq);
+  EXPECT_SEQUENCE(FromSimLog(desktop.MessagesTo(visible)), kCreateVisibleSeq);
   EXPECT_TRUE(os::IsWindowVisible(visible));
 }
 
@@ -144,10 +148,10 @@ TEST_F(CreateDestroyTest, RefusedCreationLeavesNoWindow) {
   const std::size_t before = desktop.WindowCount();
 
   EXPECT_EQ(MakeOf("NoNcCreate", WS_POPUP), nullptr);
-  EXPECT_SEQUENCE(desktop.Messages(), kRefusedByNcCreateSeq);
+  EXPECT_SEQUENCE(FromSimLog(desktop.Messages()), kRefusedByNcCreateSeq);
   desktop.ClearMessages();
   EXPECT_EQ(MakeOf("NoCreate", WS_POPUP), nullptr);
-  EXPECT_SEQUENCE(desktop.Messages(), kRefusedByCreateSeq);
+  EXPECT_SEQUENCE(FromSimLog(desktop.Messages()), kRefusedByCreateSeq);
   EXPECT_EQ(desktop.WindowCount(), before);
 }
 

@@ -8,6 +8,11 @@
 namespace ampliform::os::simtest {
 namespace {
 
+using ::ampliform::testing::CheckSequence;
+using ::ampliform::testing::ExpectedMessage;
+using ::ampliform::testing::FromSimLog;
+using enum ::ampliform::testing::SequenceFlags;
+
 using LockTest = SimWindowTest;
 
 TEST_F(LockTest, OneWindowHoldsTheLockAtATime) {
@@ -89,7 +94,7 @@ TEST_F(DragTest, TheProceduresRectangleIsTakenThenClampedToTheTrackSizes) {
     os::MoveWindow(form_, 100, 100, 800, 600, TRUE);
     desktop.ClearMessages();
     EXPECT_TRUE(desktop.UserDrag(form_, c.edge, c.proposed));
-    CheckSequence(desktop.MessagesTo(form_), kDragSeq, c.name, __FILE__, __LINE__);
+    CheckSequence(FromSimLog(desktop.MessagesTo(form_)), kDragSeq, c.name, __FILE__, __LINE__);
     EXPECT_EQ(desktop.MessagesTo(form_)[1].wParam, c.edge);
     EXPECT_TRUE(SameRect(seen, c.proposed));
     EXPECT_TRUE(SameRect(RectOf(form_), c.expected));

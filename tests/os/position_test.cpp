@@ -11,6 +11,11 @@
 namespace ampliform::os::simtest {
 namespace {
 
+using ::ampliform::testing::CheckSequence;
+using ::ampliform::testing::ExpectedMessage;
+using ::ampliform::testing::FromSimLog;
+using enum ::ampliform::testing::SequenceFlags;
+
 // The window under test: a shown WS_OVERLAPPEDWINDOW at (100, 100, 900, 700),
 // so its client area is 784 x 561 at (108, 131).
 
@@ -99,7 +104,7 @@ TEST_F(PositionTest, EachKindOfChangeSendsItsSequence) {
     os::MoveWindow(form_, 100, 100, 800, 600, TRUE);
     desktop.ClearMessages();
     c.change(form_);
-    CheckSequence(desktop.MessagesTo(form_), c.expected, c.name, __FILE__, __LINE__);
+    CheckSequence(FromSimLog(desktop.MessagesTo(form_)), c.expected, c.name, __FILE__, __LINE__);
     EXPECT_TRUE(SameRect(RectOf(form_), c.after));
   }
 }

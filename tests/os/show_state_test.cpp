@@ -9,10 +9,16 @@
 namespace ampliform::os::simtest {
 namespace {
 
+using ::ampliform::testing::ExpectedMessage;
+using ::ampliform::testing::FromSimLog;
+using enum ::ampliform::testing::SequenceFlags;
+
 // The window under test: a hidden WS_OVERLAPPEDWINDOW at (100, 100, 900, 700),
 // whose client area is 784 x 561.
 
-// ShowWindow(hwnd, SW_SHOW) the first time.
+// ShowWindow(hwnd, SW_SHOW) the first time. Windows reports the size before
+// the place, from ShowWindow itself: the shared tables in tests/messages
+// mark that as a known difference.
 constexpr ExpectedMessage kFirstShowSeq[] = {
     {WM_SHOWWINDOW, kWParam, TRUE},
     {WM_WINDOWPOSCHANGING, kAny},
@@ -105,17 +111,17 @@ std::optional<LRESULT> CapMaximized(HWND, UINT msg, WPARAM, LPARAM lParam) {
 
 TEST_F(ShowStateTest, ShowingAndHiding) {
   EXPECT_FALSE(os::ShowWindow(form_, SW_SHOW));  // was hidden
-  EXPECT_SEQUENCE(desktop.MessagesTo(form_), kFirstShowSeq);
+  EXPECT_SEQUENCE(FromSimLog(desktop.MessagesTo(form_)), kFirstShowSeq);
   desktop.ClearMessages();
   EXPECT_TRUE(os::ShowWindow(form_, SW_SHOW));  // already shown: nothing happens
   EXPECT_TRUE(desktop.Messages().empty());
 
   EXPECT_TRUE(os::ShowWindow(form_, SW_HIDE));
-  EXPECT_SEQUENCE(desktop.MessagesTo(form_), kHideSeq);
+  EXPECT_SEQUENCE(FromSimLog(desktop.MessagesTo(form_)), kHideSeq);
   EXPECT_FALSE(os::IsWindowVisible(form_));
   desktop.ClearMessages();
   EXPECT_FALSE(os::ShowWindow(form_, SW_SHOWNORMAL));
-  EXPECT_SEQUENCE(desktop.MessagesTo(form_), kShowAgainSeq);
+  EXPECT_SEQUENCE(FromSimLog(desktop.MessagesTo(form_)), kShowAgainSeq);
 }
 
 TEST_F(ShowStateTest, AChildIsVisibleOnlyWithItsParent) {
@@ -129,7 +135,7 @@ TEST_F(ShowStateTest, MaximizeLandsWhereTheMinMaxInfoSays) {
   ShowFresh();
   TestSubclass cap(form_, &CapMaximized);
   EXPECT_TRUE(os::ShowWindow(form_, SW_MAXIMIZE));
-  EXPECT_SEQUENCE(desktop.MessagesTo(form_), kMaximizeSeq);
+  EXPECT_SEQUENCE(FromSimLog(desktop.MessagesTo(form_)), kMaximizeSeq);
   EXPECT_TRUE(SameRect(RectOf(form_), RECT{50, 60, 850, 660}));
   EXPECT_TRUE(os::IsZoomed(form_));
   EXPECT_TRUE(SameRect(*desktop.RestoreRect(form_), RECT{100, 100, 900, 700}));
@@ -182,7 +188,7 @@ TEST_F(ShowStateTest, DefaultMaximizeFillsTheWorkArea) {
 TEST_F(ShowStateTest, MinimizeParksTheWindowWithNoClientArea) {
   ShowFresh();
   os::ShowWindow(form_, SW_MINIMIZE);
-  EXPECT_SEQUENCE(desktop.MessagesTo(form_), kMinimizeSeq);
+  EXPECT_SEQUENCE(FromSimLog(desktop.MessagesTo(form_)), kMinimizeSeq);
   EXPECT_TRUE(os::IsIconic(form_));
   EXPECT_FALSE(os::IsZoomed(form_));
   EXPECT_TRUE(SameRect(RectOf(form_),
@@ -198,7 +204,7 @@ TEST_F(ShowStateTest, RestoreReturnsToTheNormalPlacement) {
     os::ShowWindow(form_, command);
     desktop.ClearMessages();
     os::ShowWindow(form_, SW_RESTORE);
-    EXPECT_SEQUENCE(desktop.MessagesTo(form_), kRestoreSeq);
+    EXPECT_SEQUENCE(FromSimLog(desktop.MessagesTo(form_)), kRestoreSeq);
     EXPECT_TRUE(SameRect(RectOf(form_), RECT{100, 100, 900, 700}));
     EXPECT_FALSE(os::IsZoomed(form_));
     EXPECT_FALSE(os::IsIconic(form_));
@@ -232,7 +238,7 @@ TEST_F(ShowStateTest, AWindowMinimizedFromMaximizedComesBackMaximized) {
 
 TEST_F(ShowStateTest, ShowMaximizedOnAHiddenWindowChangesStateThenShows) {
   os::ShowWindow(form_, SW_SHOWMAXIMIZED);
-  EXPECT_SEQUENCE(desktop.MessagesTo(form_), kShowMaximizedSeq);
+  EXPECT_SEQUENCE(FromSimLog(desktop.MessagesTo(form_)), kShowMaximizedSeq);
   EXPECT_TRUE(os::IsWindowVisible(form_));
   EXPECT_TRUE(os::IsZoomed(form_));
 }

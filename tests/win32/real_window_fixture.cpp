@@ -25,14 +25,6 @@ LRESULT CALLBACK RegisteredClass::DefaultProc(HWND hwnd, UINT msg, WPARAM wParam
   return os::DefWindowProcW(hwnd, msg, wParam, lParam);
 }
 
-void PumpMessages() {
-  MSG msg;
-  while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE) != FALSE) {
-    ::TranslateMessage(&msg);
-    ::DispatchMessageW(&msg);
-  }
-}
-
 UniqueWindow RealWindowTest::Create(DWORD style, DWORD exStyle, RECT rect, HWND parent) {
   UniqueWindow window(os::CreateWindowExW(exStyle, frameClass.Name(), L"Ampliform test", style,
                                           rect.left, rect.top, Width(rect), Height(rect), parent,

@@ -9,6 +9,7 @@
 #include <string>
 #include <type_traits>
 
+#include "message_recorder.h"
 #include "platform/os/os.h"
 #include "platform/os/win32/win32_backend.h"
 
@@ -61,10 +62,10 @@ class RegisteredClass {
   ATOM atom_;
 };
 
-// Processes the queued messages of this thread. The X11 driver of Wine
-// posts the consequences of some window changes instead of sending them, so
-// a step is finished only once the queue is empty.
-void PumpMessages();
+// Processes the queued messages of this thread (message_recorder.h): the
+// X11 driver of Wine posts the consequences of some window changes instead
+// of sending them, so a step is finished only once the queue is empty.
+using ::ampliform::testing::PumpMessages;
 
 // Every test runs on a fresh RealBackend installed as the OS layer backend,
 // with one registered top-level class.

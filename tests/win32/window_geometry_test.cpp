@@ -12,6 +12,9 @@
 namespace ampliform::os::win32::testing {
 namespace {
 
+using ::ampliform::testing::MessageRecorder;
+using ::ampliform::testing::RecordedMessage;
+
 using WindowGeometryTest = RealWindowTest;
 
 // The distance from each side of the window rectangle to the client area.

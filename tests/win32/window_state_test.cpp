@@ -11,6 +11,9 @@
 namespace ampliform::os::win32::testing {
 namespace {
 
+using ::ampliform::testing::MessageRecorder;
+using ::ampliform::testing::RecordedMessage;
+
 using WindowStateTest = RealWindowTest;
 
 TEST_F(WindowStateTest, FirstShowAndHideSendShowWindow) {
