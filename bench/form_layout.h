@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/classlib/classes.h"
+#include <ampliform/classlib/classes.h>
 
 namespace ampliform::bench {
 

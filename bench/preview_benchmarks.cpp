@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "Ampliform.h"
+#include <ampliform/ampliform.h>
 #include "live_bytes.h"
-#include "platform/os/sim/sim_desktop.h"
+#include <ampliform/os/sim/sim_desktop.h>
 #include "preview_run.h"
 #include "preview_snapshot.h"
 

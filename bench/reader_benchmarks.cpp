@@ -10,9 +10,9 @@
 #include <random>
 #include <string>
 
-#include "Ampliform.h"
+#include <ampliform/ampliform.h>
 #include "live_bytes.h"
-#include "platform/os/sim/sim_desktop.h"
+#include <ampliform/os/sim/sim_desktop.h>
 
 namespace ampliform::bench {
 namespace {

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "Ampliform.h"
+#include <ampliform/ampliform.h>
 
 namespace ampliform::bench {
 

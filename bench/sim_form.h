@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "Ampliform.h"
-#include "platform/os/sim/sim_desktop.h"
+#include <ampliform/ampliform.h>
+#include <ampliform/os/sim/sim_desktop.h>
 
 namespace ampliform::bench {
 

@@ -12,8 +12,8 @@
 // pass enters the frames it scaled, AddNewCtrls those it recorded just now.
 #pragma once
 
-#include "core/exclusion_list.h"
-#include "platform/classlib/classes.h"
+#include <ampliform/core/exclusion_list.h>
+#include <ampliform/classlib/classes.h>
 
 namespace ampliform {
 

@@ -1,10 +1,10 @@
-#include "component/instance_registry.h"
+#include "instance_registry.h"
 
 #include <algorithm>
 #include <memory>
 #include <vector>
 
-#include "Ampliform.h"
+#include "component_internals.h"
 
 namespace ampliform::registry {
 

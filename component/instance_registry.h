@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/os/os.h"
+#include <ampliform/os/os.h>
 
 namespace ampliform {
 class TAmpliform;

@@ -1,7 +1,7 @@
 // Unit start-up and shut-down, construction and destruction of TAmpliform.
-#include "Ampliform.h"
-#include "component/instance_registry.h"
-#include "geometry/composition.h"
+#include "component_internals.h"
+#include "instance_registry.h"
+#include <ampliform/geometry/composition.h>
 
 namespace ampliform {
 namespace unit {

@@ -1,8 +1,8 @@
 // Load-time capture: the one-time snapshot of the form once it has been read.
-#include "Ampliform.h"
-#include "component/control_walk.h"
-#include "component/instance_registry.h"
-#include "platform/os/screen_dc.h"
+#include "component_internals.h"
+#include "control_walk.h"
+#include "instance_registry.h"
+#include <ampliform/os/screen_dc.h>
 
 namespace ampliform {
 

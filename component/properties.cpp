@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "Ampliform.h"
-#include "component/property_messages.h"
-#include "geometry/placement.h"
+#include "component_internals.h"
+#include "property_messages.h"
+#include <ampliform/geometry/placement.h>
 
 namespace ampliform {
 namespace {

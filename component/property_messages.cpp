@@ -1,4 +1,4 @@
-#include "component/property_messages.h"
+#include "property_messages.h"
 
 namespace ampliform {
 

@@ -1,5 +1,5 @@
 // Record keeping of TAmpliform: font snapshots, exclusion lists, lookups.
-#include "Ampliform.h"
+#include "component_internals.h"
 
 namespace ampliform {
 

@@ -1,8 +1,8 @@
 // The resize pass: rescales the form's font and every recorded control.
 #include <exception>
 
-#include "Ampliform.h"
-#include "component/control_walk.h"
+#include "component_internals.h"
+#include "control_walk.h"
 
 namespace ampliform {
 namespace {

@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "Ampliform.h"
-#include "component/control_walk.h"
+#include "component_internals.h"
+#include "control_walk.h"
 
 namespace ampliform {
 namespace {

@@ -1,7 +1,7 @@
 // Form-file streaming of TAmpliform (published properties and the four
 // hidden design metrics) and its palette registration.
-#include "Ampliform.h"
-#include "platform/os/screen_dc.h"
+#include "component_internals.h"
+#include <ampliform/os/screen_dc.h>
 
 namespace ampliform {
 namespace {

@@ -1,10 +1,10 @@
 // The replacement window procedure and the routing of the form's messages.
 #include <exception>
 
-#include "Ampliform.h"
-#include "component/instance_registry.h"
-#include "geometry/placement.h"
-#include "geometry/size_limits.h"
+#include "component_internals.h"
+#include "instance_registry.h"
+#include <ampliform/geometry/placement.h>
+#include <ampliform/geometry/size_limits.h>
 
 namespace ampliform {
 

@@ -1,4 +1,4 @@
-#include "core/ctrl_records.h"
+#include <ampliform/core/ctrl_records.h>
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "core/exclusion_list.h"
+#include <ampliform/core/exclusion_list.h>
 
-#include "platform/classlib/utf8.h"
+#include <ampliform/classlib/utf8.h>
 
 namespace ampliform {
 namespace {

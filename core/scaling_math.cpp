@@ -1,4 +1,4 @@
-#include "core/scaling_math.h"
+#include <ampliform/core/scaling_math.h>
 
 namespace ampliform::core::detail {
 

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <typeinfo>
 
-#include "Ampliform.h"
+#include <ampliform/ampliform.h>
 #include "baseline_form.h"
 #include "fuzz_desktop.h"
 

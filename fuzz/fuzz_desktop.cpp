@@ -1,6 +1,6 @@
 #include "fuzz_desktop.h"
 
-#include "geometry/composition.h"
+#include <ampliform/geometry/composition.h>
 
 namespace ampliform::fuzz {
 

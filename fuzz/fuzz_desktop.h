@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/os/os.h"
-#include "platform/os/sim/sim_desktop.h"
+#include <ampliform/os/os.h>
+#include <ampliform/os/sim/sim_desktop.h>
 
 namespace ampliform::fuzz {
 

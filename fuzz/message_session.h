@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "Ampliform.h"
+#include <ampliform/ampliform.h>
 #include "ampliform_peer.h"
 #include "fuzz_desktop.h"
 #include "session_invariants.h"

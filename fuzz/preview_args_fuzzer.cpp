@@ -18,7 +18,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Ampliform.h"
+#include <ampliform/ampliform.h>
 #include "ampliform/version.h"
 #include "fuzz_desktop.h"
 #include "preview_command_line.h"

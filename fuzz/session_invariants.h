@@ -8,9 +8,9 @@
 #include <set>
 #include <vector>
 
-#include "Ampliform.h"
-#include "core/scaling_math.h"
-#include "platform/os/sim/sim_desktop.h"
+#include <ampliform/ampliform.h>
+#include <ampliform/core/scaling_math.h>
+#include <ampliform/os/sim/sim_desktop.h>
 
 namespace ampliform::fuzz {
 

@@ -1,6 +1,6 @@
-#include "geometry/composition.h"
+#include <ampliform/geometry/composition.h>
 
-#include "platform/os/os.h"
+#include <ampliform/os/os.h>
 
 namespace ampliform {
 namespace {

@@ -1,7 +1,7 @@
-#include "geometry/frame_metrics.h"
+#include <ampliform/geometry/frame_metrics.h>
 
-#include "geometry/saturating_int.h"
-#include "platform/os/os.h"
+#include <ampliform/geometry/saturating_int.h>
+#include <ampliform/os/os.h>
 
 namespace ampliform {
 

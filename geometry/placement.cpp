@@ -1,11 +1,11 @@
-#include "geometry/placement.h"
+#include <ampliform/geometry/placement.h>
 
 #include <cstdint>
 #include <optional>
 
-#include "geometry/composition.h"
-#include "geometry/saturating_int.h"
-#include "platform/os/os.h"
+#include <ampliform/geometry/composition.h>
+#include <ampliform/geometry/saturating_int.h>
+#include <ampliform/os/os.h>
 
 namespace ampliform {
 namespace {

@@ -1,9 +1,9 @@
-#include "geometry/size_limits.h"
+#include <ampliform/geometry/size_limits.h>
 
 #include <cstdint>
 
-#include "geometry/saturating_int.h"
-#include "platform/os/os.h"
+#include <ampliform/geometry/saturating_int.h>
+#include <ampliform/os/os.h>
 
 namespace ampliform {
 namespace {

@@ -1,9 +1,9 @@
-#include "geometry/taskbar.h"
+#include <ampliform/geometry/taskbar.h>
 
 #include <cstring>
 
-#include "geometry/saturating_int.h"
-#include "platform/os/os.h"
+#include <ampliform/geometry/saturating_int.h>
+#include <ampliform/os/os.h>
 
 namespace ampliform {
 

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "Ampliform.h"
+#include <ampliform/ampliform.h>
 
 namespace ampliform::examples {
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "Ampliform.h"
+#include <ampliform/ampliform.h>
 #include "demo_options.h"
 #include "png_file.h"
 #include "window_capture.h"

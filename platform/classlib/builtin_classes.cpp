@@ -1,9 +1,9 @@
 // The classes registered before anything else.
-#include "platform/classlib/builtin_classes.h"
+#include <ampliform/classlib/builtin_classes.h>
 
-#include "platform/classlib/forms.h"
-#include "platform/classlib/frames.h"
-#include "platform/classlib/stdctrls.h"
+#include <ampliform/classlib/forms.h>
+#include <ampliform/classlib/frames.h>
+#include <ampliform/classlib/stdctrls.h>
 
 namespace ampliform::vcl {
 

@@ -1,10 +1,10 @@
 // TObject and TComponent: ownership, names, state.
-#include "platform/classlib/component.h"
+#include <ampliform/classlib/component.h>
 
 #include <algorithm>
 #include <stdexcept>
 
-#include "platform/classlib/strings.h"
+#include <ampliform/classlib/strings.h>
 
 namespace ampliform::vcl {
 

@@ -1,7 +1,7 @@
 // TControl: bounds, parent, font following, text; TGraphicControl.
 #include <algorithm>
 
-#include "platform/classlib/controls.h"
+#include <ampliform/classlib/controls.h>
 
 namespace ampliform::vcl {
 

@@ -1,5 +1,5 @@
 // Messages of the class library's exceptions.
-#include "platform/classlib/errors.h"
+#include <ampliform/classlib/errors.h>
 
 #include <utility>
 

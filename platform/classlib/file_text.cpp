@@ -1,11 +1,11 @@
 // Reading a whole file within a size limit into one string of its size.
-#include "platform/classlib/file_text.h"
+#include "file_text.h"
 
 #include <limits>
 #include <memory>
 
-#include "platform/classlib/errors.h"
-#include "platform/classlib/system_file.h"
+#include <ampliform/classlib/errors.h>
+#include "system_file.h"
 
 namespace ampliform::vcl {
 

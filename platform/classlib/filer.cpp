@@ -1,8 +1,8 @@
 // The values of defined properties.
-#include "platform/classlib/filer.h"
+#include <ampliform/classlib/filer.h>
 
-#include "platform/classlib/errors.h"
-#include "platform/classlib/strings.h"
+#include <ampliform/classlib/errors.h>
+#include <ampliform/classlib/strings.h>
 
 namespace ampliform::vcl {
 

@@ -1,10 +1,10 @@
 // TFont: description, change notification and the OS font object.
-#include "platform/classlib/font.h"
+#include <ampliform/classlib/font.h>
 
 #include <algorithm>
 #include <cstdint>
 
-#include "platform/os/screen_dc.h"
+#include <ampliform/os/screen_dc.h>
 
 namespace ampliform::vcl {
 

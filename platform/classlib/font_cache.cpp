@@ -1,5 +1,5 @@
 // The shared font objects: a table from description to the live object.
-#include "platform/classlib/font_cache.h"
+#include <ampliform/classlib/font_cache.h>
 
 #include <functional>
 #include <mutex>

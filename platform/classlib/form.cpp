@@ -1,8 +1,8 @@
 // TCustomForm and TForm: the top-level window, its styles, state and fields.
 #include <utility>
 
-#include "platform/classlib/control_props.h"
-#include "platform/classlib/forms.h"
+#include <ampliform/classlib/control_props.h>
+#include <ampliform/classlib/forms.h>
 
 namespace ampliform::vcl {
 

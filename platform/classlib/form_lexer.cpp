@@ -1,12 +1,12 @@
 // Splitting a text form file into tokens.
-#include "platform/classlib/form_lexer.h"
+#include "form_lexer.h"
 
 #include <climits>
 #include <cstdio>
 #include <utility>
 
-#include "platform/classlib/errors.h"
-#include "platform/classlib/utf8.h"
+#include <ampliform/classlib/errors.h>
+#include <ampliform/classlib/utf8.h>
 
 namespace ampliform::vcl {
 

@@ -2,11 +2,11 @@
 #include <utility>
 #include <vector>
 
-#include "platform/classlib/file_text.h"
-#include "platform/classlib/form_lexer.h"
-#include "platform/classlib/formfile.h"
-#include "platform/classlib/frames.h"
-#include "platform/classlib/strings.h"
+#include "file_text.h"
+#include "form_lexer.h"
+#include <ampliform/classlib/formfile.h>
+#include <ampliform/classlib/frames.h>
+#include <ampliform/classlib/strings.h>
 
 namespace ampliform::vcl {
 

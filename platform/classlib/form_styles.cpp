@@ -1,5 +1,5 @@
 // The window styles of a form's border style and form style.
-#include "platform/classlib/forms.h"
+#include <ampliform/classlib/forms.h>
 
 namespace ampliform::vcl {
 

@@ -5,10 +5,10 @@
 #include <utility>
 #include <vector>
 
-#include "platform/classlib/errors.h"
-#include "platform/classlib/formfile.h"
-#include "platform/classlib/frames.h"
-#include "platform/classlib/utf8.h"
+#include <ampliform/classlib/errors.h>
+#include <ampliform/classlib/formfile.h>
+#include <ampliform/classlib/frames.h>
+#include <ampliform/classlib/utf8.h>
 
 namespace ampliform::vcl {
 

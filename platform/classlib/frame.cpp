@@ -1,6 +1,6 @@
 // TFrame: a container that owns its controls, with published fields.
-#include "platform/classlib/control_props.h"
-#include "platform/classlib/frames.h"
+#include <ampliform/classlib/control_props.h>
+#include <ampliform/classlib/frames.h>
 
 namespace ampliform::vcl {
 

@@ -1,8 +1,8 @@
 // Published fields: lookup by name, reading and assignment by address.
-#include "platform/classlib/published_fields.h"
+#include <ampliform/classlib/published_fields.h>
 
-#include "platform/classlib/component.h"
-#include "platform/classlib/strings.h"
+#include <ampliform/classlib/component.h>
+#include <ampliform/classlib/strings.h>
 
 namespace ampliform::vcl {
 

@@ -1,12 +1,12 @@
 // Published-property lookup, the class registry and the component palette.
-#include "platform/classlib/rtti.h"
+#include <ampliform/classlib/rtti.h>
 
 #include <algorithm>
 #include <string>
 
-#include "platform/classlib/builtin_classes.h"
-#include "platform/classlib/component.h"
-#include "platform/classlib/strings.h"
+#include <ampliform/classlib/builtin_classes.h>
+#include <ampliform/classlib/component.h>
+#include <ampliform/classlib/strings.h>
 
 namespace ampliform::vcl {
 

@@ -1,7 +1,7 @@
 // The standard controls: their windows, defaults and published properties.
-#include "platform/classlib/stdctrls.h"
+#include <ampliform/classlib/stdctrls.h>
 
-#include "platform/classlib/control_props.h"
+#include <ampliform/classlib/control_props.h>
 
 namespace ampliform::vcl {
 

@@ -1,13 +1,13 @@
 // Case folding, case-blind comparison, Trim and TStringList.
-#include "platform/classlib/strings.h"
+#include <ampliform/classlib/strings.h>
 
 #include <algorithm>
 
 #include <stdexcept>
 #include <string>
 
-#include "platform/classlib/flat_index.h"
-#include "platform/classlib/utf8.h"
+#include <ampliform/classlib/flat_index.h>
+#include <ampliform/classlib/utf8.h>
 
 namespace ampliform::vcl {
 

@@ -9,8 +9,8 @@
 #include <system_error>
 #include <utility>
 
-#include "platform/classlib/errors.h"
-#include "platform/classlib/system_file.h"
+#include <ampliform/classlib/errors.h>
+#include "system_file.h"
 
 namespace ampliform::vcl {
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <utility>
 
-#include "platform/classlib/errors.h"
-#include "platform/classlib/system_file.h"
-#include "platform/os/os.h"
+#include <ampliform/classlib/errors.h>
+#include "system_file.h"
+#include <ampliform/os/os.h>
 
 namespace ampliform::vcl {
 

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/classlib/controls.h"
+#include <ampliform/classlib/controls.h>
 
 namespace ampliform::vcl {
 

@@ -1,9 +1,9 @@
 // TBoundsBatch and the parts of TWinControl that take part in it.
-#include "platform/classlib/window_batch.h"
+#include <ampliform/classlib/window_batch.h>
 
 #include <algorithm>
 
-#include "platform/classlib/controls.h"
+#include <ampliform/classlib/controls.h>
 
 namespace ampliform::vcl {
 

@@ -1,5 +1,5 @@
 // Readable names of window messages.
-#include "platform/os/message_names.h"
+#include <ampliform/os/message_names.h>
 
 #include <array>
 #include <cstdio>

@@ -1,10 +1,10 @@
 // Backend selection for the OS layer.
-#include "platform/os/os.h"
+#include <ampliform/os/os.h>
 
-#include "platform/os/sim/sim_desktop.h"
+#include <ampliform/os/sim/sim_desktop.h>
 
 #if defined(_WIN32)
-#include "platform/os/win32/win32_backend.h"
+#include "win32/win32_backend.h"
 #endif
 
 namespace ampliform::os {

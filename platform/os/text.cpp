@@ -2,8 +2,8 @@
 // replaced by U+FFFD rather than rejected, so no text is ever dropped whole.
 #include <cstdint>
 
-#include "platform/os/os.h"
-#include "platform/os/utf8.h"
+#include <ampliform/os/os.h>
+#include <ampliform/os/utf8.h>
 
 namespace ampliform::os {
 namespace {

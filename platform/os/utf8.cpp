@@ -1,5 +1,5 @@
 // Strict UTF-8 decoding and encoding.
-#include "platform/os/utf8.h"
+#include <ampliform/os/utf8.h>
 
 namespace ampliform::os::utf8 {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/classlib/classes.h"
+#include <ampliform/classlib/classes.h>
 
 namespace vcl = ampliform::vcl;
 

@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "platform/classlib/classes.h"
-#include "platform/os/sim/sim_frame.h"
-#include "platform/os/sim/sim_minmax.h"
+#include <ampliform/classlib/classes.h>
+#include <ampliform/os/sim/sim_frame.h>
+#include <ampliform/os/sim/sim_minmax.h>
 #include "support/sim_fixture.h"
 
 namespace vcl = ampliform::vcl;

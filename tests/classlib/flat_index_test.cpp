@@ -8,7 +8,7 @@
 #include <random>
 #include <vector>
 
-#include "platform/classlib/flat_index.h"
+#include <ampliform/classlib/flat_index.h>
 
 namespace ampliform::vcl {
 namespace {

@@ -1,7 +1,7 @@
 // TFont: points to LOGFONT height, change notification, the OS font object.
 #include <gtest/gtest.h>
 
-#include "platform/classlib/classes.h"
+#include <ampliform/classlib/classes.h>
 #include "support/sim_fixture.h"
 
 namespace vcl = ampliform::vcl;

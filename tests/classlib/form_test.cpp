@@ -2,8 +2,8 @@
 // size, showing and hiding.
 #include <gtest/gtest.h>
 
-#include "platform/classlib/classes.h"
-#include "platform/os/sim/sim_frame.h"
+#include <ampliform/classlib/classes.h>
+#include <ampliform/os/sim/sim_frame.h>
 #include "support/sim_fixture.h"
 
 namespace vcl = ampliform::vcl;

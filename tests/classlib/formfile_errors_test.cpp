@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "platform/classlib/classes.h"
+#include <ampliform/classlib/classes.h>
 #include "support/sim_fixture.h"
 #include "classlib/test_components.h"
 

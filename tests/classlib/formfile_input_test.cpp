@@ -16,7 +16,7 @@
 #include <cerrno>
 #endif
 
-#include "platform/classlib/classes.h"
+#include <ampliform/classlib/classes.h>
 #include "support/sim_fixture.h"
 #include "tools/scratch_dir.h"
 

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "platform/classlib/classes.h"
+#include <ampliform/classlib/classes.h>
 #include "support/sim_fixture.h"
 #include "classlib/test_components.h"
 

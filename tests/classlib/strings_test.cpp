@@ -3,7 +3,7 @@
 
 #include <stdexcept>
 
-#include "platform/classlib/strings.h"
+#include <ampliform/classlib/strings.h>
 
 namespace vcl = ampliform::vcl;
 

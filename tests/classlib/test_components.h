@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/classlib/classes.h"
+#include <ampliform/classlib/classes.h>
 
 namespace classlib_test {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "Ampliform.h"
+#include <ampliform/ampliform.h>
 #include "ampliform_peer.h"
-#include "geometry/composition.h"
+#include <ampliform/geometry/composition.h>
 #include "desktop_test.h"
 
 namespace ampliform::testing {

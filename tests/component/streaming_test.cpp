@@ -1,7 +1,7 @@
 // The hidden design metrics in form files, and the palette registration.
 #include <gtest/gtest.h>
 
-#include "component/palette_glyph.h"
+#include "palette_glyph.h"
 #include "component_fixture.h"
 
 namespace ampliform::testing {

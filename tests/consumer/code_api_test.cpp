@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "Ampliform.h"
-#include "geometry/composition.h"
+#include <ampliform/ampliform.h>
+#include <ampliform/geometry/composition.h>
 #include "sim_fixture.h"
 
 namespace ampliform {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "code_form.h"
-#include "platform/os/sim/sim_desktop.h"
+#include <ampliform/os/sim/sim_desktop.h>
 #include "preview_desktop.h"
 #include "preview_options.h"
 #include "preview_session.h"

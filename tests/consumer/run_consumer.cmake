@@ -75,9 +75,19 @@ endforeach()
 
 if(MODE STREQUAL "find_package")
   run_step("install" "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${_prefix}")
-  foreach(_header component/Ampliform.h platform/os/os.h platform/classlib/classes.h
-                  core/scaling_math.h geometry/form_position.h version.h)
-    expect_file("${_prefix}/include/ampliform/${_header}")
+  # One include root: the public headers under include/ampliform/, the
+  # forwarding header include/Ampliform.h; internal headers stay out.
+  foreach(_header Ampliform.h ampliform/ampliform.h ampliform/os/os.h
+                  ampliform/os/sim/sim_desktop.h ampliform/classlib/classes.h
+                  ampliform/geometry/form_position.h ampliform/version.h)
+    expect_file("${_prefix}/include/${_header}")
+  endforeach()
+  foreach(_header ampliform/core/scaling_math.h ampliform/core/ctrl_records.h
+                  ampliform/geometry/placement.h ampliform/os/sim/sim_window.h
+                  ampliform/classlib/form_lexer.h instance_registry.h control_walk.h)
+    if(EXISTS "${_prefix}/include/${_header}")
+      message(FATAL_ERROR "the internal header ${_header} was installed")
+    endif()
   endforeach()
   find_installed(_config "${_prefix}" "AmpliformConfig.cmake")
   find_installed(_config_version "${_prefix}" "AmpliformConfigVersion.cmake")
@@ -128,6 +138,7 @@ if(MODE STREQUAL "find_package" AND NOT CROSSCOMPILING)
     string(REGEX MATCH "\"([^\"]+)\"" _ "${_version_line}")
     separate_arguments(_extra UNIX_COMMAND "${CXX_FLAGS} ${EXE_LINKER_FLAGS}")
     run_step("build with pkg-config" "${CXX_COMPILER}" -std=c++20 ${_extra}
+             "-I${SOURCE_DIR}/tests/consumer/project/own_headers"
              "-DEXPECTED_VERSION=\"${CMAKE_MATCH_1}\"" "${SOURCE_DIR}/tests/consumer/project/main.cpp"
              ${_pc_flags} -o "${WORK_DIR}/consumer_pkg_config")
     get_filename_component(_lib_dir "${_static}" DIRECTORY)

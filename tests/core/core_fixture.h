@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "Ampliform.h"
+#include <ampliform/ampliform.h>
 #include "ampliform_peer.h"
 #include "sim_fixture.h"
 

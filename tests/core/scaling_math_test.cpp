@@ -2,7 +2,7 @@
 // by static_assert at compile time (the functions are constexpr) and by a
 // GoogleTest loop at run time, where rounding goes through the store that
 // keeps products and added halves apart.
-#include "core/scaling_math.h"
+#include <ampliform/core/scaling_math.h>
 
 #include <gtest/gtest.h>
 

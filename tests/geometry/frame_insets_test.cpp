@@ -4,7 +4,7 @@
 #include <climits>
 #include <ostream>
 
-#include "geometry/frame_metrics.h"
+#include <ampliform/geometry/frame_metrics.h>
 #include "geometry_test_util.h"
 
 namespace ampliform {

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "geometry/composition.h"
-#include "platform/os/os.h"
-#include "platform/os/sim/sim_desktop.h"
+#include <ampliform/geometry/composition.h>
+#include <ampliform/os/os.h>
+#include <ampliform/os/sim/sim_desktop.h>
 #include "support/sim_fixture.h"
 
 namespace ampliform::geometry_test {

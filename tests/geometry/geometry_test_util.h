@@ -9,8 +9,8 @@
 #include <tuple>
 #include <utility>
 
-#include "geometry/taskbar.h"
-#include "platform/os/win32_types.h"
+#include <ampliform/geometry/taskbar.h>
+#include <ampliform/os/win32_types.h>
 
 namespace ampliform::geometry_test {
 

@@ -5,9 +5,9 @@
 #include <functional>
 #include <ostream>
 
-#include "geometry/composition.h"
-#include "geometry/frame_metrics.h"
-#include "geometry/taskbar.h"
+#include <ampliform/geometry/composition.h>
+#include <ampliform/geometry/frame_metrics.h>
+#include <ampliform/geometry/taskbar.h>
 #include "geometry_desktop_test.h"
 #include "geometry_test_util.h"
 

@@ -2,8 +2,8 @@
 // and where the window ends up.
 #include <gtest/gtest.h>
 
-#include "geometry/composition.h"
-#include "geometry/placement.h"
+#include <ampliform/geometry/composition.h>
+#include <ampliform/geometry/placement.h>
 #include "geometry_desktop_test.h"
 #include "geometry_test_util.h"
 

@@ -5,7 +5,7 @@
 #include <climits>
 #include <ostream>
 
-#include "geometry/placement.h"
+#include <ampliform/geometry/placement.h>
 #include "geometry_test_util.h"
 
 namespace ampliform {

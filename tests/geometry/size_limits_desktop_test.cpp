@@ -5,7 +5,7 @@
 
 #include <ostream>
 
-#include "geometry/size_limits.h"
+#include <ampliform/geometry/size_limits.h>
 #include "geometry_desktop_test.h"
 #include "geometry_test_util.h"
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <ostream>
 
-#include "geometry/size_limits.h"
+#include <ampliform/geometry/size_limits.h>
 #include "geometry_test_util.h"
 
 namespace ampliform {

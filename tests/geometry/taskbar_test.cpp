@@ -5,7 +5,7 @@
 #include <cstring>
 #include <ostream>
 
-#include "geometry/taskbar.h"
+#include <ampliform/geometry/taskbar.h>
 #include "geometry_test_util.h"
 
 namespace ampliform {

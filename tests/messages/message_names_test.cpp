@@ -7,7 +7,7 @@
 #include <regex>
 #include <string>
 
-#include "platform/os/message_names.h"
+#include <ampliform/os/message_names.h>
 
 namespace ampliform::testing {
 namespace {
@@ -15,7 +15,8 @@ namespace {
 // Read from the header itself, so a message declared later and not named
 // fails here.
 TEST(MessageNamesTest, EveryDeclaredMessageHasItsName) {
-  const std::string path = std::string(AMPLIFORM_SOURCE_DIR) + "/platform/os/win32_types.h";
+  const std::string path =
+      std::string(AMPLIFORM_SOURCE_DIR) + "/platform/os/include/ampliform/os/win32_types.h";
   std::ifstream in(path);
   ASSERT_TRUE(in) << "cannot read " << path;
   const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

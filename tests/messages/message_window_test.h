@@ -9,7 +9,7 @@
 #include <type_traits>
 
 #include "desktop_test.h"
-#include "platform/os/os.h"
+#include <ampliform/os/os.h>
 
 namespace ampliform::testing {
 

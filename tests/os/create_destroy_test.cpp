@@ -5,7 +5,7 @@
 #include <set>
 
 #include "message_sequence.h"
-#include "platform/os/sim/sim_errors.h"
+#include <ampliform/os/sim/sim_errors.h>
 #include "sim_test_window.h"
 
 namespace ampliform::os::simtest {

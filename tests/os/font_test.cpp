@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "platform/os/sim/sim_errors.h"
+#include <ampliform/os/sim/sim_errors.h>
 #include "support/sim_fixture.h"
 
 namespace ampliform::os::simtest {

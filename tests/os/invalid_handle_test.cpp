@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "platform/os/sim/sim_errors.h"
+#include <ampliform/os/sim/sim_errors.h>
 #include "sim_test_window.h"
 
 namespace ampliform::os::simtest {

@@ -8,7 +8,7 @@
 #include <functional>
 #include <stdexcept>
 
-#include "platform/os/sim/sim_errors.h"
+#include <ampliform/os/sim/sim_errors.h>
 #include "sim_test_window.h"
 
 namespace ampliform::os::simtest {

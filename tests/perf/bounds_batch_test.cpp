@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Ampliform.h"
+#include <ampliform/ampliform.h>
 #include "sim_fixture.h"
 
 namespace ampliform::testing {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "Ampliform.h"
-#include "platform/classlib/font_cache.h"
+#include <ampliform/ampliform.h>
+#include <ampliform/classlib/font_cache.h>
 #include "sim_fixture.h"
 
 namespace ampliform::testing {

@@ -1,7 +1,10 @@
 // Test access to the component's internal operations and state.
 #pragma once
 
-#include "Ampliform.h"
+#include <ampliform/ampliform.h>
+#include <ampliform/core/ctrl_records.h>
+#include <ampliform/core/exclusion_list.h>
+#include <ampliform/core/scaling_math.h>
 
 namespace ampliform {
 

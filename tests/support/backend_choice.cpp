@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "platform/os/os.h"
+#include <ampliform/os/os.h>
 
 namespace ampliform::testing {
 

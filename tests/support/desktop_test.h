@@ -14,8 +14,8 @@
 #include <optional>
 
 #include "backend_choice.h"
-#include "platform/os/os.h"
-#include "platform/os/sim/sim_desktop.h"
+#include <ampliform/os/os.h>
+#include <ampliform/os/sim/sim_desktop.h>
 
 namespace ampliform::testing {
 

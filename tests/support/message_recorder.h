@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "message_sequence.h"
-#include "platform/os/os.h"
+#include <ampliform/os/os.h>
 
 namespace ampliform::testing {
 

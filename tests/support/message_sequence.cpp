@@ -9,7 +9,7 @@
 #include <sstream>
 #include <utility>
 
-#include "platform/os/message_names.h"
+#include <ampliform/os/message_names.h>
 
 namespace ampliform::testing {
 namespace {

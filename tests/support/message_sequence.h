@@ -20,8 +20,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/os/os.h"
-#include "platform/os/sim/sim_desktop.h"
+#include <ampliform/os/os.h>
+#include <ampliform/os/sim/sim_desktop.h>
 
 namespace ampliform::testing {
 

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/os/os.h"
-#include "platform/os/sim/sim_desktop.h"
+#include <ampliform/os/os.h>
+#include <ampliform/os/sim/sim_desktop.h>
 
 struct SimDesktopTest : ::testing::Test {
   ampliform::os::sim::Desktop desktop;

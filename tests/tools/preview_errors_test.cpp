@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/os/os.h"
+#include <ampliform/os/os.h>
 #include "scratch_dir.h"
 #include "tool_runner.h"
 

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/os/win32/os_version.h"
+#include "win32/os_version.h"
 #include "real_window_fixture.h"
 
 namespace ampliform::os::win32::testing {

@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "platform/os/win32/loaded_module.h"
+#include "win32/loaded_module.h"
 
 namespace ampliform::os::win32::testing {
 namespace {

@@ -10,8 +10,8 @@
 #include <type_traits>
 
 #include "message_recorder.h"
-#include "platform/os/os.h"
-#include "platform/os/win32/win32_backend.h"
+#include <ampliform/os/os.h>
+#include "win32/win32_backend.h"
 
 namespace ampliform::os::win32::testing {
 

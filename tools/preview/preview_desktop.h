@@ -1,7 +1,7 @@
 // Setting up the simulated desktop from the desktop options.
 #pragma once
 
-#include "platform/os/sim/sim_desktop.h"
+#include <ampliform/os/sim/sim_desktop.h>
 #include "preview_options.h"
 
 namespace ampliform::preview {

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <climits>
 
-#include "platform/classlib/strings.h"
+#include <ampliform/classlib/strings.h>
 
 namespace ampliform::preview {
 namespace {

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/classlib/component.h"
+#include <ampliform/classlib/component.h>
 
 namespace ampliform::preview {
 

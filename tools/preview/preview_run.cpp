@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ampliform/version.h"
-#include "platform/classlib/classes.h"
+#include <ampliform/classlib/classes.h>
 #include "preview_options.h"
 #include "preview_output_file.h"
 #include "preview_png.h"

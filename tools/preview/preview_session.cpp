@@ -5,8 +5,8 @@
 #include <memory>
 #include <utility>
 
-#include "Ampliform.h"
-#include "platform/os/sim/sim_desktop.h"
+#include <ampliform/ampliform.h>
+#include <ampliform/os/sim/sim_desktop.h>
 #include "preview_desktop.h"
 #include "preview_snapshot.h"
 #include "preview_steps.h"

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/classlib/classes.h"
+#include <ampliform/classlib/classes.h>
 #include "preview_state.h"
 
 namespace ampliform::preview {

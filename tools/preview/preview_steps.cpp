@@ -4,8 +4,8 @@
 #include <string>
 #include <type_traits>
 
-#include "platform/classlib/formfile.h"
-#include "platform/os/sim/sim_desktop.h"
+#include <ampliform/classlib/formfile.h>
+#include <ampliform/os/sim/sim_desktop.h>
 #include "preview_property.h"
 
 namespace ampliform::preview {

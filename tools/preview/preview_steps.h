@@ -3,7 +3,7 @@
 
 #include <stdexcept>
 
-#include "Ampliform.h"
+#include <ampliform/ampliform.h>
 #include "preview_options.h"
 
 namespace ampliform::os::sim {

@@ -20,7 +20,7 @@
 #include <csignal>
 #include <utility>
 
-#include "platform/os/utf8.h"
+#include <ampliform/os/utf8.h>
 #endif
 
 namespace ampliform::preview {

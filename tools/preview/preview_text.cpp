@@ -1,7 +1,7 @@
 // UTF-8 clean-up for the writers.
 #include "preview_text.h"
 
-#include "platform/os/utf8.h"
+#include <ampliform/os/utf8.h>
 
 namespace ampliform::preview {
 namespace {

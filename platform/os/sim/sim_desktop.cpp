@@ -1,13 +1,13 @@
 // The simulated desktop: construction, handles, recording and introspection.
-#include "platform/os/sim/sim_desktop.h"
+#include <ampliform/os/sim/sim_desktop.h>
 
 #include <algorithm>
 
-#include "platform/os/sim/sim_errors.h"
-#include "platform/os/sim/sim_handles.h"
-#include "platform/os/sim/sim_shell.h"
-#include "platform/os/sim/sim_system_classes.h"
-#include "platform/os/sim/sim_window.h"
+#include <ampliform/os/sim/sim_errors.h>
+#include "sim/sim_handles.h"
+#include "sim/sim_shell.h"
+#include "sim/sim_system_classes.h"
+#include "sim/sim_window.h"
 
 namespace ampliform::os::sim {
 namespace {

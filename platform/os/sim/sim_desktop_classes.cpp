@@ -2,10 +2,10 @@
 // the instance handle is stored but takes no part in lookups.
 #include <cstdint>
 
-#include "platform/os/sim/sim_desktop.h"
-#include "platform/os/sim/sim_errors.h"
-#include "platform/os/sim/sim_handles.h"
-#include "platform/os/sim/sim_window.h"
+#include <ampliform/os/sim/sim_desktop.h>
+#include <ampliform/os/sim/sim_errors.h>
+#include "sim/sim_handles.h"
+#include "sim/sim_window.h"
 
 namespace ampliform::os::sim {
 namespace {

@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/os/sim/sim_desktop.h"
-#include "platform/os/sim/sim_errors.h"
-#include "platform/os/sim/sim_handles.h"
-#include "platform/os/sim/sim_params.h"
-#include "platform/os/sim/sim_window.h"
+#include <ampliform/os/sim/sim_desktop.h>
+#include <ampliform/os/sim/sim_errors.h>
+#include "sim/sim_handles.h"
+#include "sim/sim_params.h"
+#include "sim/sim_window.h"
 
 namespace ampliform::os::sim {
 

@@ -1,9 +1,9 @@
 // kernel32 and run-time library services of the simulated desktop.
 #include <cstring>
 
-#include "platform/os/sim/sim_desktop.h"
-#include "platform/os/sim/sim_errors.h"
-#include "platform/os/sim/sim_handles.h"
+#include <ampliform/os/sim/sim_desktop.h>
+#include <ampliform/os/sim/sim_errors.h>
+#include "sim/sim_handles.h"
 
 namespace ampliform::os::sim {
 namespace {

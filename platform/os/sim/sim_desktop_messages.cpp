@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/os/sim/sim_desktop.h"
-#include "platform/os/sim/sim_errors.h"
-#include "platform/os/sim/sim_handles.h"
-#include "platform/os/sim/sim_system_classes.h"
-#include "platform/os/sim/sim_window.h"
+#include <ampliform/os/sim/sim_desktop.h>
+#include <ampliform/os/sim/sim_errors.h>
+#include "sim/sim_handles.h"
+#include "sim/sim_system_classes.h"
+#include "sim/sim_window.h"
 
 namespace ampliform::os::sim {
 namespace {

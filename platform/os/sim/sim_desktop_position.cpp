@@ -2,11 +2,11 @@
 // the deferred form, and the default handling of the two position messages.
 #include <algorithm>
 
-#include "platform/os/sim/sim_desktop.h"
-#include "platform/os/sim/sim_errors.h"
-#include "platform/os/sim/sim_handles.h"
-#include "platform/os/sim/sim_params.h"
-#include "platform/os/sim/sim_window.h"
+#include <ampliform/os/sim/sim_desktop.h>
+#include <ampliform/os/sim/sim_errors.h>
+#include "sim/sim_handles.h"
+#include "sim/sim_params.h"
+#include "sim/sim_window.h"
 
 namespace ampliform::os::sim {
 namespace {

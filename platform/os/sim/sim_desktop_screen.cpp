@@ -4,11 +4,11 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "platform/os/sim/sim_desktop.h"
-#include "platform/os/sim/sim_errors.h"
-#include "platform/os/sim/sim_handles.h"
-#include "platform/os/sim/sim_shell.h"
-#include "platform/os/sim/sim_window.h"
+#include <ampliform/os/sim/sim_desktop.h>
+#include <ampliform/os/sim/sim_errors.h>
+#include "sim/sim_handles.h"
+#include "sim/sim_shell.h"
+#include "sim/sim_window.h"
 
 namespace ampliform::os::sim {
 namespace {

@@ -1,10 +1,10 @@
 // Window states on the simulated desktop: showing and hiding, maximising,
 // minimising and restoring, the update lock, and the user's drag.
-#include "platform/os/sim/sim_desktop.h"
-#include "platform/os/sim/sim_params.h"
-#include "platform/os/sim/sim_errors.h"
-#include "platform/os/sim/sim_handles.h"
-#include "platform/os/sim/sim_window.h"
+#include <ampliform/os/sim/sim_desktop.h>
+#include "sim/sim_params.h"
+#include <ampliform/os/sim/sim_errors.h>
+#include "sim/sim_handles.h"
+#include "sim/sim_window.h"
 
 namespace ampliform::os::sim {
 namespace {

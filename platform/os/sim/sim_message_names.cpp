@@ -1,5 +1,5 @@
 // Readable names of window messages.
-#include "platform/os/sim/sim_message_names.h"
+#include "sim/sim_message_names.h"
 
 #include <array>
 #include <cstdio>

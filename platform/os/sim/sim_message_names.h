@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/os/win32_types.h"
+#include <ampliform/os/win32_types.h>
 
 namespace ampliform::os::sim {
 

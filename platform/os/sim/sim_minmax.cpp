@@ -1,5 +1,5 @@
 // Size limits of the simulated desktop.
-#include "platform/os/sim/sim_minmax.h"
+#include <ampliform/os/sim/sim_minmax.h>
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // negative coordinate arrives as its low 16 bits, as on Windows. Internal.
 #pragma once
 
-#include "platform/os/win32_types.h"
+#include <ampliform/os/win32_types.h>
 
 namespace ampliform::os::sim {
 

@@ -1,5 +1,5 @@
 // Taskbar geometry of the simulated desktop.
-#include "platform/os/sim/sim_shell.h"
+#include "sim/sim_shell.h"
 
 #include <algorithm>
 

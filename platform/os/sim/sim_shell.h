@@ -1,8 +1,8 @@
 // Taskbar geometry of the simulated desktop. Pure functions.
 #pragma once
 
-#include "platform/os/sim/sim_settings.h"
-#include "platform/os/win32_types.h"
+#include <ampliform/os/sim/sim_settings.h>
+#include <ampliform/os/win32_types.h>
 
 namespace ampliform::os::sim {
 

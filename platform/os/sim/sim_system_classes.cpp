@@ -5,12 +5,12 @@
 // recognises these procedures and runs its DefWindowProcW directly; when one
 // is called through its address from outside, it goes through the backend in
 // force like any other window procedure.
-#include "platform/os/sim/sim_system_classes.h"
+#include "sim/sim_system_classes.h"
 
 #include <algorithm>
 #include <array>
 
-#include "platform/os/os.h"
+#include <ampliform/os/os.h>
 
 namespace ampliform::os::sim {
 namespace {

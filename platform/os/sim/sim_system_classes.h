@@ -4,7 +4,7 @@
 
 #include <span>
 
-#include "platform/os/win32_types.h"
+#include <ampliform/os/win32_types.h>
 
 namespace ampliform::os::sim {
 

@@ -6,10 +6,10 @@
 #include <optional>
 #include <vector>
 
-#include "platform/os/os.h"
-#include "platform/os/sim/sim_desktop.h"
-#include "platform/os/sim/sim_settings.h"
-#include "platform/os/sim/sim_zorder.h"
+#include <ampliform/os/os.h>
+#include <ampliform/os/sim/sim_desktop.h>
+#include <ampliform/os/sim/sim_settings.h>
+#include <ampliform/os/sim/sim_zorder.h>
 
 namespace ampliform::os::sim {
 

@@ -1,5 +1,5 @@
 // Lazy binding of the Desktop Window Manager entry points.
-#include "platform/os/win32/dwm_binding.h"
+#include "win32/dwm_binding.h"
 
 #include <utility>
 

@@ -9,8 +9,8 @@
 
 #include <string>
 
-#include "platform/os/win32/loaded_module.h"
-#include "platform/os/win32_types.h"
+#include "win32/loaded_module.h"
+#include <ampliform/os/win32_types.h>
 
 namespace ampliform::os::win32 {
 

@@ -1,7 +1,7 @@
 // Version query of the running Windows.
-#include "platform/os/win32/os_version.h"
+#include "win32/os_version.h"
 
-#include "platform/os/win32/loaded_module.h"
+#include "win32/loaded_module.h"
 
 namespace ampliform::os::win32 {
 namespace {

@@ -11,8 +11,8 @@
 
 #include <string>
 
-#include "platform/os/os.h"
-#include "platform/os/win32/dwm_binding.h"
+#include <ampliform/os/os.h>
+#include "win32/dwm_binding.h"
 
 namespace ampliform::os::win32 {
 

@@ -1,7 +1,7 @@
 // The one check the real backend adds to the API it forwards to.
 #pragma once
 
-#include "platform/os/win32_types.h"
+#include <ampliform/os/win32_types.h>
 
 namespace ampliform::os::win32 {
 

@@ -3,9 +3,9 @@
 // use), locale, strings, errors and modules (kernel32), and the OS version.
 #include <utility>
 
-#include "platform/os/win32/os_version.h"
-#include "platform/os/win32/win32_backend.h"
-#include "platform/os/win32/win32_refuse.h"
+#include "win32/os_version.h"
+#include "win32/win32_backend.h"
+#include "win32/win32_refuse.h"
 
 namespace ampliform::os::win32 {
 

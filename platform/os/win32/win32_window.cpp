@@ -1,7 +1,7 @@
 // The user32 part of the real backend: classes, windows, geometry, state,
 // window procedures and messages. Each method is the API call of its name.
-#include "platform/os/win32/win32_backend.h"
-#include "platform/os/win32/win32_refuse.h"
+#include "win32/win32_backend.h"
+#include "win32/win32_refuse.h"
 
 namespace ampliform::os::win32 {
 

@@ -1,8 +1,14 @@
 // The consumer application: builds an elastic form with the installed
 // headers and library, grows it, and checks that its control grew along.
 // Exits 0 when the form behaved, 1 with a message otherwise.
-#include <Ampliform.h>
+// The application's own core/ and platform/ headers come first on its include
+// path (own_headers/): Ampliform's headers must not pick them up.
+#include "core/scaling_math.h"
+#include "platform/os/os.h"
 
+// The chief header under both of its names.
+#include <Ampliform.h>
+#include <ampliform/ampliform.h>
 #include <ampliform/version.h>
 
 #include <iostream>
@@ -19,6 +25,9 @@ int Fail(const char* what) {
 
 int main() {
   using namespace ampliform;
+  if (consumer::OwnScaling() != 2 || consumer::OwnPlatform() != 3) {
+    return Fail("the application's own headers were not the ones included");
+  }
   if (std::string_view(kVersionString) != EXPECTED_VERSION) {
     return Fail("the header's version differs from the package's");
   }

@@ -1,0 +1,15 @@
+// The class library stand-in, whole: component model, controls, forms,
+// frames, fonts, strings, run-time type information and text form files.
+#pragma once
+
+#include <ampliform/classlib/component.h>
+#include <ampliform/classlib/controls.h>
+#include <ampliform/classlib/errors.h>
+#include <ampliform/classlib/filer.h>
+#include <ampliform/classlib/font.h>
+#include <ampliform/classlib/formfile.h>
+#include <ampliform/classlib/forms.h>
+#include <ampliform/classlib/frames.h>
+#include <ampliform/classlib/rtti.h>
+#include <ampliform/classlib/stdctrls.h>
+#include <ampliform/classlib/strings.h>

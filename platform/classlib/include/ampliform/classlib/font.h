@@ -1,0 +1,81 @@
+// TFont: a font description (name, size in points, style, colour) backed by a
+// font object of the OS layer, created when first needed.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include <ampliform/classlib/component.h>
+#include <ampliform/classlib/font_cache.h>
+
+namespace ampliform::vcl {
+
+// Font style bits (the Style property as a set of these names, in order).
+using TFontStyles = unsigned;
+constexpr TFontStyles fsBold = 1;
+constexpr TFontStyles fsItalic = 2;
+constexpr TFontStyles fsUnderline = 4;
+constexpr TFontStyles fsStrikeOut = 8;
+
+// The LOGFONT height of a font of that many points at dpi pixels per inch:
+// -(points * dpi / 72), rounded half away from zero as MulDiv does.
+int FontHeightFromPoints(int points, int dpi);
+
+class TFont : public TObject {
+ public:
+  static constexpr const char* kDefaultName = "Tahoma";
+  static constexpr int kDefaultSize = 8;
+
+  TFont();
+  TFont(const TFont&) = delete;
+  TFont& operator=(const TFont&) = delete;
+  ~TFont() override;
+
+  static const TClassInfo& StaticClassInfo();
+  [[nodiscard]] const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
+
+  // Size in whole points. Any value is kept as given.
+  [[nodiscard]] int Size() const { return size_; }
+  void SetSize(int points);
+  // The LOGFONT height for the screen's LOGPIXELSY now.
+  [[nodiscard]] int Height() const;
+
+  [[nodiscard]] const std::string& Name() const { return name_; }
+  void SetName(std::string name);
+
+  [[nodiscard]] TFontStyles Style() const { return style_; }
+  void SetStyle(TFontStyles style);
+  [[nodiscard]] bool Bold() const { return (style_ & fsBold) != 0; }
+  void SetBold(bool on);
+  [[nodiscard]] bool Italic() const { return (style_ & fsItalic) != 0; }
+  void SetItalic(bool on);
+
+  // An RGB colour value (0 = black).
+  [[nodiscard]] int Color() const { return color_; }
+  void SetColor(int color);
+
+  // Copies name, size, style and colour; fires OnChange once if anything
+  // changed.
+  void Assign(const TFont& other);
+  [[nodiscard]] bool SameAs(const TFont& other) const;
+
+  // The OS font object, looked up on first use and again after a change. It
+  // is shared with every other TFont of the same description (font_cache.h)
+  // and stays valid while this TFont keeps that description.
+  HFONT Handle();
+
+  // Fired after every change.
+  std::function<void()> OnChange;
+
+ private:
+  void Changed();
+
+  std::string name_ = kDefaultName;
+  int size_ = kDefaultSize;
+  TFontStyles style_ = 0;
+  int color_ = 0;
+  FontRef handle_;
+  bool handleStale_ = true;
+};
+
+}  // namespace ampliform::vcl

@@ -1,0 +1,74 @@
+// Text form files: reading a form from its text and writing it back.
+//
+//   object Form1: TForm
+//     Left = 10
+//     Caption = 'Main ''window'''
+//     Font.Size = 9
+//     BorderStyle = bsSingle
+//     object Panel1: TPanel
+//       object Button1: TButton
+//         Caption = 'OK'
+//       end
+//     end
+//   end
+//
+// Values: integers (32-bit, optional '-'), identifiers (enumeration values,
+// True/False), strings in single quotes ('' for a quote, #n for the code
+// point n, pieces joined by adjacency or '+'), sets [fsBold, fsItalic].
+// Property names may be dotted (Font.Size). "//" starts a comment. Columns
+// count code points from 1. Objects nest at most kMaxNesting deep.
+//
+// Components nested in a frame are owned by the nearest enclosing frame,
+// any other component by the form; controls are parented to the object they
+// are nested in. The form gets a published field per named component it owns
+// (a frame per component it owns). Properties are assigned through their
+// setters in file order; names a class does not publish go to the
+// component's DefineProperties. csLoading is on during the read; Loaded() is
+// called on the form, then on every component in creation order.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <ampliform/classlib/forms.h>
+
+namespace ampliform::vcl {
+
+inline constexpr int kMaxNesting = 64;
+
+// The largest form file ReadFormFile reads unless told otherwise: far above
+// any form a designer makes, far below what would strain memory.
+inline constexpr std::uint64_t kMaxFormFileBytes = 64ull << 20;
+
+// Throws EReadError(fileName, line, column, message); a partly read form is
+// destroyed before the error leaves. Reading takes time linear in the text
+// and reads it where it is, without a copy.
+std::unique_ptr<TForm> ReadForm(std::string_view text, const std::string& fileName);
+// Reads the regular file at path (UTF-8) of at most maxBytes bytes and the
+// form in it. The file name in errors is path exactly as given; a file that
+// is not read gives EReadError(path, message) without a position, what() ==
+// "PATH: message": "cannot open: <the system's reason>", "is a directory",
+// "not a regular file" (a device, FIFO or socket, never waited on),
+// "larger than the limit of M bytes (N bytes)". The text is held once, in a
+// string of the file's size, while the form is read.
+std::unique_ptr<TForm> ReadFormFile(const std::string& path,
+                                    std::uint64_t maxBytes = kMaxFormFileBytes);
+
+// The text of root and its components; reading it gives the same form.
+// Throws EWriteError, before any text is made, for a tree nested deeper than
+// ReadForm accepts (FormNestingDepth(root) > kMaxNesting); such a tree can
+// be built in code and works, it only has no form file.
+std::string WriteForm(const TComponent& root);
+
+// The number of object levels the text of root has: 1 for root alone, one
+// more for each object written inside another, counted as ReadForm counts
+// them when it reads the text WriteForm makes. A component is written inside
+// the one it is nested in in the text: a control inside its parent, any other
+// component inside the form or frame that owns it. ReadForm and WriteForm
+// accept trees of at most kMaxNesting levels. Takes time linear in the
+// number of components and no stack of the tree's depth.
+int FormNestingDepth(const TComponent& root);
+
+}  // namespace ampliform::vcl

@@ -1,0 +1,96 @@
+// Forms: top-level windows of the library's own window class.
+#pragma once
+
+#include <string>
+
+#include <ampliform/classlib/controls.h>
+#include <ampliform/classlib/published_fields.h>
+
+namespace ampliform::vcl {
+
+enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
+enum TWindowState { wsNormal, wsMinimized, wsMaximized };
+enum TFormStyle { fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop };
+
+// The window styles of a form: a pure mapping.
+//   bsNone        WS_POPUP
+//   bsSingle      WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX
+//   bsSizeable    WS_OVERLAPPEDWINDOW
+//   bsDialog      WS_CAPTION | WS_SYSMENU, ex WS_EX_DLGMODALFRAME
+//   bsToolWindow  as bsSingle, ex WS_EX_TOOLWINDOW
+//   bsSizeToolWin as bsSizeable, ex WS_EX_TOOLWINDOW
+//   fsStayOnTop adds WS_EX_TOPMOST, fsMDIChild WS_EX_MDICHILD.
+struct FormWindowStyles {
+  DWORD style;
+  DWORD exStyle;
+};
+FormWindowStyles FormStyles(TFormBorderStyle border, TFormStyle formStyle);
+
+class TCustomForm : public TWinControl, public TPublishedFields {
+ public:
+  static constexpr int kDefaultWidth = 320;
+  static constexpr int kDefaultHeight = 240;
+
+  // A form is usually unowned: std::make_unique<TForm>(nullptr).
+  explicit TCustomForm(TComponent* owner);
+  // Destroys the owned components first, while the form is whole.
+  ~TCustomForm() override;
+
+  static const TClassInfo& StaticClassInfo();
+  [[nodiscard]] const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
+
+  [[nodiscard]] TFormBorderStyle BorderStyle() const { return borderStyle_; }
+  void SetBorderStyle(TFormBorderStyle style);
+  // Kept in step with the window by WM_SIZE. Setting it on a visible form
+  // maximises, minimises or restores the window; on a hidden one it applies
+  // when the form is shown.
+  [[nodiscard]] TWindowState WindowState() const { return windowState_; }
+  void SetWindowState(TWindowState state);
+  [[nodiscard]] TFormStyle FormStyle() const { return formStyle_; }
+  void SetFormStyle(TFormStyle style);
+
+  // Sizes the window so that the client area has that size. While the form is
+  // loading the value is kept and applied in Loaded (after all properties).
+  void SetClientWidth(int width);
+  void SetClientHeight(int height);
+  [[nodiscard]] int ClientWidth() const override;
+  [[nodiscard]] int ClientHeight() const override;
+
+  // Creates the window when needed and shows it in its WindowState.
+  void Show();
+  void Hide();
+  [[nodiscard]] bool Visible() const;
+
+  // DeclareField, DeclareComponentField and ReadField: TPublishedFields.
+  void* FieldAddress(const std::string& name) override { return FieldAt(name); }
+
+  void Loaded() override;
+
+ protected:
+  void CreateParams(TCreateParams& params) const override;
+  LRESULT WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
+  [[nodiscard]] bool CanHaveHandle() const override { return true; }
+  [[nodiscard]] bool IsTopLevel() const override { return true; }
+  void SetFieldReference(const std::string& fieldName, TComponent* value) override {
+    AssignField(fieldName, value);
+  }
+
+ private:
+  void ApplyStyles();
+  void ResizeForClient(int width, int height);
+
+  TFormBorderStyle borderStyle_ = bsSizeable;
+  TWindowState windowState_ = wsNormal;
+  TFormStyle formStyle_ = fsNormal;
+  int pendingClientWidth_ = -1;
+  int pendingClientHeight_ = -1;
+};
+
+class TForm : public TCustomForm {
+ public:
+  explicit TForm(TComponent* owner) : TCustomForm(owner) {}
+  static const TClassInfo& StaticClassInfo();
+  [[nodiscard]] const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
+};
+
+}  // namespace ampliform::vcl

@@ -1,0 +1,285 @@
+// The OS layer: every operating-system service the system uses, with the
+// Win32 names and argument order, behind one interface with two backends.
+//
+//  * the simulated desktop (platform/os/sim), built on every host;
+//  * the real Windows API (platform/os/win32), built on Windows only.
+//
+// Code above this layer calls the free functions of namespace
+// ampliform::os (os::GetWindowRect, os::SendMessageW, ...). Each forwards to
+// the backend chosen at run time. On Windows the real backend is the default
+// and the simulated one is chosen on request; elsewhere only the simulated
+// desktop exists.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <ampliform/os/win32_types.h>
+
+namespace ampliform::os {
+
+// One virtual per operating-system call. A backend implements all of them.
+class Backend {
+ public:
+  virtual ~Backend() = default;
+
+  // A short name for diagnostics: "sim" or "real".
+  [[nodiscard]] virtual const char* Name() const = 0;
+
+  // user32: window classes and windows.
+  virtual ATOM RegisterClassExW(const WNDCLASSEXW* wc) = 0;
+  virtual BOOL UnregisterClassW(LPCWSTR className, HINSTANCE instance) = 0;
+  virtual HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style,
+                               int x, int y, int width, int height, HWND parent, HMENU menu,
+                               HINSTANCE instance, LPVOID param) = 0;
+  virtual BOOL DestroyWindow(HWND hwnd) = 0;
+  virtual BOOL IsWindow(HWND hwnd) = 0;
+  virtual HWND GetParent(HWND hwnd) = 0;
+
+  // user32: geometry.
+  virtual BOOL GetWindowRect(HWND hwnd, LPRECT rect) = 0;
+  virtual BOOL GetClientRect(HWND hwnd, LPRECT rect) = 0;
+  virtual int MapWindowPoints(HWND from, HWND to, LPPOINT points, UINT count) = 0;
+  virtual BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint) = 0;
+  virtual BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy,
+                            UINT flags) = 0;
+  virtual HDWP BeginDeferWindowPos(int count) = 0;
+  virtual HDWP DeferWindowPos(HDWP info, HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy,
+                              UINT flags) = 0;
+  virtual BOOL EndDeferWindowPos(HDWP info) = 0;
+
+  // user32: state.
+  virtual BOOL ShowWindow(HWND hwnd, int cmdShow) = 0;
+  virtual BOOL IsWindowVisible(HWND hwnd) = 0;
+  virtual BOOL IsZoomed(HWND hwnd) = 0;
+  virtual BOOL IsIconic(HWND hwnd) = 0;
+  virtual BOOL LockWindowUpdate(HWND hwnd) = 0;
+  virtual BOOL RedrawWindow(HWND hwnd, const RECT* update, HRGN region, UINT flags) = 0;
+
+  // user32: window procedures and messages.
+  virtual LONG_PTR GetWindowLongPtrW(HWND hwnd, int index) = 0;
+  virtual LONG_PTR SetWindowLongPtrW(HWND hwnd, int index, LONG_PTR value) = 0;
+  virtual LRESULT CallWindowProcW(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wParam,
+                                  LPARAM lParam) = 0;
+  virtual LRESULT DefWindowProcW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) = 0;
+  virtual LRESULT SendMessageW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) = 0;
+  virtual BOOL SetWindowTextW(HWND hwnd, LPCWSTR text) = 0;
+  virtual int GetWindowTextW(HWND hwnd, LPWSTR buffer, int maxCount) = 0;
+  virtual int GetWindowTextLengthW(HWND hwnd) = 0;
+
+  // user32: screen.
+  virtual int GetSystemMetrics(int index) = 0;
+  virtual HDC GetDC(HWND hwnd) = 0;
+  virtual int ReleaseDC(HWND hwnd, HDC dc) = 0;
+
+  // gdi32.
+  virtual int GetDeviceCaps(HDC dc, int index) = 0;
+  virtual HFONT CreateFontIndirectW(const LOGFONTW* logFont) = 0;
+  virtual BOOL DeleteObject(HGDIOBJ object) = 0;
+  virtual int GetObjectW(HANDLE object, int size, LPVOID buffer) = 0;
+
+  // shell32.
+  virtual UINT_PTR SHAppBarMessage(DWORD message, PAPPBARDATA data) = 0;
+
+  // dwmapi (bound on first use by the real backend).
+  virtual HRESULT DwmIsCompositionEnabled(BOOL* enabled) = 0;
+  virtual HRESULT DwmGetWindowAttribute(HWND hwnd, DWORD attribute, PVOID value, DWORD size) = 0;
+
+  // kernel32.
+  virtual int GetLocaleInfoA(LCID locale, LCTYPE type, LPSTR data, int size) = 0;
+  virtual int lstrcmpA(LPCSTR a, LPCSTR b) = 0;
+  virtual DWORD GetLastError() = 0;
+  virtual void SetLastError(DWORD error) = 0;
+  virtual HINSTANCE GetModuleHandleW(LPCWSTR moduleName) = 0;
+
+  // Run-time library: true when the OS version is major.minor or later.
+  virtual bool CheckWin32Version(int major, int minor) = 0;
+};
+
+// The backend in force. Never null: the first call without a chosen backend
+// picks the default (the real one on Windows, the simulated desktop elsewhere).
+Backend& Current();
+
+// Installs a backend for the whole process and returns the previous one; the
+// caller keeps ownership. nullptr goes back to the default backend.
+Backend* SetBackend(Backend* backend);
+
+// True when this build carries the real Windows backend.
+bool HasRealBackend();
+
+// Makes a new real backend (nullptr where none is built).
+std::unique_ptr<Backend> MakeRealBackend();
+
+// Installs a backend for a scope and puts the previous one back at its end.
+class ScopedBackend {
+ public:
+  explicit ScopedBackend(Backend& backend) : previous_(SetBackend(&backend)) {}
+  ~ScopedBackend() { SetBackend(previous_); }
+  ScopedBackend(const ScopedBackend&) = delete;
+  ScopedBackend& operator=(const ScopedBackend&) = delete;
+
+ private:
+  Backend* previous_;
+};
+
+// The free functions, Win32 names and argument order, forwarding to Current().
+inline ATOM RegisterClassExW(const WNDCLASSEXW* wc) {
+  return Current().RegisterClassExW(wc);
+}
+inline BOOL UnregisterClassW(LPCWSTR c, HINSTANCE i) {
+  return Current().UnregisterClassW(c, i);
+}
+inline HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style,
+                            int x, int y, int width, int height, HWND parent, HMENU menu,
+                            HINSTANCE instance, LPVOID param) {
+  return Current().CreateWindowExW(exStyle, className, windowName, style, x, y, width, height,
+                                   parent, menu, instance, param);
+}
+inline BOOL DestroyWindow(HWND h) {
+  return Current().DestroyWindow(h);
+}
+inline BOOL IsWindow(HWND h) {
+  return Current().IsWindow(h);
+}
+inline HWND GetParent(HWND h) {
+  return Current().GetParent(h);
+}
+inline BOOL GetWindowRect(HWND h, LPRECT r) {
+  return Current().GetWindowRect(h, r);
+}
+inline BOOL GetClientRect(HWND h, LPRECT r) {
+  return Current().GetClientRect(h, r);
+}
+inline int MapWindowPoints(HWND from, HWND to, LPPOINT p, UINT n) {
+  return Current().MapWindowPoints(from, to, p, n);
+}
+inline BOOL MoveWindow(HWND h, int x, int y, int w, int hgt, BOOL repaint) {
+  return Current().MoveWindow(h, x, y, w, hgt, repaint);
+}
+inline BOOL SetWindowPos(HWND h, HWND after, int x, int y, int cx, int cy, UINT flags) {
+  return Current().SetWindowPos(h, after, x, y, cx, cy, flags);
+}
+inline HDWP BeginDeferWindowPos(int n) {
+  return Current().BeginDeferWindowPos(n);
+}
+inline HDWP DeferWindowPos(HDWP d, HWND h, HWND after, int x, int y, int cx, int cy, UINT f) {
+  return Current().DeferWindowPos(d, h, after, x, y, cx, cy, f);
+}
+inline BOOL EndDeferWindowPos(HDWP d) {
+  return Current().EndDeferWindowPos(d);
+}
+inline BOOL ShowWindow(HWND h, int cmd) {
+  return Current().ShowWindow(h, cmd);
+}
+inline BOOL IsWindowVisible(HWND h) {
+  return Current().IsWindowVisible(h);
+}
+inline BOOL IsZoomed(HWND h) {
+  return Current().IsZoomed(h);
+}
+inline BOOL IsIconic(HWND h) {
+  return Current().IsIconic(h);
+}
+inline BOOL LockWindowUpdate(HWND h) {
+  return Current().LockWindowUpdate(h);
+}
+inline BOOL RedrawWindow(HWND h, const RECT* r, HRGN rgn, UINT flags) {
+  return Current().RedrawWindow(h, r, rgn, flags);
+}
+inline LONG_PTR GetWindowLongPtrW(HWND h, int i) {
+  return Current().GetWindowLongPtrW(h, i);
+}
+inline LONG_PTR SetWindowLongPtrW(HWND h, int i, LONG_PTR v) {
+  return Current().SetWindowLongPtrW(h, i, v);
+}
+inline LRESULT CallWindowProcW(WNDPROC p, HWND h, UINT m, WPARAM w, LPARAM l) {
+  return Current().CallWindowProcW(p, h, m, w, l);
+}
+inline LRESULT DefWindowProcW(HWND h, UINT m, WPARAM w, LPARAM l) {
+  return Current().DefWindowProcW(h, m, w, l);
+}
+inline LRESULT SendMessageW(HWND h, UINT m, WPARAM w, LPARAM l) {
+  return Current().SendMessageW(h, m, w, l);
+}
+inline BOOL SetWindowTextW(HWND h, LPCWSTR t) {
+  return Current().SetWindowTextW(h, t);
+}
+inline int GetWindowTextW(HWND h, LPWSTR b, int n) {
+  return Current().GetWindowTextW(h, b, n);
+}
+inline int GetWindowTextLengthW(HWND h) {
+  return Current().GetWindowTextLengthW(h);
+}
+inline int GetSystemMetrics(int i) {
+  return Current().GetSystemMetrics(i);
+}
+inline HDC GetDC(HWND h) {
+  return Current().GetDC(h);
+}
+inline int ReleaseDC(HWND h, HDC dc) {
+  return Current().ReleaseDC(h, dc);
+}
+inline int GetDeviceCaps(HDC dc, int i) {
+  return Current().GetDeviceCaps(dc, i);
+}
+inline HFONT CreateFontIndirectW(const LOGFONTW* lf) {
+  return Current().CreateFontIndirectW(lf);
+}
+inline BOOL DeleteObject(HGDIOBJ o) {
+  return Current().DeleteObject(o);
+}
+inline int GetObjectW(HANDLE o, int n, LPVOID b) {
+  return Current().GetObjectW(o, n, b);
+}
+inline UINT_PTR SHAppBarMessage(DWORD m, PAPPBARDATA d) {
+  return Current().SHAppBarMessage(m, d);
+}
+inline HRESULT DwmIsCompositionEnabled(BOOL* e) {
+  return Current().DwmIsCompositionEnabled(e);
+}
+inline HRESULT DwmGetWindowAttribute(HWND h, DWORD a, PVOID v, DWORD n) {
+  return Current().DwmGetWindowAttribute(h, a, v, n);
+}
+inline int GetLocaleInfoA(LCID l, LCTYPE t, LPSTR d, int n) {
+  return Current().GetLocaleInfoA(l, t, d, n);
+}
+inline int lstrcmpA(LPCSTR a, LPCSTR b) {
+  return Current().lstrcmpA(a, b);
+}
+inline DWORD GetLastError() {
+  return Current().GetLastError();
+}
+inline void SetLastError(DWORD e) {
+  Current().SetLastError(e);
+}
+inline HINSTANCE GetModuleHandleW(LPCWSTR n) {
+  return Current().GetModuleHandleW(n);
+}
+inline bool CheckWin32Version(int major, int minor) {
+  return Current().CheckWin32Version(major, minor);
+}
+
+// Pure rectangle helpers with the user32 semantics; no backend needed.
+inline BOOL EqualRect(const RECT* a, const RECT* b) {
+  if (a == nullptr || b == nullptr) return FALSE;
+  return (a->left == b->left && a->top == b->top && a->right == b->right && a->bottom == b->bottom)
+             ? TRUE
+             : FALSE;
+}
+inline BOOL OffsetRect(LPRECT r, int dx, int dy) {
+  if (r == nullptr) return FALSE;
+  r->left += dx;
+  r->right += dx;
+  r->top += dy;
+  r->bottom += dy;
+  return TRUE;
+}
+
+// Text at the Windows boundary is UTF-16; inside the system it is UTF-8.
+using WString = std::basic_string<WCHAR>;
+WString Utf8ToWide(std::string_view text);
+std::string WideToUtf8(const WCHAR* wide);
+std::string WideToUtf8(const WString& wide);
+
+}  // namespace ampliform::os

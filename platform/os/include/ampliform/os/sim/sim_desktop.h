@@ -1,0 +1,352 @@
+// The simulated desktop: a backend of the OS layer that behaves like the
+// parts of Windows the system uses, deterministically, with no threads and no
+// real time, on every host.
+//
+// Windows have classes, styles, a parent and ordered children, a window
+// procedure, text, a font, user data, a non-client frame (sim_frame.h) and a
+// state (visible, maximised, minimised). Messages are delivered synchronously
+// to the current window procedure, so subclassing chains and nested sends
+// work as on Windows; positioning sends WM_WINDOWPOSCHANGING and
+// WM_WINDOWPOSCHANGED, and DefWindowProcW turns those into WM_GETMINMAXINFO
+// with the track-size clamp (sim_minmax.h), WM_MOVE and WM_SIZE. The screen,
+// resolution, taskbar, desktop composition, locale and OS version are
+// settings (sim_settings.h, defaults 1920 x 1080, 96 x 96 dpi, a 40-pixel
+// bottom taskbar that does not hide, composition off, "ENU", version 10.0).
+//
+// Behaviour worth knowing, where Windows leaves a choice or the simulation is
+// smaller than Windows:
+//  * Handles of windows, fonts, device contexts and deferred-position lists
+//    are fake pointers from one counter: never 0, never reused by a Desktop.
+//  * CW_USEDEFAULT: a top-level window goes to (kDefaultWindowLeft,
+//    kDefaultWindowTop) and gets kDefaultWindowWidth x kDefaultWindowHeight;
+//    a child gets 0. Negative sizes are taken as 0 everywhere.
+//  * An overlapped window (neither WS_POPUP nor WS_CHILD) always gets
+//    WS_CAPTION and WS_CLIPSIBLINGS, as on Windows.
+//  * Creation sends WM_GETMINMAXINFO (to windows the track sizes hold, the
+//    size then clamped), WM_NCCREATE (FALSE aborts, after WM_NCDESTROY) and
+//    WM_CREATE (-1 aborts, after WM_DESTROY and WM_NCDESTROY). A child then
+//    gets WM_SIZE and WM_MOVE; a top-level window gets them with its first
+//    show, unless a WM_SIZE was due before. WS_VISIBLE (WS_MAXIMIZE,
+//    WS_MINIMIZE) in the creation style is carried out after WM_CREATE.
+//  * Class names compare without case and may be given as atoms. A window
+//    given as owner stands for its top-level window; owned windows are
+//    destroyed before their owner. A visible window is hidden before it is
+//    destroyed; WM_DESTROY then goes down the tree, WM_NCDESTROY up it.
+//  * SetWindowLongPtrW(GWL_STYLE) stores any style except that WS_CHILD
+//    stays as created; GetWindowLongPtrW reads styles sign-extended.
+//  * DefWindowProcW sets the window text from CREATESTRUCTW::lpszName on
+//    WM_NCCREATE, handles the text, font and redraw messages, the position
+//    messages above, and WM_CLOSE (destroys the window); others give 0.
+//  * WM_WINDOWPOSCHANGED carries the internal flags kSwpNoClientSize,
+//    kSwpNoClientMove and kSwpStateChanged (values as on Windows), from which
+//    DefWindowProcW decides on WM_MOVE and WM_SIZE; WM_MOVE comes first.
+//  * There is no WM_NCCALCSIZE, no activation or focus, no painting: the
+//    frame depends on the current style only.
+//  * Windows still alive when the Desktop is destroyed vanish without
+//    messages.
+//
+// Recording: while recording is on, every Backend call is kept as a Call
+// with its Win32 name. Call::hwnd is the call's first HWND argument (the
+// parent for CreateWindowExW, the source for MapWindowPoints; null for calls
+// without one); Call::args are its other scalar arguments in Win32 order,
+// handles and procedure addresses as integers, while buffers, strings and
+// structures passed by pointer are left out. For example
+// SetWindowPos(h, after, x, y, cx, cy, flags) gives {"SetWindowPos", h,
+// {after, x, y, cx, cy, flags}} and LockWindowUpdate(0) gives
+// {"LockWindowUpdate", nullptr, {}}. Calls the desktop makes itself while it
+// carries out a call are not recorded; calls that window procedures make are.
+// Independently, every message delivered to a window procedure is logged
+// (until SetMessageLogging(false)); both logs grow until cleared.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include <ampliform/os/os.h>
+#include <ampliform/os/sim/sim_frame.h>
+#include <ampliform/os/sim/sim_minmax.h>
+#include <ampliform/os/sim/sim_settings.h>
+#include <ampliform/os/sim/sim_zorder.h>
+
+namespace ampliform::os::sim {
+
+struct Window;
+struct WindowClass;
+
+// A screen position wider than a window coordinate.
+struct ScreenPoint {
+  std::int64_t x = 0;
+  std::int64_t y = 0;
+};
+
+// Where CW_USEDEFAULT puts a top-level window, and its size.
+inline constexpr int kDefaultWindowLeft = 26;
+inline constexpr int kDefaultWindowTop = 26;
+inline constexpr int kDefaultWindowWidth = 800;
+inline constexpr int kDefaultWindowHeight = 600;
+
+// GetModuleHandleW(nullptr): the one module of the simulated process.
+inline constexpr std::uintptr_t kModuleInstance = 0x00400000;
+
+// Internal SetWindowPos flags, with the values Windows gives them, set in the
+// WINDOWPOS of WM_WINDOWPOSCHANGED (and, for a state change, of
+// WM_WINDOWPOSCHANGING too).
+inline constexpr UINT kSwpNoClientSize = 0x0800;
+inline constexpr UINT kSwpNoClientMove = 0x1000;
+inline constexpr UINT kSwpStateChanged = 0x8000;
+
+// One recorded Backend call.
+struct Call {
+  std::string name;
+  HWND hwnd;
+  std::vector<long long> args;
+};
+
+// One message delivered to a window procedure.
+struct Message {
+  HWND hwnd;
+  UINT msg;
+  WPARAM wParam;
+  LPARAM lParam;
+};
+
+class Desktop final : public Backend {
+ public:
+  Desktop();
+  ~Desktop() override;
+  Desktop(const Desktop&) = delete;
+  Desktop& operator=(const Desktop&) = delete;
+
+  [[nodiscard]] const char* Name() const override { return "sim"; }
+
+  // user32: window classes and windows.
+  ATOM RegisterClassExW(const WNDCLASSEXW* wc) override;
+  BOOL UnregisterClassW(LPCWSTR className, HINSTANCE instance) override;
+  HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style, int x,
+                       int y, int width, int height, HWND parent, HMENU menu, HINSTANCE instance,
+                       LPVOID param) override;
+  BOOL DestroyWindow(HWND hwnd) override;
+  BOOL IsWindow(HWND hwnd) override;
+  HWND GetParent(HWND hwnd) override;
+
+  // user32: geometry.
+  BOOL GetWindowRect(HWND hwnd, LPRECT rect) override;
+  BOOL GetClientRect(HWND hwnd, LPRECT rect) override;
+  int MapWindowPoints(HWND from, HWND to, LPPOINT points, UINT count) override;
+  BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint) override;
+  BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags) override;
+  HDWP BeginDeferWindowPos(int count) override;
+  HDWP DeferWindowPos(HDWP info, HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy,
+                      UINT flags) override;
+  BOOL EndDeferWindowPos(HDWP info) override;
+
+  // user32: state.
+  BOOL ShowWindow(HWND hwnd, int cmdShow) override;
+  BOOL IsWindowVisible(HWND hwnd) override;
+  BOOL IsZoomed(HWND hwnd) override;
+  BOOL IsIconic(HWND hwnd) override;
+  BOOL LockWindowUpdate(HWND hwnd) override;
+  BOOL RedrawWindow(HWND hwnd, const RECT* update, HRGN region, UINT flags) override;
+
+  // user32: window procedures and messages.
+  LONG_PTR GetWindowLongPtrW(HWND hwnd, int index) override;
+  LONG_PTR SetWindowLongPtrW(HWND hwnd, int index, LONG_PTR value) override;
+  LRESULT CallWindowProcW(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
+  LRESULT DefWindowProcW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
+  LRESULT SendMessageW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
+  BOOL SetWindowTextW(HWND hwnd, LPCWSTR text) override;
+  int GetWindowTextW(HWND hwnd, LPWSTR buffer, int maxCount) override;
+  int GetWindowTextLengthW(HWND hwnd) override;
+
+  // user32: screen.
+  int GetSystemMetrics(int index) override;
+  HDC GetDC(HWND hwnd) override;
+  int ReleaseDC(HWND hwnd, HDC dc) override;
+
+  // gdi32.
+  int GetDeviceCaps(HDC dc, int index) override;
+  HFONT CreateFontIndirectW(const LOGFONTW* logFont) override;
+  BOOL DeleteObject(HGDIOBJ object) override;
+  int GetObjectW(HANDLE object, int size, LPVOID buffer) override;
+
+  // shell32.
+  UINT_PTR SHAppBarMessage(DWORD message, PAPPBARDATA data) override;
+
+  // dwmapi.
+  HRESULT DwmIsCompositionEnabled(BOOL* enabled) override;
+  HRESULT DwmGetWindowAttribute(HWND hwnd, DWORD attribute, PVOID value, DWORD size) override;
+
+  // kernel32.
+  int GetLocaleInfoA(LCID locale, LCTYPE type, LPSTR data, int size) override;
+  int lstrcmpA(LPCSTR a, LPCSTR b) override;
+  DWORD GetLastError() override;
+  void SetLastError(DWORD error) override;
+  HINSTANCE GetModuleHandleW(LPCWSTR moduleName) override;
+
+  bool CheckWin32Version(int major, int minor) override;
+
+  // ---- Settings. Setters throw std::invalid_argument for values no screen
+  // could have; the Report overrides take anything.
+  void SetScreenSize(int width, int height);                 // both > 0
+  void SetDpi(int x, int y);                                 // both > 0
+  void SetTaskbar(UINT edge, int thickness, bool autoHide);  // ABE_*, thickness >= 0
+  // Overrides of what SHAppBarMessage reports (the work area keeps following
+  // SetTaskbar): the uEdge value, the rc rectangle, the ABM_GETSTATE word.
+  void SetReportedTaskbarEdge(UINT edge);
+  void SetReportedTaskbarRect(RECT rect);
+  void SetReportedTaskbarState(UINT state);
+  // false: no taskbar. ABM_GETTASKBARPOS returns FALSE and leaves the record
+  // unfilled, ABM_GETSTATE returns 0, the work area is the whole screen.
+  void SetTaskbarPresent(bool present);
+  void ClearTaskbarReport();  // back to the values SetTaskbar gives
+  void SetComposition(bool enabled);
+  // The invisible borders around every top-level window's visible frame
+  // (each >= 0), reported by DwmGetWindowAttribute while composition is on.
+  void SetFrameInsets(int left, int top, int right, int bottom);
+  // Per-window insets in place of the desktop's; false for an unknown handle.
+  bool SetWindowFrameInsets(HWND hwnd, int left, int top, int right, int bottom);
+  bool ClearWindowFrameInsets(HWND hwnd);
+  // true: DwmGetWindowAttribute fails with E_FAIL and writes nothing.
+  void SetFrameBoundsQueryFails(bool fails);
+  void SetLocaleName(std::string name);  // no embedded NUL
+  // true: GetLocaleInfoA returns 0 (ERROR_INVALID_PARAMETER) and writes nothing.
+  void SetLocaleQueryFails(bool fails);
+  void SetOsVersion(int major, int minor);  // both >= 0
+
+  [[nodiscard]] const Settings& CurrentSettings() const { return settings_; }
+  [[nodiscard]] RECT WorkArea() const;  // the primary screen less a docked taskbar
+
+  // ---- The user. Drags an edge or corner (WMSZ_*) of a window with a sizing
+  // frame to the proposed window rectangle (screen coordinates):
+  // WM_ENTERSIZEMOVE, WM_SIZING(edge, &rect), then the window is positioned
+  // to the rectangle the procedure left, through the SetWindowPos path (so
+  // the track sizes clamp it), then WM_EXITSIZEMOVE. Returns false and sends
+  // nothing for an unknown handle, an edge outside WMSZ_LEFT..WMSZ_BOTTOMRIGHT,
+  // a window without WS_THICKFRAME, or a maximised or minimised window, which
+  // the user cannot drag-size on Windows either.
+  bool UserDrag(HWND hwnd, WPARAM edge, RECT proposed);
+
+  // ---- Recording.
+  void StartRecording();
+  void StopRecording();
+  [[nodiscard]] bool Recording() const { return recording_; }
+  [[nodiscard]] const std::vector<Call>& Calls() const { return calls_; }
+  // The recorded calls with one of the given names, in order.
+  [[nodiscard]] std::vector<Call> CallsNamed(std::initializer_list<std::string_view> names) const;
+  void ClearCalls();
+  void SetMessageLogging(bool on) { logMessages_ = on; }  // on from the start
+  [[nodiscard]] const std::vector<Message>& Messages() const { return messages_; }
+  // The logged messages delivered to one window, in order.
+  [[nodiscard]] std::vector<Message> MessagesTo(HWND hwnd) const;
+  void ClearMessages();
+
+  // ---- Introspection. Unknown handles give empty or zero answers.
+  [[nodiscard]] std::size_t WindowCount() const { return windows_.size(); }
+  [[nodiscard]] std::string ClassNameOf(HWND hwnd) const;  // UTF-8
+  [[nodiscard]] DWORD StyleOf(HWND hwnd) const;
+  [[nodiscard]] DWORD ExStyleOf(HWND hwnd) const;
+  [[nodiscard]] HWND OwnerOf(HWND hwnd) const;
+  // Child windows in z-order, topmost first; nullptr gives the top-level windows.
+  [[nodiscard]] std::vector<HWND> Children(HWND hwnd) const;
+  // The normal placement, in the window's own coordinates (screen for a
+  // top-level window, the parent's client area for a child).
+  [[nodiscard]] std::optional<RECT> RestoreRect(HWND hwnd) const;
+  [[nodiscard]] bool RedrawEnabled(HWND hwnd) const;
+  [[nodiscard]] HWND LockHolder() const { return lockHolder_; }
+  [[nodiscard]] std::size_t LiveFontCount() const { return fonts_.size(); }
+  [[nodiscard]] std::size_t LiveDcCount() const { return dcs_.size(); }
+  [[nodiscard]] std::size_t OpenDeferCount() const { return defers_.size(); }
+
+ private:
+  using Key = std::uintptr_t;
+
+  // Handles and lookups.
+  Key NewHandle();
+  Window* Find(HWND hwnd);
+  // Enters (or, with nullptr, removes) the window of key in windowSlots_.
+  void IndexWindow(Key key, Window* window);
+  const Window* Find(HWND hwnd) const;
+  WindowClass* FindClass(LPCWSTR className);
+  BOOL FailWindow();  // ERROR_INVALID_WINDOW_HANDLE, FALSE
+  void Record(const char* name, HWND hwnd, std::initializer_list<long long> args);
+
+  // Messages.
+  LRESULT Deliver(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+  LRESULT Invoke(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+  LRESULT DefaultProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+  LRESULT DefaultWindowPosChanging(HWND hwnd, WINDOWPOS* pos);
+  LRESULT DefaultWindowPosChanged(HWND hwnd, const WINDOWPOS* pos);
+  LONG_PTR ReadLong(Window& w, int index);
+  LONG_PTR WriteLong(Window& w, int index, LONG_PTR value);
+
+  // Creation and destruction.
+  HWND Create(DWORD exStyle, WindowClass& cls, LPCWSTR windowName, DWORD style, int x, int y,
+              int width, int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param);
+  BOOL Destroy(HWND hwnd);
+  void SendDestroyDown(HWND hwnd);
+  void SendNcDestroyUp(HWND hwnd);
+  void Erase(HWND hwnd);
+  void EraseSubtree(HWND hwnd);  // leaves the sibling list of hwnd alone
+
+  // Geometry.
+  static bool IsChild(const Window& w);
+  RECT FrameOf(const Window& w) const;
+  SIZE ClientSize(const Window& w) const;
+  POINT ClientOriginOnScreen(const Window& w) const;  // screen position of client (0, 0)
+  RECT ScreenRect(const Window& w) const;
+  // The screen position of the client origin in 64 bits: a child's sums its
+  // parents' origins, which int cannot hold for every chain of windows.
+  ScreenPoint ClientOrigin64(const Window& w) const;
+  // Every cached client origin is stale from now on.
+  void GeometryChanged() { ++geometryGeneration_; }
+  RECT MaximizeArea(const Window& w, SIZE* screen) const;
+  MINMAXINFO QueryMinMaxInfo(HWND hwnd);
+  BOOL Position(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags);
+  void Reorder(Window& w, HWND insertAfter);
+
+  // State.
+  BOOL Show(HWND hwnd, int cmdShow);
+  void ChangeVisibility(HWND hwnd, bool show);
+  void EnterMaximized(HWND hwnd);
+  void EnterMinimized(HWND hwnd);
+  void EnterNormal(HWND hwnd);
+
+  Settings settings_;
+  // Bumped by every change of a window's rectangle, style or parent: a
+  // window's cached client origin is current while its generation matches.
+  std::uint64_t geometryGeneration_ = 1;
+  DWORD lastError_ = 0;
+  Key nextHandle_;
+  ATOM nextAtom_;
+  std::map<WString, std::unique_ptr<WindowClass>> classes_;  // key: upper-cased name
+  // One deferred-position list: the entries in the order collected and, per
+  // window, where its entry is (a later call for it merges into that one).
+  struct DeferList {
+    std::vector<WINDOWPOS> entries;
+    std::unordered_map<Key, std::size_t> index;
+  };
+
+  std::unordered_map<Key, std::unique_ptr<Window>> windows_;
+  // The windows by handle number, for lookups without hashing: handles are
+  // handed out in steps and never reused, so a handle's number is its slot.
+  std::vector<Window*> windowSlots_;
+  ZOrder topLevel_;
+  std::map<Key, DeferList> defers_;
+  std::map<Key, LOGFONTW> fonts_;
+  std::map<Key, HWND> dcs_;
+  HWND lockHolder_ = nullptr;
+  bool recording_ = false;
+  bool logMessages_ = true;
+  std::vector<Call> calls_;
+  std::vector<Message> messages_;
+};
+
+}  // namespace ampliform::os::sim

@@ -1,0 +1,63 @@
+// The settings of a simulated desktop: screen, resolution, taskbar, desktop
+// composition, locale and OS version, with their defaults. Plain data; the
+// Desktop validates what its setters store here.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include <ampliform/os/win32_types.h>
+
+namespace ampliform::os::sim {
+
+inline constexpr int kDefaultScreenWidth = 1920;
+inline constexpr int kDefaultScreenHeight = 1080;
+inline constexpr int kDefaultDpi = 96;
+inline constexpr int kDefaultTaskbarThickness = 40;
+inline constexpr int kDefaultOsMajor = 10;
+inline constexpr int kDefaultOsMinor = 0;
+inline constexpr const char* kDefaultLocaleName = "ENU";
+
+// The taskbar as the user has docked it.
+struct TaskbarSettings {
+  UINT edge = ABE_BOTTOM;
+  int thickness = kDefaultTaskbarThickness;
+  bool autoHide = false;
+};
+
+// What the shell reports instead of the values derived from TaskbarSettings,
+// so that a test can feed a rectangle off the screen, an unknown edge, any
+// state word, or no taskbar at all (ABM_GETTASKBARPOS then fails and leaves
+// the record as it was).
+struct TaskbarReport {
+  bool present = true;
+  std::optional<UINT> edge;
+  std::optional<RECT> rect;
+  std::optional<UINT> state;
+};
+
+// Invisible borders of the Desktop Window Manager around a visible frame:
+// the distance on each side from the window rectangle inwards.
+struct InvisibleBorders {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+};
+
+struct Settings {
+  SIZE screen{kDefaultScreenWidth, kDefaultScreenHeight};
+  int dpiX = kDefaultDpi;
+  int dpiY = kDefaultDpi;
+  TaskbarSettings taskbar;
+  TaskbarReport taskbarReport;
+  bool composition = false;
+  InvisibleBorders frameInsets;
+  bool frameBoundsQueryFails = false;
+  std::string localeName = kDefaultLocaleName;
+  bool localeQueryFails = false;
+  int osMajor = kDefaultOsMajor;
+  int osMinor = kDefaultOsMinor;
+};
+
+}  // namespace ampliform::os::sim
