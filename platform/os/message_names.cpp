@@ -46,6 +46,7 @@ constexpr std::array kNames{
     AMPLIFORM_NAMED_MESSAGE(WM_SIZING),
     AMPLIFORM_NAMED_MESSAGE(WM_ENTERSIZEMOVE),
     AMPLIFORM_NAMED_MESSAGE(WM_EXITSIZEMOVE),
+    AMPLIFORM_NAMED_MESSAGE(WM_DPICHANGED),
     AMPLIFORM_NAMED_MESSAGE(WM_USER),
     // Messages the system itself sends real windows, which the OS layer
     // does not declare on other hosts: the values are those of the Windows
@@ -76,7 +77,6 @@ constexpr std::array kNames{
     NamedMessage{0x0281, "WM_IME_SETCONTEXT"},
     NamedMessage{0x0282, "WM_IME_NOTIFY"},
     NamedMessage{0x02A2, "WM_NCMOUSELEAVE"},
-    NamedMessage{0x02E0, "WM_DPICHANGED"},
     NamedMessage{0x031A, "WM_THEMECHANGED"},
     NamedMessage{0x031F, "WM_DWMNCRENDERINGCHANGED"},
 };

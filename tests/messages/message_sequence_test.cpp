@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "message_recorder.h"
@@ -45,25 +46,55 @@ class ShownFrameTest : public MessageSequenceTest {
   UniqueWindow frame;
 };
 
-// The simulated desktop knowingly differs from Windows in two ways here,
-// marked kKnownDifference:
-//  * it computes no client area with WM_NCCALCSIZE: the frame follows from
-//    the style alone;
-//  * at the first show of a window created hidden, Windows reports the size
-//    and then the place, sent by ShowWindow itself, even when a resize while
-//    hidden reported the size already; the simulated desktop reports them
-//    from DefWindowProcW's WM_WINDOWPOSCHANGED, the place first, and not at
-//    all after such a resize.
+// The simulated desktop knowingly differs from Windows in one way here,
+// marked kKnownDifference: it computes no client area with WM_NCCALCSIZE,
+// the frame follows from the style alone.
 
-// ShowWindow(SW_SHOWNORMAL) of a window created hidden: the size and place
-// are reported although neither changed.
+// ShowWindow(SW_SHOWNORMAL) of a window created hidden: after the position
+// messages ShowWindow itself reports the size and then the place, although
+// neither changed, and also when a SetWindowPos while hidden reported them.
 constexpr ExpectedMessage kFirstShowSequence[] = {
     {WM_SHOWWINDOW, kWParam, TRUE},
     {WM_WINDOWPOSCHANGING, kAny},
     {WM_NCCALCSIZE, kOptional | kWParam, TRUE},
     {WM_WINDOWPOSCHANGED, kAny},
-    {WM_SIZE, kWParam | kKnownDifference, SIZE_RESTORED},
-    {WM_MOVE, kKnownDifference},
+    {WM_SIZE, kWParam | kFromCall, SIZE_RESTORED},
+    {WM_MOVE, kFromCall},
+};
+
+// ShowWindow(SW_HIDE) of a shown window.
+constexpr ExpectedMessage kHideSequence[] = {
+    {WM_SHOWWINDOW, kWParam, FALSE},
+    {WM_WINDOWPOSCHANGING, kAny},
+    {WM_WINDOWPOSCHANGED, kAny},
+};
+
+// A later show reports neither size nor place.
+constexpr ExpectedMessage kLaterShowSequence[] = {
+    {WM_SHOWWINDOW, kWParam, TRUE},
+    {WM_WINDOWPOSCHANGING, kAny},
+    {WM_NCCALCSIZE, kOptional | kWParam, TRUE},
+    {WM_WINDOWPOSCHANGED, kAny},
+};
+
+// A window shown by SetWindowPos(SWP_SHOWWINDOW) hears neither size nor
+// place; ShowWindow reports them at the window's next change of state,
+// after the default procedure has reported the change itself.
+constexpr ExpectedMessage kShowBySetWindowPosSequence[] = {
+    {WM_WINDOWPOSCHANGING, kAny},
+    {WM_NCCALCSIZE, kOptional | kWParam, TRUE},
+    {WM_WINDOWPOSCHANGED, kAny},
+};
+constexpr ExpectedMessage kFirstMaximizeSequence[] = {
+    {WM_GETMINMAXINFO, kAny},
+    {WM_WINDOWPOSCHANGING, kAny},
+    {WM_GETMINMAXINFO, kOptional | kFromDefProc},
+    {WM_NCCALCSIZE, kWParam | kKnownDifference, TRUE},
+    {WM_WINDOWPOSCHANGED, kAny},
+    {WM_MOVE, kFromDefProc},
+    {WM_SIZE, kWParam | kFromDefProc, SIZE_MAXIMIZED},
+    {WM_SIZE, kWParam | kFromCall, SIZE_MAXIMIZED},
+    {WM_MOVE, kFromCall},
 };
 
 // DefWindowProcW asks for the track sizes while it handles
@@ -126,28 +157,114 @@ constexpr ExpectedMessage kRestoreSequence[] = {
     {WM_SIZE, kWParam | kFromDefProc, SIZE_RESTORED},
 };
 
-TEST_F(MessageSequenceTest, FirstShowReportsTheUnchangedSizeAndPlace) {
-  UniqueWindow frame = Create(WS_OVERLAPPEDWINDOW, kStart);
-  ASSERT_TRUE(frame);
-  Record(frame.get());
-  Run("first ShowWindow(SW_SHOWNORMAL)", [&] { os::ShowWindow(frame.get(), SW_SHOWNORMAL); });
-  EXPECT_GEOMETRY_SEQUENCE(*recorder, kFirstShowSequence);
-  RECT shown{};
-  os::GetWindowRect(frame.get(), &shown);
-  EXPECT_TRUE(os::EqualRect(&shown, &kStart)) << Describe(shown);
+// Whatever SetWindowPos did while the window was hidden, its first show
+// reports the size and place it has then.
+TEST_F(MessageSequenceTest, FirstShowReportsTheSizeAndPlace) {
+  struct Case {
+    const char* name;
+    std::function<void(HWND)> whileHidden;  // empty: nothing
+    std::span<const ExpectedMessage> hiddenSequence;
+    RECT shown;
+  };
+  const Case cases[] = {
+      {"nothing while hidden", {}, {}, kStart},
+      {"a resize while hidden",
+       [](HWND h) {
+         os::SetWindowPos(h, nullptr, 0, 0, 800, 600, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+       },
+       kResizeSequence,
+       {100, 100, 900, 700}},
+      {"a move while hidden",
+       [](HWND h) {
+         os::SetWindowPos(h, nullptr, 300, 200, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+       },
+       kMoveNoSizeSequence,
+       {300, 200, 940, 680}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    UniqueWindow frame = Create(WS_OVERLAPPEDWINDOW, kStart);
+    ASSERT_TRUE(frame);
+    Record(frame.get());
+    if (c.whileHidden) {
+      Run(c.name, [&] { c.whileHidden(frame.get()); });
+      CheckSequence(recorder->Get(), c.hiddenSequence, c.name, __FILE__, __LINE__,
+                    &IsGeometryMessage);
+    }
+    Run("first ShowWindow(SW_SHOWNORMAL)", [&] { os::ShowWindow(frame.get(), SW_SHOWNORMAL); });
+    EXPECT_GEOMETRY_SEQUENCE(*recorder, kFirstShowSequence);
+    RECT shown{};
+    os::GetWindowRect(frame.get(), &shown);
+    EXPECT_TRUE(os::EqualRect(&shown, &c.shown)) << Describe(shown);
+
+    const RecordedMessage* size = recorder->Last(WM_SIZE);
+    const RecordedMessage* move = recorder->Last(WM_MOVE);
+    ASSERT_NE(size, nullptr);
+    ASSERT_NE(move, nullptr);
+    const SIZE client = ClientSize(frame.get());
+    EXPECT_EQ(LOWORD(size->lParam), client.cx) << "WM_SIZE carries the client width";
+    EXPECT_EQ(HIWORD(size->lParam), client.cy) << "WM_SIZE carries the client height";
+    POINT origin{0, 0};
+    os::MapWindowPoints(frame.get(), nullptr, &origin, 1);
+    EXPECT_EQ(static_cast<short>(LOWORD(move->lParam)), origin.x)
+        << "WM_MOVE carries the client origin";
+    EXPECT_EQ(static_cast<short>(HIWORD(move->lParam)), origin.y);
+  }
 }
 
-TEST_F(MessageSequenceTest, FirstShowAfterAHiddenResize) {
+// ShowWindow(SW_HIDE) of a hidden window does nothing, and the report
+// waits for the first show.
+TEST_F(MessageSequenceTest, HidingAHiddenWindowKeepsTheFirstShowsReport) {
   UniqueWindow frame = Create(WS_OVERLAPPEDWINDOW, kStart);
   ASSERT_TRUE(frame);
   Record(frame.get());
-  Run("SetWindowPos resize while hidden", [&] {
-    os::SetWindowPos(frame.get(), nullptr, 0, 0, 800, 600,
-                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  });
-  EXPECT_GEOMETRY_SEQUENCE(*recorder, kResizeSequence);
-  Run("first ShowWindow(SW_SHOWNORMAL)", [&] { os::ShowWindow(frame.get(), SW_SHOWNORMAL); });
+  Run("ShowWindow(SW_HIDE) while hidden", [&] { os::ShowWindow(frame.get(), SW_HIDE); });
+  EXPECT_EQ(recorder->Count(WM_WINDOWPOSCHANGED), 0u);
+  EXPECT_EQ(recorder->Count(WM_SIZE), 0u);
+  Run("first ShowWindow(SW_SHOWNA)", [&] { os::ShowWindow(frame.get(), SW_SHOWNA); });
   EXPECT_GEOMETRY_SEQUENCE(*recorder, kFirstShowSequence);
+}
+
+TEST_F(MessageSequenceTest, AWindowShownBySetWindowPosHearsItsSizeAtItsFirstStateChange) {
+  UniqueWindow frame = Create(WS_OVERLAPPEDWINDOW, kStart);
+  ASSERT_TRUE(frame);
+  Record(frame.get());
+  Run("SetWindowPos(SWP_SHOWWINDOW)", [&] {
+    os::SetWindowPos(frame.get(), nullptr, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_SHOWWINDOW);
+  });
+  EXPECT_GEOMETRY_SEQUENCE(*recorder, kShowBySetWindowPosSequence);
+  EXPECT_NE(os::IsWindowVisible(frame.get()), FALSE);
+  Run("ShowWindow(SW_SHOWNORMAL) of the visible window",
+      [&] { os::ShowWindow(frame.get(), SW_SHOWNORMAL); });
+  EXPECT_EQ(recorder->Count(WM_WINDOWPOSCHANGED), 0u) << "nothing to change";
+  EXPECT_EQ(recorder->Count(WM_SIZE), 0u);
+  Run("ShowWindow(SW_MAXIMIZE)", [&] { os::ShowWindow(frame.get(), SW_MAXIMIZE); });
+  EXPECT_GEOMETRY_SEQUENCE(*recorder, kFirstMaximizeSequence);
+  Run("ShowWindow(SW_RESTORE) from maximised", [&] { os::ShowWindow(frame.get(), SW_RESTORE); });
+  EXPECT_GEOMETRY_SEQUENCE(*recorder, kRestoreSequence);
+}
+
+// DefWindowProcW does nothing with WM_DPICHANGED: the application is to
+// move the window to the suggested rectangle itself.
+TEST_F(ShownFrameTest, TheDefaultProcedureLeavesADpiChangeToTheApplication) {
+  RECT suggested{kStart.left, kStart.top, kStart.left + 960, kStart.top + 720};
+  Run("WM_DPICHANGED", [&] {
+    os::SendMessageW(frame.get(), WM_DPICHANGED, MAKEWPARAM(144, 144),
+                     reinterpret_cast<LPARAM>(&suggested));
+  });
+  EXPECT_EQ(recorder->Count(WM_WINDOWPOSCHANGING), 0u);
+  RECT now{};
+  os::GetWindowRect(frame.get(), &now);
+  EXPECT_TRUE(os::EqualRect(&now, &kStart)) << Describe(now);
+}
+
+TEST_F(ShownFrameTest, ALaterShowReportsNeitherSizeNorPlace) {
+  Run("ShowWindow(SW_HIDE)", [&] { os::ShowWindow(frame.get(), SW_HIDE); });
+  EXPECT_GEOMETRY_SEQUENCE(*recorder, kHideSequence);
+  Run("ShowWindow(SW_SHOWNORMAL) again", [&] { os::ShowWindow(frame.get(), SW_SHOWNORMAL); });
+  EXPECT_GEOMETRY_SEQUENCE(*recorder, kLaterShowSequence);
+  EXPECT_NE(os::IsWindowVisible(frame.get()), FALSE);
 }
 
 TEST_F(ShownFrameTest, SetWindowPosResize) {

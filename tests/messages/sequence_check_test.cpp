@@ -91,6 +91,15 @@ constexpr ExpectedMessage kSizeFromDefProc[] = {
     {WM_SIZE, kFromDefProc},
 };
 
+constexpr ExpectedMessage kSizeFromCall[] = {
+    {WM_WINDOWPOSCHANGED, kAny},
+    {WM_SIZE, kFromCall},
+};
+
+constexpr ExpectedMessage kSizeFromBoth[] = {
+    {WM_SIZE, kFromDefProc | kFromCall},
+};
+
 constexpr ExpectedMessage kPostedPing[] = {
     {WM_USER, kPosted},
 };
@@ -237,6 +246,27 @@ TEST(SequenceCheckTest, ReportsExactlyTheMismatches) {
        kSizeFromDefProc,
        &EveryMessage,
        {"asks where the message came from, which the recording cannot tell"}},
+      {"from the call itself",
+       Real({Got(WM_WINDOWPOSCHANGED), Got(WM_SIZE, 0, 0, Delivery::kSent, 0)}),
+       kSizeFromCall,
+       &EveryMessage,
+       {}},
+      {"from the default procedure instead",
+       Real({Got(WM_WINDOWPOSCHANGED), Got(WM_SIZE, 0, 0, Delivery::kSent, 1)}),
+       kSizeFromCall,
+       &EveryMessage,
+       {"expected WM_SIZE (not from the default procedure), got WM_SIZE (from the default "
+        "procedure)"}},
+      {"the call asked of a flat log",
+       Simulated({Got(WM_WINDOWPOSCHANGED), Got(WM_SIZE, 0, 0, Delivery::kSent, kDepthUnknown)}),
+       kSizeFromCall,
+       &EveryMessage,
+       {"asks where the message came from, which the recording cannot tell"}},
+      {"from the default procedure and the call at once",
+       Real({Got(WM_SIZE)}),
+       kSizeFromBoth,
+       &EveryMessage,
+       {"asks for a message both from the default procedure and from the call"}},
       {"posted", Real({Got(WM_USER, 0, 0, Delivery::kPosted)}), kPostedPing, &EveryMessage, {}},
       {"sent instead of posted",
        Real({Got(WM_USER, 0, 0, Delivery::kSent)}),

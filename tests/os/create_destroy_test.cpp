@@ -44,8 +44,8 @@ constexpr ExpectedMessage kCreateVisibleSeq[] = {
     {WM_SHOWWINDOW, kWParam, TRUE},
     {WM_WINDOWPOSCHANGING, kAny},
     {WM_WINDOWPOSCHANGED, kAny},
-    {WM_MOVE, kAny},
     {WM_SIZE, kWParam, SIZE_RESTORED},
+    {WM_MOVE, kAny},
 };
 
 // Creation refused by WM_NCCREATE returning FALSE.

@@ -16,15 +16,14 @@ using enum ::ampliform::testing::SequenceFlags;
 // The window under test: a hidden WS_OVERLAPPEDWINDOW at (100, 100, 900, 700),
 // whose client area is 784 x 561.
 
-// ShowWindow(hwnd, SW_SHOW) the first time. Windows reports the size before
-// the place, from ShowWindow itself: the shared tables in tests/messages
-// mark that as a known difference.
+// ShowWindow(hwnd, SW_SHOW) the first time: after the position messages
+// ShowWindow itself reports the size, then the place, as Windows does.
 constexpr ExpectedMessage kFirstShowSeq[] = {
     {WM_SHOWWINDOW, kWParam, TRUE},
     {WM_WINDOWPOSCHANGING, kAny},
     {WM_WINDOWPOSCHANGED, kAny},
-    {WM_MOVE, kLParam, 0, MAKELPARAM(108, 131)},
     {WM_SIZE, kWParam | kLParam, SIZE_RESTORED, MAKELPARAM(784, 561)},
+    {WM_MOVE, kLParam, 0, MAKELPARAM(108, 131)},
 };
 
 // ShowWindow(hwnd, SW_HIDE).
@@ -70,7 +69,9 @@ constexpr ExpectedMessage kRestoreSeq[] = {
 };
 
 // ShowWindow(hwnd, SW_SHOWMAXIMIZED) on a hidden window: the state changes
-// first, then the window shows.
+// first, then the window shows (Windows does both in one position change,
+// without WM_SHOWWINDOW), and as this is its first show ShowWindow then
+// reports the maximised size and the place.
 constexpr ExpectedMessage kShowMaximizedSeq[] = {
     {WM_GETMINMAXINFO, kAny},
     {WM_WINDOWPOSCHANGING, kAny},
@@ -81,6 +82,8 @@ constexpr ExpectedMessage kShowMaximizedSeq[] = {
     {WM_SHOWWINDOW, kWParam, TRUE},
     {WM_WINDOWPOSCHANGING, kAny},
     {WM_WINDOWPOSCHANGED, kAny},
+    {WM_SIZE, kWParam, SIZE_MAXIMIZED},
+    {WM_MOVE, kAny},
 };
 
 class ShowStateTest : public SimWindowTest {

@@ -59,6 +59,7 @@ std::string DescribeExpected(const ExpectedMessage& e) {
   if ((e.flags & kSent) != 0) parts.emplace_back("sent");
   if ((e.flags & kPosted) != 0) parts.emplace_back("posted");
   if ((e.flags & kFromDefProc) != 0) parts.emplace_back("from the default procedure");
+  if ((e.flags & kFromCall) != 0) parts.emplace_back("not from the default procedure");
   return os::MessageName(e.message) + Details(parts);
 }
 
@@ -69,7 +70,7 @@ std::string DescribeGot(const RecordedMessage& m, unsigned flags) {
   if ((flags & kWParam) != 0) parts.push_back("wParam " + std::to_string(m.wParam));
   if ((flags & kLParam) != 0) parts.push_back("lParam " + DescribeLParam(m.lParam));
   if ((flags & (kSent | kPosted)) != 0) parts.emplace_back(DeliveryName(m.delivery));
-  if ((flags & kFromDefProc) != 0) parts.emplace_back(OriginName(m.depth));
+  if ((flags & (kFromDefProc | kFromCall)) != 0) parts.emplace_back(OriginName(m.depth));
   return os::MessageName(m.message) + Details(parts);
 }
 
@@ -86,6 +87,7 @@ bool Matches(const ExpectedMessage& e, const RecordedMessage& m) {
   if ((e.flags & kSent) != 0 && m.delivery != Delivery::kSent) return false;
   if ((e.flags & kPosted) != 0 && m.delivery != Delivery::kPosted) return false;
   if ((e.flags & kFromDefProc) != 0 && m.depth <= 0) return false;
+  if ((e.flags & kFromCall) != 0 && m.depth != 0) return false;
   return true;
 }
 
@@ -94,6 +96,9 @@ bool Matches(const ExpectedMessage& e, const RecordedMessage& m) {
 std::string Unanswerable(const ExpectedMessage& e, const std::vector<RecordedMessage>& got) {
   if ((e.flags & kSent) != 0 && (e.flags & kPosted) != 0) {
     return "asks for a message both sent and posted";
+  }
+  if ((e.flags & kFromDefProc) != 0 && (e.flags & kFromCall) != 0) {
+    return "asks for a message both from the default procedure and from the call";
   }
   const auto unknown = [&](auto field) {
     return std::any_of(got.begin(), got.end(), [&](const RecordedMessage& m) {
@@ -104,7 +109,7 @@ std::string Unanswerable(const ExpectedMessage& e, const std::vector<RecordedMes
       unknown([](const RecordedMessage& m) { return m.delivery == Delivery::kUnknown; })) {
     return "asks how the message was delivered, which the recording cannot tell";
   }
-  if ((e.flags & kFromDefProc) != 0 &&
+  if ((e.flags & (kFromDefProc | kFromCall)) != 0 &&
       unknown([](const RecordedMessage& m) { return m.depth == kDepthUnknown; })) {
     return "asks where the message came from, which the recording cannot tell";
   }

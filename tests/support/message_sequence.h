@@ -35,6 +35,7 @@ enum SequenceFlags : unsigned {
   kPosted = 1u << 4,           // must have been posted and dispatched from the queue
   kFromDefProc = 1u << 5,      // sent by the system while DefWindowProcW handled another message
   kKnownDifference = 1u << 6,  // the simulated desktop knowingly differs here
+  kFromCall = 1u << 7,         // sent by the caller's own call, not from DefWindowProcW
 };
 
 // One step of an expected sequence.
@@ -100,7 +101,8 @@ bool IsGeometryMessage(UINT msg);
 // or one left over, and one for every known difference that matches on the
 // simulated desktop. An entry that asks for what the recording cannot tell
 // (the delivery or the nesting of the simulated desktop's log) is an error,
-// as is one that asks for sent and posted at once.
+// as is one that asks for sent and posted at once, or for a message both
+// from the default procedure and from the call.
 void CheckSequence(const Recording& got, std::span<const ExpectedMessage> expected,
                    const char* what, const char* file, int line,
                    MessageFilter compared = &EveryMessage);

@@ -110,17 +110,13 @@ BOOL Desktop::Position(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy
                  static_cast<int>(w->rect.right - w->rect.left),
                  static_cast<int>(w->rect.bottom - w->rect.top),
                  applied};
-  // A top-level window hears its first WM_MOVE and WM_SIZE when it is first
-  // shown, unless a WM_SIZE has been due before.
-  const bool firstShow = w->sizeMessagesPending && (w->style & WS_VISIBLE) != 0;
-  if (!firstShow && newClient.cx == oldClient.cx && newClient.cy == oldClient.cy) {
+  // Only a change is reported here; the first show's WM_SIZE and WM_MOVE
+  // come from ShowWindow itself (sim_desktop_show.cpp).
+  if (newClient.cx == oldClient.cx && newClient.cy == oldClient.cy) {
     done.flags |= kSwpNoClientSize;
   }
-  if (!firstShow && newOrigin.x == oldOrigin.x && newOrigin.y == oldOrigin.y) {
+  if (newOrigin.x == oldOrigin.x && newOrigin.y == oldOrigin.y) {
     done.flags |= kSwpNoClientMove;
-  }
-  if ((done.flags & kSwpNoClientSize) == 0 || (done.flags & kSwpStateChanged) != 0) {
-    w->sizeMessagesPending = false;
   }
   Deliver(hwnd, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&done));
   return TRUE;
@@ -172,21 +168,41 @@ LRESULT Desktop::DefaultWindowPosChanged(HWND hwnd, const WINDOWPOS* pos) {
   const Window* w = Find(hwnd);
   if (w == nullptr) return 0;
   if ((pos->flags & kSwpNoClientMove) == 0) {
-    // WM_MOVE carries the client area's origin: screen coordinates for a
-    // top-level window, the parent's client coordinates for a child.
-    const RECT frame = FrameOf(*w);
-    Deliver(hwnd, WM_MOVE, 0, PackPair(w->rect.left + frame.left, w->rect.top + frame.top));
+    Deliver(hwnd, WM_MOVE, 0, ClientOriginParam(*w));
     w = Find(hwnd);
     if (w == nullptr) return 0;
   }
   if ((pos->flags & kSwpNoClientSize) == 0 || (pos->flags & kSwpStateChanged) != 0) {
-    WPARAM type = SIZE_RESTORED;
-    if ((w->style & WS_MAXIMIZE) != 0) type = SIZE_MAXIMIZED;
-    if ((w->style & WS_MINIMIZE) != 0) type = SIZE_MINIMIZED;
-    const SIZE client = ClientSize(*w);
-    Deliver(hwnd, WM_SIZE, type, PackPair(client.cx, client.cy));
+    Deliver(hwnd, WM_SIZE, SizeType(*w), ClientSizeParam(*w));
   }
   return 0;
+}
+
+WPARAM Desktop::SizeType(const Window& w) {
+  if ((w.style & WS_MINIMIZE) != 0) return SIZE_MINIMIZED;
+  if ((w.style & WS_MAXIMIZE) != 0) return SIZE_MAXIMIZED;
+  return SIZE_RESTORED;
+}
+
+LPARAM Desktop::ClientSizeParam(const Window& w) const {
+  const SIZE client = ClientSize(w);
+  return PackPair(client.cx, client.cy);
+}
+
+// WM_MOVE carries the client area's origin: screen coordinates for a
+// top-level window, the parent's client coordinates for a child.
+LPARAM Desktop::ClientOriginParam(const Window& w) const {
+  const RECT frame = FrameOf(w);
+  return PackPair(w.rect.left + frame.left, w.rect.top + frame.top);
+}
+
+void Desktop::ReportSizeAndPlace(HWND hwnd) {
+  const Window* w = Find(hwnd);
+  if (w == nullptr) return;
+  Deliver(hwnd, WM_SIZE, SizeType(*w), ClientSizeParam(*w));
+  w = Find(hwnd);
+  if (w == nullptr) return;
+  Deliver(hwnd, WM_MOVE, 0, ClientOriginParam(*w));
 }
 
 HDWP Desktop::BeginDeferWindowPos(int count) {

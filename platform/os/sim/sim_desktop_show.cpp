@@ -31,9 +31,11 @@ BOOL Desktop::Show(HWND hwnd, int cmdShow) {
   const bool maximized = (w->style & WS_MAXIMIZE) != 0;
   const bool minimized = (w->style & WS_MINIMIZE) != 0;
   bool show = true;
+  bool stateChanged = true;
   switch (cmdShow) {
     case SW_HIDE:
       show = false;
+      stateChanged = false;
       break;
     case SW_SHOWNORMAL:
     case SW_SHOWNOACTIVATE:
@@ -43,26 +45,42 @@ BOOL Desktop::Show(HWND hwnd, int cmdShow) {
         EnterMaximized(hwnd);
       } else if (minimized || maximized) {
         EnterNormal(hwnd);
+      } else {
+        stateChanged = false;
       }
       break;
     case SW_SHOWMAXIMIZED:
-      if (!maximized) EnterMaximized(hwnd);
+      stateChanged = !maximized;
+      if (stateChanged) EnterMaximized(hwnd);
       break;
     case SW_SHOWMINIMIZED:
     case SW_MINIMIZE:
     case SW_SHOWMINNOACTIVE:
     case kForceMinimize:
-      if (!minimized) EnterMinimized(hwnd);
+      stateChanged = !minimized;
+      if (stateChanged) EnterMinimized(hwnd);
       break;
     case SW_SHOW:
     case SW_SHOWNA:
+      stateChanged = false;
       break;
     default:
       lastError_ = kErrorInvalidParameter;
       return FALSE;
   }
   w = Find(hwnd);
-  if (w != nullptr && ((w->style & WS_VISIBLE) != 0) != show) ChangeVisibility(hwnd, show);
+  if (w == nullptr) return wasVisible ? TRUE : FALSE;
+  const bool visibilityChanged = ((w->style & WS_VISIBLE) != 0) != show;
+  if (visibilityChanged) ChangeVisibility(hwnd, show);
+  // The size and place a top-level window has not heard since its creation
+  // come from the first ShowWindow that shows it or changes its state, after
+  // the position messages and whether or not anything changed, as on Windows.
+  Window* shown = Find(hwnd);
+  if (shown != nullptr && show && (visibilityChanged || stateChanged) &&
+      shown->sizeMessagesPending) {
+    shown->sizeMessagesPending = false;
+    ReportSizeAndPlace(hwnd);
+  }
   return wasVisible ? TRUE : FALSE;
 }
 

@@ -133,13 +133,7 @@ HWND Desktop::Create(DWORD exStyle, WindowClass& cls, LPCWSTR windowName, DWORD 
   if (w == nullptr) return nullptr;
 
   if (child) {
-    const SIZE client = ClientSize(*w);
-    const RECT frame = FrameOf(*w);
-    const LONG moveX = w->rect.left + frame.left;
-    const LONG moveY = w->rect.top + frame.top;
-    Deliver(hwnd, WM_SIZE, SIZE_RESTORED, PackPair(client.cx, client.cy));
-    if (Find(hwnd) == nullptr) return nullptr;
-    Deliver(hwnd, WM_MOVE, 0, PackPair(moveX, moveY));
+    ReportSizeAndPlace(hwnd);
     if (Find(hwnd) == nullptr) return nullptr;
   }
   // A state in the creation style is entered while the window is still

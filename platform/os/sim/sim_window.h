@@ -45,9 +45,11 @@ struct Window {
   RECT rect{};         // top-level: screen; child: parent's client coordinates
   RECT restoreRect{};  // the normal placement, same coordinates
   HFONT font = nullptr;
-  bool restoreToMaximized = false;   // minimised from the maximised state
-  bool sizeMessagesPending = false;  // top-level: WM_MOVE/WM_SIZE due at the first show
-  bool redrawEnabled = true;         // WM_SETREDRAW
+  bool restoreToMaximized = false;  // minimised from the maximised state
+  // Top-level: WM_SIZE and WM_MOVE are due from the first ShowWindow that
+  // shows the window or changes its state.
+  bool sizeMessagesPending = false;
+  bool redrawEnabled = true;  // WM_SETREDRAW
   bool destroying = false;
   HWND owner = nullptr;     // top-level windows: the owner, if any
   std::vector<HWND> owned;  // the windows this one owns, oldest first

@@ -1,32 +1,40 @@
 // The real Windows backend of the OS layer: every call goes to the Windows
-// API of the same name (user32, gdi32, shell32, kernel32), and the two
-// Desktop Window Manager entry points are bound on first use.
+// API of the same name (user32, gdi32, shell32, kernel32); the two Desktop
+// Window Manager entry points and the user32 ones for the resolution and DPI
+// awareness (Windows 10 1607 and later) are bound on first use.
 //
-// Apart from that binding the backend keeps no state and adds no behaviour,
-// with one exception: a null pointer where the API would write its result
-// (GetWindowRect's RECT, SHAppBarMessage's record, ...) is refused up front
-// with the call's failure value and ERROR_INVALID_PARAMETER, so bad input
-// never reaches a part of the system that may fault on it.
+// Apart from those bindings the backend keeps no state and adds no
+// behaviour, with two exceptions: a null pointer where the API would write
+// its result (GetWindowRect's RECT, SHAppBarMessage's record, ...) is refused
+// up front with the call's failure value and ERROR_INVALID_PARAMETER, so bad
+// input never reaches a part of the system that may fault on it; and where a
+// DPI entry point is missing the call falls back on what older systems have
+// (see the declarations below).
 #pragma once
 
 #include <string>
 
 #include <ampliform/os/os.h>
+#include "win32/dpi_binding.h"
 #include "win32/dwm_binding.h"
 
 namespace ampliform::os::win32 {
 
 class RealBackend final : public Backend {
  public:
-  // Binds dwmapi.dll on the first Desktop Window Manager call.
+  // Binds dwmapi.dll on the first Desktop Window Manager call, and
+  // user32.dll's DPI entry points on the first call of one of them.
   RealBackend();
-  // Binds `dwmLibrary` instead: another name exercises a system without it.
-  explicit RealBackend(std::wstring dwmLibrary);
+  // Binds `dwmLibrary` (and `dpiLibrary`) instead: other names exercise a
+  // system without them.
+  explicit RealBackend(std::wstring dwmLibrary, std::wstring dpiLibrary = L"user32.dll");
 
   [[nodiscard]] const char* Name() const override { return "real"; }
 
   // The Desktop Window Manager binding, to see whether it has been tried.
   [[nodiscard]] const DwmBinding& Dwm() const { return dwm_; }
+  // The DPI binding, likewise.
+  [[nodiscard]] const DpiBinding& Dpi() const { return dpi_; }
 
   ATOM RegisterClassExW(const WNDCLASSEXW* wc) override;
   BOOL UnregisterClassW(LPCWSTR className, HINSTANCE instance) override;
@@ -88,8 +96,21 @@ class RealBackend final : public Backend {
   // false when the version cannot be read.
   bool CheckWin32Version(int major, int minor) override;
 
+  // Without GetDpiForWindow (before Windows 10 1607) a window has the
+  // screen's resolution, LOGPIXELSX of its device context; an invalid window
+  // gives 0 either way.
+  UINT GetDpiForWindow(HWND hwnd) override;
+  // The screen's LOGPIXELSX without GetDpiForSystem.
+  UINT GetDpiForSystem() override;
+  // FALSE with ERROR_CALL_NOT_IMPLEMENTED without the entry point.
+  BOOL SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT value) override;
+  // Without the awareness queries, system aware or unaware as
+  // IsProcessDPIAware says (Vista and later know no other kinds).
+  DPI_AWARENESS_CONTEXT GetProcessDpiAwarenessContext() override;
+
  private:
   DwmBinding dwm_;
+  DpiBinding dpi_;
 };
 
 }  // namespace ampliform::os::win32

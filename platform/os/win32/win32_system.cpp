@@ -11,7 +11,8 @@ namespace ampliform::os::win32 {
 
 RealBackend::RealBackend() = default;
 
-RealBackend::RealBackend(std::wstring dwmLibrary) : dwm_(std::move(dwmLibrary)) {}
+RealBackend::RealBackend(std::wstring dwmLibrary, std::wstring dpiLibrary)
+    : dwm_(std::move(dwmLibrary)), dpi_(std::move(dpiLibrary)) {}
 
 int RealBackend::GetSystemMetrics(int index) {
   return ::GetSystemMetrics(index);

@@ -95,6 +95,17 @@ class Backend {
 
   // Run-time library: true when the OS version is major.minor or later.
   virtual bool CheckWin32Version(int major, int minor) = 0;
+
+  // user32: resolution and DPI awareness (bound on first use by the real
+  // backend, with a fallback where the system predates them).
+  virtual UINT GetDpiForWindow(HWND hwnd) = 0;
+  virtual UINT GetDpiForSystem() = 0;
+  virtual BOOL SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT value) = 0;
+  // The process's DPI awareness as one of the five DPI_AWARENESS_CONTEXT_*
+  // values. Not a call of its own on Windows: the system hands out handles
+  // of its own, which only AreDpiAwarenessContextsEqual tells apart, so the
+  // backend makes the comparison once for every caller.
+  virtual DPI_AWARENESS_CONTEXT GetProcessDpiAwarenessContext() = 0;
 };
 
 // The backend in force. Never null: the first call without a chosen backend
@@ -259,6 +270,29 @@ inline HINSTANCE GetModuleHandleW(LPCWSTR n) {
 inline bool CheckWin32Version(int major, int minor) {
   return Current().CheckWin32Version(major, minor);
 }
+inline UINT GetDpiForWindow(HWND h) {
+  return Current().GetDpiForWindow(h);
+}
+inline UINT GetDpiForSystem() {
+  return Current().GetDpiForSystem();
+}
+inline BOOL SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT c) {
+  return Current().SetProcessDpiAwarenessContext(c);
+}
+inline DPI_AWARENESS_CONTEXT GetProcessDpiAwarenessContext() {
+  return Current().GetProcessDpiAwarenessContext();
+}
+
+// True when the process follows the resolution of each monitor (per-monitor
+// awareness, v1 or v2): its windows then hear WM_DPICHANGED.
+bool IsPerMonitorDpiAware();
+
+// For an application that cannot declare its DPI awareness in a manifest:
+// makes the process per-monitor v2 aware, or per-monitor aware where the
+// system knows no v2, before its first window. Returns whether the process
+// is per-monitor aware afterwards, also when a manifest or an earlier call
+// made it so (the system then refuses to change it).
+bool DeclarePerMonitorDpiAwareness();
 
 // Pure rectangle helpers with the user32 semantics; no backend needed.
 inline BOOL EqualRect(const RECT* a, const RECT* b) {

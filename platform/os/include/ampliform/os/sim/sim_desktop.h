@@ -9,9 +9,10 @@
 // work as on Windows; positioning sends WM_WINDOWPOSCHANGING and
 // WM_WINDOWPOSCHANGED, and DefWindowProcW turns those into WM_GETMINMAXINFO
 // with the track-size clamp (sim_minmax.h), WM_MOVE and WM_SIZE. The screen,
-// resolution, taskbar, desktop composition, locale and OS version are
-// settings (sim_settings.h, defaults 1920 x 1080, 96 x 96 dpi, a 40-pixel
-// bottom taskbar that does not hide, composition off, "ENU", version 10.0).
+// resolution, taskbar, desktop composition, locale, OS version and the
+// process's DPI awareness are settings (sim_settings.h, defaults 1920 x 1080,
+// 96 x 96 dpi, a 40-pixel bottom taskbar that does not hide, composition off,
+// "ENU", version 10.0, per-monitor v2 awareness as a manifest declares it).
 //
 // Behaviour worth knowing, where Windows leaves a choice or the simulation is
 // smaller than Windows:
@@ -25,9 +26,14 @@
 //  * Creation sends WM_GETMINMAXINFO (to windows the track sizes hold, the
 //    size then clamped), WM_NCCREATE (FALSE aborts, after WM_NCDESTROY) and
 //    WM_CREATE (-1 aborts, after WM_DESTROY and WM_NCDESTROY). A child then
-//    gets WM_SIZE and WM_MOVE; a top-level window gets them with its first
-//    show, unless a WM_SIZE was due before. WS_VISIBLE (WS_MAXIMIZE,
-//    WS_MINIMIZE) in the creation style is carried out after WM_CREATE.
+//    gets WM_SIZE and WM_MOVE. A top-level window gets them, in that order,
+//    from the first ShowWindow that shows it or changes its state, sent by
+//    ShowWindow itself after WM_WINDOWPOSCHANGED: also when neither size nor
+//    place changed, and also when SetWindowPos moved or sized the window
+//    while it was hidden (and so reported them already); later shows send
+//    neither, and nor does showing with SetWindowPos(SWP_SHOWWINDOW).
+//    WS_VISIBLE (WS_MAXIMIZE, WS_MINIMIZE) in the creation style is carried
+//    out after WM_CREATE.
 //  * Class names compare without case and may be given as atoms. A window
 //    given as owner stands for its top-level window; owned windows are
 //    destroyed before their owner. A visible window is hidden before it is
@@ -40,6 +46,25 @@
 //  * WM_WINDOWPOSCHANGED carries the internal flags kSwpNoClientSize,
 //    kSwpNoClientMove and kSwpStateChanged (values as on Windows), from which
 //    DefWindowProcW decides on WM_MOVE and WM_SIZE; WM_MOVE comes first.
+//  * Resolution: one monitor, whose resolution (SetDpi, ChangeDpi) is that of
+//    every window (GetDpiForWindow), of the system (GetDpiForSystem) and of
+//    the screen's device context (LOGPIXELSX/Y), whatever the process's
+//    awareness: Windows shows an unaware process 96 dpi and a system-aware
+//    one the system's resolution, which it keeps until the user signs in
+//    again.
+//  * DPI awareness: one value for the process. SetProcessDpiAwarenessContext
+//    takes one of the five DPI_AWARENESS_CONTEXT_* values (others fail with
+//    ERROR_INVALID_PARAMETER) once, and only when no manifest declared one
+//    (else ERROR_ACCESS_DENIED), as on Windows; SetDeclaredDpiAwareness
+//    plays the manifest. GetProcessDpiAwarenessContext gives the value back.
+//  * ChangeDpi(x, y), the monitor's resolution changing: the desktop takes
+//    the new resolution, then, while the process is per-monitor aware (v1 or
+//    v2), each top-level window, hidden ones too, topmost first, is sent
+//    WM_DPICHANGED with wParam MAKEWPARAM(x, y) and lParam pointing to the
+//    suggested window rectangle: the present one scaled by new / old about
+//    its top-left corner, each size rounded to the nearest pixel, halves up.
+//    Nothing is sent when the resolution stays. DefWindowProcW does nothing
+//    with WM_DPICHANGED, as on Windows: the application moves the window.
 //  * There is no WM_NCCALCSIZE, no activation or focus, no painting: the
 //    frame depends on the current style only.
 //  * Windows still alive when the Desktop is destroyed vanish without
@@ -193,6 +218,12 @@ class Desktop final : public Backend {
 
   bool CheckWin32Version(int major, int minor) override;
 
+  // user32: resolution and DPI awareness.
+  UINT GetDpiForWindow(HWND hwnd) override;
+  UINT GetDpiForSystem() override;
+  BOOL SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT value) override;
+  DPI_AWARENESS_CONTEXT GetProcessDpiAwarenessContext() override;
+
   // ---- Settings. Setters throw std::invalid_argument for values no screen
   // could have; the Report overrides take anything.
   void SetScreenSize(int width, int height);                 // both > 0
@@ -220,6 +251,11 @@ class Desktop final : public Backend {
   // true: GetLocaleInfoA returns 0 (ERROR_INVALID_PARAMETER) and writes nothing.
   void SetLocaleQueryFails(bool fails);
   void SetOsVersion(int major, int minor);  // both >= 0
+  // The awareness the executable's manifest declares: one of the five
+  // DPI_AWARENESS_CONTEXT_* values, fixed from then on; or nullptr for none,
+  // which leaves the process unaware until SetProcessDpiAwarenessContext
+  // sets it once.
+  void SetDeclaredDpiAwareness(DPI_AWARENESS_CONTEXT awareness);
 
   [[nodiscard]] const Settings& CurrentSettings() const { return settings_; }
   [[nodiscard]] RECT WorkArea() const;  // the primary screen less a docked taskbar
@@ -233,6 +269,12 @@ class Desktop final : public Backend {
   // a window without WS_THICKFRAME, or a maximised or minimised window, which
   // the user cannot drag-size on Windows either.
   bool UserDrag(HWND hwnd, WPARAM edge, RECT proposed);
+
+  // ---- The monitor. Its resolution changes to dpiX x dpiY (each 1 to
+  // 65535, which WM_DPICHANGED's wParam can carry; std::invalid_argument
+  // otherwise): the desktop takes it, then WM_DPICHANGED goes to the
+  // top-level windows as the header comment says.
+  void ChangeDpi(int dpiX, int dpiY);
 
   // ---- Recording.
   void StartRecording();
@@ -284,6 +326,13 @@ class Desktop final : public Backend {
   LRESULT DefaultProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
   LRESULT DefaultWindowPosChanging(HWND hwnd, WINDOWPOS* pos);
   LRESULT DefaultWindowPosChanged(HWND hwnd, const WINDOWPOS* pos);
+  // WM_SIZE's wParam for the window's state, and its lParam (the client size).
+  static WPARAM SizeType(const Window& w);
+  LPARAM ClientSizeParam(const Window& w) const;
+  // WM_MOVE's lParam: the client area's origin.
+  LPARAM ClientOriginParam(const Window& w) const;
+  // WM_SIZE, then WM_MOVE, with the window's present state, size and place.
+  void ReportSizeAndPlace(HWND hwnd);
   LONG_PTR ReadLong(Window& w, int index);
   LONG_PTR WriteLong(Window& w, int index, LONG_PTR value);
 
@@ -318,6 +367,10 @@ class Desktop final : public Backend {
   void EnterMaximized(HWND hwnd);
   void EnterMinimized(HWND hwnd);
   void EnterNormal(HWND hwnd);
+
+  // Resolution: the one place that says which resolution a window has (that
+  // of the monitor it is on; there is one monitor).
+  SIZE DpiOf(const Window& w) const;
 
   Settings settings_;
   // Bumped by every change of a window's rectangle, style or parent: a

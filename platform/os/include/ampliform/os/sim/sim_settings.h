@@ -1,5 +1,6 @@
 // The settings of a simulated desktop: screen, resolution, taskbar, desktop
-// composition, locale and OS version, with their defaults. Plain data; the
+// composition, locale, OS version and the process's DPI awareness, with
+// their defaults. Plain data; the
 // Desktop validates what its setters store here.
 #pragma once
 
@@ -58,6 +59,11 @@ struct Settings {
   bool localeQueryFails = false;
   int osMajor = kDefaultOsMajor;
   int osMinor = kDefaultOsMinor;
+  // The process's DPI awareness, and whether it is fixed: declared by the
+  // executable's manifest (the project's executables declare per-monitor v2)
+  // or set once by SetProcessDpiAwarenessContext.
+  DPI_AWARENESS_CONTEXT dpiAwareness = DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2;
+  bool dpiAwarenessFixed = true;
 };
 
 }  // namespace ampliform::os::sim

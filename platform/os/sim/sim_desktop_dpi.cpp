@@ -1,0 +1,134 @@
+// Resolution and DPI awareness on the simulated desktop: the resolution of a
+// window and of the system, the process's awareness, and a change of the
+// monitor's resolution with its WM_DPICHANGED.
+#include <array>
+#include <stdexcept>
+#include <vector>
+
+#include <ampliform/os/sim/sim_desktop.h>
+#include <ampliform/os/sim/sim_errors.h>
+#include "sim/sim_handles.h"
+#include "sim/sim_params.h"
+#include "sim/sim_window.h"
+
+namespace ampliform::os::sim {
+namespace {
+
+// The values SetProcessDpiAwarenessContext takes.
+bool IsAwarenessContext(DPI_AWARENESS_CONTEXT value) {
+  const std::array known{DPI_AWARENESS_CONTEXT_UNAWARE, DPI_AWARENESS_CONTEXT_SYSTEM_AWARE,
+                         DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE,
+                         DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2,
+                         DPI_AWARENESS_CONTEXT_UNAWARE_GDISCALED};
+  for (DPI_AWARENESS_CONTEXT k : known) {
+    if (k == value) return true;
+  }
+  return false;
+}
+
+// size * newDpi / oldDpi to the nearest integer, halves up; sizes are never
+// negative here, and 64 bits hold every product of a size and a resolution.
+long long ScaleSize(long long size, long long newDpi, long long oldDpi) {
+  return (2 * size * newDpi + oldDpi) / (2 * oldDpi);
+}
+
+// The window rectangle for the new resolution: the same top-left corner,
+// each size scaled.
+RECT SuggestedRect(const RECT& r, SIZE oldDpi, SIZE newDpi) {
+  const long long width = static_cast<long long>(r.right) - r.left;
+  const long long height = static_cast<long long>(r.bottom) - r.top;
+  return RectAt(r.left, r.top, ScaleSize(width, newDpi.cx, oldDpi.cx),
+                ScaleSize(height, newDpi.cy, oldDpi.cy));
+}
+
+}  // namespace
+
+SIZE Desktop::DpiOf(const Window& /*w*/) const {
+  return SIZE{settings_.dpiX, settings_.dpiY};
+}
+
+UINT Desktop::GetDpiForWindow(HWND hwnd) {
+  Record("GetDpiForWindow", hwnd, {});
+  const Window* w = Find(hwnd);
+  if (w == nullptr) return FailWindow();
+  return static_cast<UINT>(DpiOf(*w).cx);
+}
+
+UINT Desktop::GetDpiForSystem() {
+  Record("GetDpiForSystem", nullptr, {});
+  return static_cast<UINT>(settings_.dpiX);
+}
+
+// Once fixed (by the manifest or a first call) the awareness stays, as on
+// Windows; an invalid value is refused before that is looked at.
+BOOL Desktop::SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT value) {
+  Record("SetProcessDpiAwarenessContext", nullptr, {ArgOf(value)});
+  if (!IsAwarenessContext(value)) {
+    lastError_ = kErrorInvalidParameter;
+    return FALSE;
+  }
+  if (settings_.dpiAwarenessFixed) {
+    lastError_ = kErrorAccessDenied;
+    return FALSE;
+  }
+  settings_.dpiAwareness = value;
+  settings_.dpiAwarenessFixed = true;
+  return TRUE;
+}
+
+DPI_AWARENESS_CONTEXT Desktop::GetProcessDpiAwarenessContext() {
+  Record("GetProcessDpiAwarenessContext", nullptr, {});
+  return settings_.dpiAwareness;
+}
+
+void Desktop::SetDeclaredDpiAwareness(DPI_AWARENESS_CONTEXT awareness) {
+  if (awareness == nullptr) {
+    settings_.dpiAwareness = DPI_AWARENESS_CONTEXT_UNAWARE;
+    settings_.dpiAwarenessFixed = false;
+    return;
+  }
+  if (!IsAwarenessContext(awareness)) {
+    throw std::invalid_argument("DPI awareness must be one of the DPI_AWARENESS_CONTEXT_* values");
+  }
+  settings_.dpiAwareness = awareness;
+  settings_.dpiAwarenessFixed = true;
+}
+
+void Desktop::ChangeDpi(int dpiX, int dpiY) {
+  constexpr int kMaxDpi = 0xFFFF;  // what a half of WM_DPICHANGED's wParam holds
+  if (dpiX <= 0 || dpiY <= 0 || dpiX > kMaxDpi || dpiY > kMaxDpi) {
+    throw std::invalid_argument("resolution must be 1 to 65535");
+  }
+  // Each window's resolution before the change, read where it is decided.
+  struct Due {
+    HWND hwnd;
+    SIZE oldDpi;
+  };
+  std::vector<Due> due;
+  for (HWND hwnd : topLevel_) {
+    if (const Window* w = Find(hwnd)) due.push_back(Due{hwnd, DpiOf(*w)});
+  }
+  settings_.dpiX = dpiX;
+  settings_.dpiY = dpiY;
+  const DPI_AWARENESS_CONTEXT awareness = settings_.dpiAwareness;
+  // A process that is not per-monitor aware hears nothing: Windows stretches
+  // its windows itself.
+  if (awareness != DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE &&
+      awareness != DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2) {
+    return;
+  }
+  // A handler may create, destroy or move windows: the list was taken first,
+  // and a window destroyed meanwhile is passed over.
+  for (const Due& d : due) {
+    const Window* w = Find(d.hwnd);
+    if (w == nullptr) continue;
+    const SIZE newDpi = DpiOf(*w);
+    if (newDpi.cx == d.oldDpi.cx && newDpi.cy == d.oldDpi.cy) continue;
+    RECT suggested = SuggestedRect(w->rect, d.oldDpi, newDpi);
+    Deliver(d.hwnd, WM_DPICHANGED,
+            MAKEWPARAM(static_cast<WORD>(newDpi.cx), static_cast<WORD>(newDpi.cy)),
+            reinterpret_cast<LPARAM>(&suggested));
+  }
+}
+
+}  // namespace ampliform::os::sim
