@@ -91,7 +91,7 @@ TEST_F(PreviewPictures, StatesPictureHasOnePanelPerStateSideBySide) {
     std::string summary;
   } expected[] = {
       {"load", "client 640x480, no resize pass"},
-      {"--show", "client 640x480, no resize pass"},
+      {"--show", "client 640x480, scale X 1, Y 1"},
       {"--client 800x450", "client 800x450, scale X 1.25, Y 0.9375"},
       {"--add-control CodeForm:TButton:HelpButton:8,8,75,25", "client 800x450, no resize pass"},
       {"--set NoResizeCtl=<a&\"b'>", "client 800x450, no resize pass"},  // read back unescaped

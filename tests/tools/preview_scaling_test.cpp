@@ -47,14 +47,14 @@ TEST(PreviewScaling, DataEntryLoadsAsDesigned) {
   }
 }
 
-TEST(PreviewScaling, FirstShowAtTheLoadedSizeRunsNoPass) {
+TEST(PreviewScaling, FirstShowAtTheLoadedSizeMovesNothing) {
   const json states = States(RunTool({Example("data_entry.dfm"), "--show", "--json"}));
   ASSERT_EQ(states.size(), 2u);
   EXPECT_EQ(states[1].at("step"), "--show");
-  // The form fits the usable screen, so rpDefault leaves it where it is; its
-  // first WM_SIZE came when loading set its client size, so showing it at
-  // that size sends none and no pass runs.
-  EXPECT_TRUE(states[1].at("scale").is_null());
+  // The form fits the usable screen, so rpDefault leaves it where it is. The
+  // first show sends WM_SIZE at the client size, as Windows does, and the
+  // pass it runs is at scale 1: nothing moves.
+  EXPECT_EQ(states[1].at("scale"), json::parse(R"({"x": 1.0, "y": 1.0})"));
   EXPECT_EQ(states[1].at("form"), states[0].at("form"));
   EXPECT_EQ(states[1].at("controls"), states[0].at("controls"));
 }

@@ -39,8 +39,10 @@ TEST(PreviewWindow, MiddleCentreDependsOnTheDesktop) {
     ASSERT_EQ(states.size(), 2u);
     EXPECT_EQ(Bounds(states[1].at("form")), (std::vector<int>{c.left, c.top, 406, 289}));
     EXPECT_EQ(states[1].at("form").at("clientWidth"), 400);
-    // The design size is kept: the move sends no WM_SIZE and no pass runs.
-    EXPECT_TRUE(states[1].at("scale").is_null());
+    // The design size is kept: the first show's WM_SIZE runs a pass at scale
+    // 1, which moves no control.
+    EXPECT_EQ(states[1].at("scale"), json::parse(R"({"x": 1.0, "y": 1.0})"));
+    EXPECT_EQ(states[1].at("controls"), states[0].at("controls"));
   }
 }
 
