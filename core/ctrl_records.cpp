@@ -122,7 +122,9 @@ void TCtrlList::RenumberAfterRemoval(const std::vector<int>& removed) {
   // ones before them. Only positions after the first removed one change:
   // when they are few (a control added and removed at the end of the list),
   // their entries are looked up one by one; otherwise one walk over the
-  // slots renumbers every entry without reading the records.
+  // slots renumbers every entry without reading the records. (Always the
+  // walk: DynamicDelete 5 % slower at 10,000 controls, 245 -> 256 us, in
+  // every one of four paired runs.)
   const auto liveAfter = static_cast<std::size_t>(Count() - removed.front()) - removed.size();
   if (liveAfter * 16 < firstByKey_.Capacity()) {
     int shift = 0;

@@ -36,7 +36,7 @@ class TObject {
   [[nodiscard]] std::string ClassName() const;
 };
 
-class alignas(64) TComponent : public TObject {
+class TComponent : public TObject {
  public:
   // Records the owner (and copies its csDesigning) but does NOT insert the
   // component into it: use Make<T> or owner.InsertComponent. The owner must
@@ -54,7 +54,8 @@ class alignas(64) TComponent : public TObject {
   // for an index outside [0, ComponentCount()).
   [[nodiscard]] int ComponentCount() const { return static_cast<int>(components_.size()); }
   // The sum of ComponentCount() over the owned components, kept as they come
-  // and go so that it costs no walk.
+  // and go so that it costs no walk (walked on every call instead, SyncCtrls,
+  // DynamicAdd and DynamicDelete take 8 to 10 % longer at 10,000 controls).
   [[nodiscard]] int OwnedByOwnedCount() const { return ownedByOwned_; }
   [[nodiscard]] TComponent* Components(int index) const;
   // The owned component of that name (case-blind), or nullptr.
@@ -115,10 +116,10 @@ class alignas(64) TComponent : public TObject {
   void CountOwnedChange(int delta);
 
   // The name and the owned list come first: walks over many components read
-  // them (and the class) for each one. With the class pointer they fill 64
-  // bytes, and the class is aligned to 64 so that they share one cache line
-  // instead of straddling two (which costs a walk over thousands of
-  // components about a third more once they no longer fit in the cache).
+  // them (and the class) for each one. (Aligning the class to 64 bytes so
+  // that they share one cache line did not pay: Loaded and the pass were
+  // 5 to 10 % faster without it at 10,000 controls, DeleteGoneCtrls within
+  // 3 %.)
   std::string name_;
   std::vector<std::unique_ptr<TComponent>> components_;
   TComponent* owner_;
