@@ -1,6 +1,7 @@
 // Resolution and DPI awareness on the simulated desktop: the resolution of a
 // window and of the system, the process's awareness, and a change of the
 // monitor's resolution with its WM_DPICHANGED.
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 #include <vector>
@@ -20,10 +21,7 @@ bool IsAwarenessContext(DPI_AWARENESS_CONTEXT value) {
                          DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE,
                          DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2,
                          DPI_AWARENESS_CONTEXT_UNAWARE_GDISCALED};
-  for (DPI_AWARENESS_CONTEXT k : known) {
-    if (k == value) return true;
-  }
-  return false;
+  return std::find(known.begin(), known.end(), value) != known.end();
 }
 
 // size * newDpi / oldDpi to the nearest integer, halves up; sizes are never

@@ -98,10 +98,9 @@ LRESULT Desktop::DefaultProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) 
     case WM_CLOSE:
       Destroy(hwnd);
       return 0;
-    case WM_DPICHANGED:
-      // Nothing, as on Windows: the application moves the window itself.
-      return 0;
     default:
+      // WM_DPICHANGED among them: as on Windows the default does nothing,
+      // the application moves the window itself.
       return 0;
   }
 }
