@@ -90,11 +90,13 @@ TEST_F(PreviewPictures, StatesPictureHasOnePanelPerStateSideBySide) {
     std::string step;
     std::string summary;
   } expected[] = {
-      {"load", "client 640x480, no resize pass"},
-      {"--show", "client 640x480, scale X 1, Y 1"},
-      {"--client 800x450", "client 800x450, scale X 1.25, Y 0.9375"},
-      {"--add-control CodeForm:TButton:HelpButton:8,8,75,25", "client 800x450, no resize pass"},
-      {"--set NoResizeCtl=<a&\"b'>", "client 800x450, no resize pass"},  // read back unescaped
+      {"load", "client 640x480, no resize pass, 96 dpi"},
+      {"--show", "client 640x480, scale X 1, Y 1, 96 dpi"},
+      {"--client 800x450", "client 800x450, scale X 1.25, Y 0.9375, 96 dpi"},
+      {"--add-control CodeForm:TButton:HelpButton:8,8,75,25",
+       "client 800x450, no resize pass, 96 dpi"},
+      {"--set NoResizeCtl=<a&\"b'>",
+       "client 800x450, no resize pass, 96 dpi"},  // read back unescaped
   };
   int previousRight = 0;
   for (std::size_t i = 0; i < panels.size(); ++i) {

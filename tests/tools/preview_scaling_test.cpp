@@ -34,7 +34,11 @@ TEST(PreviewScaling, DataEntryLoadsAsDesigned) {
   EXPECT_TRUE(load.at("scale").is_null());
   // A sizeable frame is 8 pixels wide with a 23-pixel caption above the client area.
   EXPECT_EQ(load.at("form"), json::parse(R"({"left": 240, "top": 160, "width": 640, "height": 480,
-      "clientWidth": 624, "clientHeight": 441, "fontSize": 9, "maximized": false, "minimized": false})"));
+      "clientWidth": 624, "clientHeight": 441, "fontSize": 9, "maximized": false, "minimized": false,
+      "dpi": 96})"));
+  // A 9-point font at 96 dpi is 12 pixels high, a 12-point one 16.
+  EXPECT_EQ(ControlNamed(load, "NameEdit").at("fontHeight"), 12);
+  EXPECT_EQ(ControlNamed(load, "TitleLabel").at("fontHeight"), 16);
   EXPECT_EQ(Names(load), kDataEntryControls);
   EXPECT_EQ(Bounds(ControlNamed(load, "NameEdit")), (std::vector<int>{120, 52, 280, 23}));
   EXPECT_EQ(Bounds(ControlNamed(load, "NotesEdit")),
@@ -57,6 +61,20 @@ TEST(PreviewScaling, FirstShowAtTheLoadedSizeMovesNothing) {
   EXPECT_EQ(states[1].at("scale"), json::parse(R"({"x": 1.0, "y": 1.0})"));
   EXPECT_EQ(states[1].at("form"), states[0].at("form"));
   EXPECT_EQ(states[1].at("controls"), states[0].at("controls"));
+}
+
+// Every state names the resolution of the form's window.
+TEST(PreviewScaling, EveryStateNamesTheFormsResolution) {
+  for (const int dpi : {96, 120, 144, 192}) {
+    SCOPED_TRACE(dpi);
+    const json states = States(
+        RunTool({Example("data_entry.dfm"), "--dpi", std::to_string(dpi), "--show", "--json"}));
+    ASSERT_EQ(states.size(), 2u);
+    for (const json& state : states) EXPECT_EQ(state.at("form").at("dpi"), dpi);
+    for (const json& control : states[1].at("controls")) {
+      EXPECT_GT(control.at("fontHeight").get<int>(), 0) << control.at("name");
+    }
+  }
 }
 
 TEST(PreviewScaling, TwiceTheDesignClientSizeDoublesEveryControl) {

@@ -57,6 +57,8 @@ TEST(PreviewReports, JsonHoldsEveryKeyInOrder) {
   load.step = "load";
   load.scale.reset();
   load.controls.resize(1);
+  load.form.dpi = 144;
+  load.controls[0].fontHeight = 18;
   StepState shown = load;
   shown.step = "--show";
   shown.form.maximized = true;
@@ -68,19 +70,19 @@ TEST(PreviewReports, JsonHoldsEveryKeyInOrder) {
   "states": [
     {
       "step": "load",
-      "form": {"left": 100, "top": 100, "width": 416, "height": 339, "clientWidth": 400, "clientHeight": 300, "fontSize": 9, "maximized": false, "minimized": false},
+      "form": {"left": 100, "top": 100, "width": 416, "height": 339, "clientWidth": 400, "clientHeight": 300, "fontSize": 9, "maximized": false, "minimized": false, "dpi": 144},
       "scale": null,
       "controls": [
-        {"name": "OkButton", "frame": null, "class": "TButton", "left": 12, "top": 9, "width": 75, "height": 25, "fontSize": 9}
+        {"name": "OkButton", "frame": null, "class": "TButton", "left": 12, "top": 9, "width": 75, "height": 25, "fontSize": 9, "fontHeight": 18}
       ]
     },
     {
       "step": "--show",
-      "form": {"left": 100, "top": 100, "width": 416, "height": 339, "clientWidth": 400, "clientHeight": 300, "fontSize": 9, "maximized": true, "minimized": false},
+      "form": {"left": 100, "top": 100, "width": 416, "height": 339, "clientWidth": 400, "clientHeight": 300, "fontSize": 9, "maximized": true, "minimized": false, "dpi": 144},
       "scale": {"x": 2.0, "y": 0.3333333333333333},
       "controls": [
-        {"name": "OkButton", "frame": null, "class": "TButton", "left": 12, "top": 9, "width": 75, "height": 25, "fontSize": 9},
-        {"name": "", "frame": "Frame1", "class": "TShape", "left": -108, "top": -131, "width": 1, "height": 1, "fontSize": null}
+        {"name": "OkButton", "frame": null, "class": "TButton", "left": 12, "top": 9, "width": 75, "height": 25, "fontSize": 9, "fontHeight": 18},
+        {"name": "", "frame": "Frame1", "class": "TShape", "left": -108, "top": -131, "width": 1, "height": 1, "fontSize": null, "fontHeight": null}
       ]
     }
   ]

@@ -29,7 +29,7 @@ Json ObjectOf(std::size_t members) {
 }
 
 Json FormJson(const FormState& form) {
-  Json json = ObjectOf(9);
+  Json json = ObjectOf(10);
   json["left"] = form.left;
   json["top"] = form.top;
   json["width"] = form.width;
@@ -39,11 +39,12 @@ Json FormJson(const FormState& form) {
   json["fontSize"] = form.fontSize;
   json["maximized"] = form.maximized;
   json["minimized"] = form.minimized;
+  json["dpi"] = form.dpi;
   return json;
 }
 
 Json ControlJson(const ControlState& control) {
-  Json json = ObjectOf(8);
+  Json json = ObjectOf(9);
   json["name"] = Text(control.name);
   json["frame"] = control.frame ? Text(*control.frame) : Json();
   json["class"] = Text(control.className);
@@ -52,6 +53,7 @@ Json ControlJson(const ControlState& control) {
   json["width"] = control.width;
   json["height"] = control.height;
   json["fontSize"] = control.fontSize ? Json(*control.fontSize) : Json();
+  json["fontHeight"] = control.fontHeight ? Json(*control.fontHeight) : Json();
   return json;
 }
 

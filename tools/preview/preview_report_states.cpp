@@ -29,7 +29,8 @@ std::string FourDigits(double value) {
   return text;
 }
 
-// "client 800x450, scale X 1.25, Y 0.9375", or "no resize pass" without scales.
+// "client 800x450, scale X 1.25, Y 0.9375, 96 dpi", or "no resize pass"
+// without scales.
 std::string PanelSummary(const StepState& state) {
   const FormState& f = state.form;
   std::string line =
@@ -37,6 +38,7 @@ std::string PanelSummary(const StepState& state) {
   line += state.scale
               ? "scale X " + FourDigits(state.scale->x) + ", Y " + FourDigits(state.scale->y)
               : std::string("no resize pass");
+  line += ", " + std::to_string(f.dpi) + " dpi";
   if (f.maximized) line += ", maximized";
   if (f.minimized) line += ", minimized";
   return line;

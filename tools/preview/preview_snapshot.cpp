@@ -39,6 +39,20 @@ POINT ClientOrigin(HWND hwnd) {
   return origin;
 }
 
+// |lfHeight| of the font the control's window has (WM_GETFONT), or of the
+// control's own font object when it has no window; 0 when neither can be read.
+int FontPixelHeight(vcl::TControl& control) {
+  HFONT font = nullptr;
+  auto* windowed = dynamic_cast<vcl::TWinControl*>(&control);
+  if (windowed != nullptr && windowed->HandleAllocated()) {
+    font = reinterpret_cast<HFONT>(os::SendMessageW(windowed->Handle(), WM_GETFONT, 0, 0));
+  }
+  if (font == nullptr) font = control.Font().Handle();
+  LOGFONTW logFont{};
+  if (font == nullptr || os::GetObjectW(font, sizeof logFont, &logFont) == 0) return 0;
+  return logFont.lfHeight < 0 ? -logFont.lfHeight : logFont.lfHeight;
+}
+
 // What one snapshot has learnt about the containers, so that each is asked
 // once however many controls it holds (a chain of nested panels would
 // otherwise cost its length for every control in it).
@@ -109,7 +123,10 @@ ControlState ControlSnapshot(vcl::TControl& control, vcl::TCustomForm& form,
   state.width = control.Width();
   state.height = control.Height();
   // Only classes that publish their font have one as far as scaling goes.
-  if (vcl::GetPropInfo(control, "Font") != nullptr) state.fontSize = control.Font().Size();
+  if (vcl::GetPropInfo(control, "Font") != nullptr) {
+    state.fontSize = control.Font().Size();
+    state.fontHeight = FontPixelHeight(control);
+  }
   state.text = control.GetText();
   state.screen = ScreenRectOf(control, form, cache);
   state.depth = cache.DepthOf(control);
@@ -135,6 +152,7 @@ FormState FormSnapshot(vcl::TCustomForm& form) {
   state.fontSize = form.Font().Size();
   state.maximized = os::IsZoomed(hwnd) != FALSE;
   state.minimized = os::IsIconic(hwnd) != FALSE;
+  state.dpi = static_cast<int>(os::GetDpiForWindow(hwnd));
   return state;
 }
 

@@ -32,6 +32,7 @@ struct FormState {
   int fontSize = 0;
   bool maximized = false;
   bool minimized = false;
+  int dpi = 0;  // the resolution of the form's window (GetDpiForWindow)
   friend bool operator==(const FormState&, const FormState&) = default;
 };
 
@@ -49,7 +50,10 @@ struct ControlState {
   int width = 0;
   int height = 0;
   std::optional<int> fontSize;  // nullopt when the class publishes no Font
-  std::string text;             // the window text (Caption or Text), drawn in the picture
+  // The pixel height of the font the control's window has (|lfHeight|);
+  // nullopt with fontSize.
+  std::optional<int> fontHeight;
+  std::string text;  // the window text (Caption or Text), drawn in the picture
   // Where the control lies on the screen, and how many controls contain it.
   ScreenRect screen;
   int depth = 0;
