@@ -119,27 +119,10 @@ void TCtrlList::Pack() {
 
 void TCtrlList::RenumberAfterRemoval(const std::vector<int>& removed) {
   // The records after each removed one move up by the number of removed
-  // ones before them. Only positions after the first removed one change:
-  // when they are few (a control added and removed at the end of the list),
-  // their entries are looked up one by one; otherwise one walk over the
-  // slots renumbers every entry without reading the records. (Always the
-  // walk: DynamicDelete 5 % slower at 10,000 controls, 245 -> 256 us, in
-  // every one of four paired runs.)
-  const auto liveAfter = static_cast<std::size_t>(Count() - removed.front()) - removed.size();
-  if (liveAfter * 16 < firstByKey_.Capacity()) {
-    int shift = 0;
-    for (int i = removed.front(); i < Count(); ++i) {
-      const TCtrlInfo* info = items_[static_cast<std::size_t>(i)].get();
-      if (info == nullptr) {
-        ++shift;
-        continue;
-      }
-      int* position =
-          firstByKey_.Find(KeyHash(info->ParentName, info->Name), [&](int p) { return p == i; });
-      if (position != nullptr) *position = i - shift;
-    }
-    return;
-  }
+  // ones before them: one walk over the index slots renumbers every entry
+  // without reading the records. (Looking up only the entries after the
+  // first removed one when they are few gained 2 to 6 % of DynamicDelete,
+  // not consistently, over 16 paired runs: not worth a second path.)
   firstByKey_.ForEachValue([&](int& p) {
     p -= static_cast<int>(std::upper_bound(removed.begin(), removed.end(), p) - removed.begin());
   });

@@ -127,9 +127,8 @@ TEST(CtrlList, GroupsFollowLaterAddsAndPack) {
   EXPECT_EQ(list.GroupByParent().First("F1"), -1);
 }
 
-// Pack renumbers the index both by one walk over it (many records move) and
-// record by record (a few at the end move); either way every key is found at
-// its new position and the removed ones are gone.
+// Pack renumbers the index, whether many records move or a few at the end:
+// every key is found at its new position and the removed ones are gone.
 TEST(CtrlList, PackRenumbersTheIndexOfUniqueKeys) {
   struct Case {
     const char* what;

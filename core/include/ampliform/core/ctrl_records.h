@@ -18,9 +18,9 @@ namespace ampliform {
 // name only; the base bounds and the font snapshot are the values at scale 1.0.
 struct alignas(64) TCtrlInfo {
   // The two parts of the key come first, where a lookup reads them; aligned
-  // to 64, they fill one cache line of their own (without the alignment
-  // DynamicDelete takes 9 % longer at 10,000 controls: BM_DynamicDelete,
-  // 237 -> 260 us).
+  // to 64, they fill one cache line of their own. A trade-off at 10,000
+  // controls: DynamicDelete takes 4 to 9 % longer without the alignment,
+  // Loaded 6 % less, and a record costs about 25 bytes less.
   std::string Name;
   std::string ParentName;  // child records only: the owning frame's name
   int Left = 0;
