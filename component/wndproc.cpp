@@ -10,10 +10,6 @@ namespace ampliform {
 
 namespace {
 
-SizeLimits LimitsOf(int maxWidth, int maxHeight, int minWidth, int minHeight) {
-  return SizeLimits{maxWidth, maxHeight, minWidth, minHeight};
-}
-
 // Hands an exception contained in the window procedure to the application,
 // if the component is still there and listens. A failing listener must not
 // cross into the system either.
@@ -38,6 +34,10 @@ LRESULT PassOn(LONG_PTR previous, HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lPa
 
 }  // namespace
 
+SizeLimits TAmpliform::Limits() const {
+  return SizeLimits{FFormMaxWidth, FFormMaxHeight, FFormMinWidth, FFormMinHeight};
+}
+
 bool TAmpliform::SkipsPlacement(HWND hWnd) const {
   if (os::IsIconic(hWnd)) return true;
   const vcl::TCustomForm* form = OwnerForm();
@@ -53,19 +53,17 @@ void TAmpliform::HandleShowWindow(HWND hWnd, bool Showing) {
 
 void TAmpliform::HandleGetMinMaxInfo(HWND hWnd, MINMAXINFO& Info) {
   if (SkipsPlacement(hWnd)) return;
-  AdjustMinMaxInfo(LimitsOf(FFormMaxWidth, FFormMaxHeight, FFormMinWidth, FFormMinHeight),
-                   FValidTaskbar, hWnd, Info);
+  AdjustMinMaxInfo(Limits(), FValidTaskbar, hWnd, Info);
 }
 
 void TAmpliform::HandleSizing(RECT& Rect) const {
-  ClampSizingRect(LimitsOf(FFormMaxWidth, FFormMaxHeight, FFormMinWidth, FFormMinHeight), Rect);
+  ClampSizingRect(Limits(), Rect);
 }
 
 void TAmpliform::HandleSize(HWND hWnd, unsigned ClientWidth, unsigned ClientHeight) {
   const std::uint64_t serial = FSerial;
   const core::Scales s = ResizeControls(ClientWidth, ClientHeight);
-  RefitMaximized(LimitsOf(FFormMaxWidth, FFormMaxHeight, FFormMinWidth, FFormMinHeight),
-                 FValidTaskbar, hWnd);
+  RefitMaximized(Limits(), FValidTaskbar, hWnd);
   // The pass is complete from here: the component counts as having resized
   // once, also when OnExitResize throws or destroys it.
   struct MarkResized {

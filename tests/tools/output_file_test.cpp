@@ -18,13 +18,7 @@
 #include "scratch_dir.h"
 
 #ifdef _WIN32
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
+#include "preview_windows.h"
 #else
 #include <sys/resource.h>
 #include <sys/stat.h>

@@ -3,13 +3,7 @@
 #include "preview_interrupt_cleanup.h"
 
 #ifdef _WIN32
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
+#include "preview_windows.h"
 
 #include <mutex>
 #else

@@ -4,13 +4,7 @@
 #include "preview_output_file.h"
 
 #ifdef _WIN32
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
+#include "preview_windows.h"
 #else
 #include <system_error>
 #endif

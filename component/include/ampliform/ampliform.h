@@ -28,6 +28,7 @@ namespace ampliform {
 struct TCtrlInfo;
 class TCtrlList;
 class TExclusionList;
+struct SizeLimits;
 namespace core {
 struct Scales;
 }
@@ -196,6 +197,8 @@ class TAmpliform : public vcl::TComponent {
   // WM_SIZE other than minimised: the resize pass, the refit of a maximised
   // form under a maximum size, then OnExitResize.
   void HandleSize(HWND hWnd, unsigned ClientWidth, unsigned ClientHeight);
+  // FormMaxWidth ... FormMinHeight as the geometry routines take them.
+  [[nodiscard]] SizeLimits Limits() const;
   // Iconic forms and MDI children out of their normal state are neither
   // placed nor limited.
   [[nodiscard]] bool SkipsPlacement(HWND hWnd) const;
