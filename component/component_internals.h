@@ -4,5 +4,26 @@
 
 #include <ampliform/ampliform.h>
 #include <ampliform/core/ctrl_records.h>
+#include <ampliform/core/dpi_math.h>
 #include <ampliform/core/exclusion_list.h>
 #include <ampliform/core/scaling_math.h>
+
+namespace ampliform {
+
+// What the component keeps to follow changes of the form's resolution: the
+// captures that every conversion starts from, so that no change drifts.
+struct TDpiState {
+  bool BoundsFollow = false;  // bounds and the client follow the resolution
+  int FontDpi = 0;            // the form's font is bound from this resolution (0: not bound)
+  core::DpiAnchor FormFont;
+  // FormWidth, FormHeight, FormMaxWidth, FormMaxHeight, FormMinWidth and
+  // FormMinHeight: pixels at the form's resolution.
+  core::DpiAnchor FormWidth;
+  core::DpiAnchor FormHeight;
+  core::DpiAnchor MaxWidth;
+  core::DpiAnchor MaxHeight;
+  core::DpiAnchor MinWidth;
+  core::DpiAnchor MinHeight;
+};
+
+}  // namespace ampliform

@@ -16,8 +16,11 @@ void TAmpliform::CaptureControl(vcl::TControl& Control, TCtrlInfo& Info, double 
     Info.OrgParentFont = Info.ParentFont;
     // A control that inherits its font is not corrected itself: it takes the
     // corrected size of its parent.
+    const int designed = Control.Font().Size();
     if (!Control.ParentFont()) {
-      Control.Font().SetSize(core::DivideRounded(Control.Font().Size(), FontFactor));
+      Control.Font().SetSize(core::DivideRounded(designed, FontFactor));
+      Info.FontAnchor =
+          core::AnchorAtLoad(designed, Control.Font().Size(), FDesignDpiW, FRunDpiW);
     }
     Info.Font->SetSize(Control.Font().Size());
     Info.OldFontSize = Control.Font().Size();
@@ -29,14 +32,29 @@ void TAmpliform::CaptureControl(vcl::TControl& Control, TCtrlInfo& Info, double 
 }
 
 void TAmpliform::CorrectControl(vcl::TControl& Control, TCtrlInfo& Info, double H, double V) {
-  Control.SetLeft(core::DivideRounded(Info.Left, H));
-  Control.SetTop(core::DivideRounded(Info.Top, V));
-  Control.SetWidth(core::DivideRounded(Info.Width, H));
-  Control.SetHeight(core::DivideRounded(Info.Height, V));
+  const int left = Info.Left;
+  const int top = Info.Top;
+  const int width = Info.Width;
+  const int height = Info.Height;
+  Control.SetLeft(core::DivideRounded(left, H));
+  Control.SetTop(core::DivideRounded(top, V));
+  Control.SetWidth(core::DivideRounded(width, H));
+  Control.SetHeight(core::DivideRounded(height, V));
   Info.Left = Info.OldLeft = Control.Left();
   Info.Top = Info.OldTop = Control.Top();
   Info.Width = Info.OldWidth = Control.Width();
   Info.Height = Info.OldHeight = Control.Height();
+  Info.LeftAnchor = core::AnchorAtLoad(left, Info.Left, FDesignDpiW, FRunDpiW);
+  Info.TopAnchor = core::AnchorAtLoad(top, Info.Top, FDesignDpiH, FRunDpiH);
+  Info.WidthAnchor = core::AnchorAtLoad(width, Info.Width, FDesignDpiW, FRunDpiW);
+  Info.HeightAnchor = core::AnchorAtLoad(height, Info.Height, FDesignDpiH, FRunDpiH);
+}
+
+void TAmpliform::BindControlFont(vcl::TControl& Control, TCtrlInfo& Info, int CaptureDpi) {
+  // A control that inherits its font inherits the binding with it.
+  if (!FDpi || !Info.Font || Control.ParentFont()) return;
+  Info.FontDpi = CaptureDpi;
+  Control.Font().SetPixelsPerInch(core::FontBindingDpi(CaptureDpi, FRunDpiW, FDpi->BoundsFollow));
 }
 
 void TAmpliform::Loaded() {
@@ -52,11 +70,6 @@ void TAmpliform::Loaded() {
     FRunDpiH = screen.Caps(LOGPIXELSY);
   }
 
-  // A resolution of 0 on either side (a form file without the hidden values,
-  // or a screen that reports none) gives a factor of 1.0: no correction.
-  const double dw = core::ResolutionFactor(FDesignDpiW, FRunDpiW);
-  const double dh = core::ResolutionFactor(FDesignDpiH, FRunDpiH);
-
   // The component only works on a form; with an owner of another kind it
   // stays inert, as when the form has no field holding it.
   vcl::TCustomForm* form = OwnerForm();
@@ -67,8 +80,39 @@ void TAmpliform::Loaded() {
 
   FOwnerFormName = form->Name();
   FOwnerHandle = form->Handle();
+  // The resolution of the form's own monitor, where the system can tell it.
+  // It is one value; a screen whose two resolutions differ keeps its
+  // vertical one when the horizontal ones agree.
+  if (const UINT own = os::GetDpiForWindow(FOwnerHandle); own > 0 && own <= 0xFFFF) {
+    if (static_cast<int>(own) != FRunDpiW) FRunDpiH = static_cast<int>(own);
+    FRunDpiW = static_cast<int>(own);
+  }
+  form->SetPixelsPerInch(FRunDpiW);
+
+  // A resolution of 0 on either side (a form file without the hidden values,
+  // or a screen that reports none) gives a factor of 1.0: no correction.
+  const double dw = core::ResolutionFactor(FDesignDpiW, FRunDpiW);
+  const double dh = core::ResolutionFactor(FDesignDpiH, FRunDpiH);
+
+  // Bounds are corrected only where the form will be sized to its design:
+  // sizeable forms, forms with a first-show size, and maximised bsNone forms.
+  const vcl::TFormBorderStyle border = form->BorderStyle();
+  const bool correctBounds = (border != vcl::bsNone && border != vcl::bsDialog) ||
+                             FFormWidth != 0 || FFormHeight != 0 ||
+                             (border == vcl::bsNone && form->WindowState() == vcl::wsMaximized);
+  FDpi = std::make_unique<TDpiState>();
+  FDpi->BoundsFollow = correctBounds;
+  // Sizes are bound to pixels at the resolution they were designed at; a
+  // form file without one binds them where the form first runs.
+  const int fontDpi = FDesignDpiW > 0 ? FDesignDpiW : FRunDpiW;
+  FDpi->FontDpi = fontDpi;
+
   FOwnerFont = GetFontSetting(*form);
-  form->Font().SetSize(core::DivideRounded(form->Font().Size(), dw));
+  const int designedFontSize = form->Font().Size();
+  form->Font().SetSize(core::DivideRounded(designedFontSize, dw));
+  form->Font().SetPixelsPerInch(core::FontBindingDpi(fontDpi, FRunDpiW, correctBounds));
+  FDpi->FormFont =
+      core::AnchorAtLoad(designedFontSize, form->Font().Size(), FDesignDpiW, FRunDpiW);
   if (FOwnerFont) {
     FOwnerFont->SetSize(form->Font().Size());
   } else {
@@ -82,6 +126,7 @@ void TAmpliform::Loaded() {
       [&](vcl::TControl& control, int ownedCount) {
         auto record = std::make_unique<TCtrlInfo>();
         CaptureControl(control, *record, dw);
+        BindControlFont(control, *record, fontDpi);
         record->ChildCtlCnt = ownedCount;
         FCtrls->Add(std::move(record));
         return true;
@@ -89,16 +134,11 @@ void TAmpliform::Loaded() {
       [&](vcl::TFrame& frame, vcl::TControl& child) {
         auto childRecord = std::make_unique<TCtrlInfo>();
         CaptureControl(child, *childRecord, dw);
+        BindControlFont(child, *childRecord, fontDpi);
         childRecord->ParentName = frame.Name();
         FChildCtrls->Add(std::move(childRecord));
       });
 
-  // Bounds are corrected only where the form will be sized to its design:
-  // sizeable forms, forms with a first-show size, and maximised bsNone forms.
-  const vcl::TFormBorderStyle border = form->BorderStyle();
-  const bool correctBounds = (border != vcl::bsNone && border != vcl::bsDialog) ||
-                             FFormWidth != 0 || FFormHeight != 0 ||
-                             (border == vcl::bsNone && form->WindowState() == vcl::wsMaximized);
   const double h = correctBounds ? dw : 1.0;
   const double v = correctBounds ? dh : 1.0;
 
@@ -115,6 +155,24 @@ void TAmpliform::Loaded() {
         const int childIndex = childRecords.IndexOf(frame.Name(), child.Name());
         if (childIndex >= 0) CorrectControl(child, *(*FChildCtrls)[childIndex], h, v);
       });
+
+  // The client follows its controls, before the window procedure is ours:
+  // the form comes up at its design's physical size and no pass runs here.
+  if (correctBounds) {
+    const int clientWidth = core::DivideRounded(form->ClientWidth(), h);
+    const int clientHeight = core::DivideRounded(form->ClientHeight(), v);
+    if (clientWidth != form->ClientWidth() || clientHeight != form->ClientHeight()) {
+      form->SetClientSizeNow(clientWidth, clientHeight);
+    }
+  }
+
+  // The size properties are pixels at the resolution the form runs at.
+  FDpi->FormWidth = core::DpiAnchor{FFormWidth, FRunDpiW, FFormWidth};
+  FDpi->FormHeight = core::DpiAnchor{FFormHeight, FRunDpiH, FFormHeight};
+  FDpi->MaxWidth = core::DpiAnchor{FFormMaxWidth, FRunDpiW, FFormMaxWidth};
+  FDpi->MaxHeight = core::DpiAnchor{FFormMaxHeight, FRunDpiH, FFormMaxHeight};
+  FDpi->MinWidth = core::DpiAnchor{FFormMinWidth, FRunDpiW, FFormMinWidth};
+  FDpi->MinHeight = core::DpiAnchor{FFormMinHeight, FRunDpiH, FFormMinHeight};
 
   FCtlCnt = count;
   FChildCtlCnt = CountChildComponents();

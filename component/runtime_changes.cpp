@@ -133,6 +133,8 @@ void TAmpliform::AddCtrlInfo(vcl::TControl& Control, const std::string& ParentNa
     info->Font->SetSize(core::RuntimeBase(Control.Font().Size(), FPrevScaleF));
     info->OldFontSize = Control.Font().Size();
   }
+  // Its sizes are what the application meant at the resolution it runs at.
+  BindControlFont(Control, *info, FRunDpiW);
   info->ParentName = ParentName;
   info->ChildCtlCnt = ChildCount;
   (ParentName.empty() ? FCtrls : FChildCtrls)->Add(std::move(info));

@@ -85,12 +85,20 @@ void TAmpliform::DefineProperties(vcl::TFiler& Filer) {
         w.WriteInteger(form != nullptr ? form->ClientHeight() : 0);
       },
       true);
+  // The resolution the form runs at (its monitor's, after a change), which
+  // the bounds and fonts written are in.
   Filer.DefineProperty(
       "DesignDpiW", [this](vcl::TReader& r) { FDesignDpiW = r.ReadInteger(); },
-      [](vcl::TWriter& w) { w.WriteInteger(ScreenDpi(LOGPIXELSX)); }, true);
+      [this](vcl::TWriter& w) {
+        w.WriteInteger(FDpi && FRunDpiW > 0 ? FRunDpiW : ScreenDpi(LOGPIXELSX));
+      },
+      true);
   Filer.DefineProperty(
       "DesignDpiH", [this](vcl::TReader& r) { FDesignDpiH = r.ReadInteger(); },
-      [](vcl::TWriter& w) { w.WriteInteger(ScreenDpi(LOGPIXELSY)); }, true);
+      [this](vcl::TWriter& w) {
+        w.WriteInteger(FDpi && FRunDpiH > 0 ? FRunDpiH : ScreenDpi(LOGPIXELSY));
+      },
+      true);
 }
 
 void Register() {

@@ -62,6 +62,7 @@ void TAmpliform::HandleSizing(RECT& Rect) const {
 
 void TAmpliform::HandleSize(HWND hWnd, unsigned ClientWidth, unsigned ClientHeight) {
   const std::uint64_t serial = FSerial;
+  FPassDue = false;
   const core::Scales s = ResizeControls(ClientWidth, ClientHeight);
   RefitMaximized(Limits(), FValidTaskbar, hWnd);
   // The pass is complete from here: the component counts as having resized
@@ -103,6 +104,11 @@ LRESULT CALLBACK FormWndProc(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) 
             break;
           case WM_SIZING:
             if (lParam != 0) c->HandleSizing(*reinterpret_cast<RECT*>(lParam));
+            break;
+          case WM_DPICHANGED:
+            c->HandleDpiChanged(hWnd, LOWORD(static_cast<std::uintptr_t>(wParam)),
+                                HIWORD(static_cast<std::uintptr_t>(wParam)),
+                                reinterpret_cast<const RECT*>(lParam));
             break;
           case WM_SIZE:
             if (wParam != SIZE_MINIMIZED) {

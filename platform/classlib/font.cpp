@@ -16,6 +16,14 @@ int FontHeightFromPoints(int points, int dpi) {
   return static_cast<int>(product < 0 ? quotient : -quotient);
 }
 
+int RebindFontSize(int points, int fromDpi, int toDpi) {
+  if (fromDpi <= 0 || toDpi <= 0 || fromDpi == toDpi) return points;
+  const std::int64_t product = static_cast<std::int64_t>(points) * fromDpi;
+  const std::int64_t magnitude = (product < 0 ? -product : product) + toDpi / 2;
+  const std::int64_t quotient = magnitude / toDpi;
+  return static_cast<int>(product < 0 ? -quotient : quotient);
+}
+
 namespace {
 
 // The screen's vertical resolution, 96 when the screen DC is not available.
@@ -59,7 +67,16 @@ void TFont::SetSize(int points) {
 }
 
 int TFont::Height() const {
-  return FontHeightFromPoints(size_, vcl::ScreenDpiY(&ScreenPixelsPerInchY));
+  const int dpi =
+      pixelsPerInch_ > 0 ? pixelsPerInch_ : vcl::ScreenDpiY(&ScreenPixelsPerInchY);
+  return FontHeightFromPoints(size_, dpi);
+}
+
+void TFont::SetPixelsPerInch(int dpi) {
+  dpi = std::max(dpi, 0);
+  if (dpi == pixelsPerInch_) return;
+  pixelsPerInch_ = dpi;
+  Changed();
 }
 
 void TFont::SetName(std::string name) {
@@ -91,7 +108,7 @@ void TFont::SetColor(int color) {
 
 bool TFont::SameAs(const TFont& other) const {
   return name_ == other.name_ && size_ == other.size_ && style_ == other.style_ &&
-         color_ == other.color_;
+         color_ == other.color_ && pixelsPerInch_ == other.pixelsPerInch_;
 }
 
 void TFont::Assign(const TFont& other) {
@@ -100,6 +117,7 @@ void TFont::Assign(const TFont& other) {
   size_ = other.size_;
   style_ = other.style_;
   color_ = other.color_;
+  pixelsPerInch_ = other.pixelsPerInch_;
   Changed();
 }
 

@@ -155,6 +155,8 @@ std::string DescribeComponent(const TComponent& c) {
 
 class FormWriter {
  public:
+  explicit FormWriter(int fontDpi) : fontDpi_(fontDpi) {}
+
   std::string Write(TComponent& root) {
     WriteObject(root, 0, root);
     return std::move(out_);
@@ -215,13 +217,29 @@ class FormWriter {
           break;
         case TPropKind::Class:
           if (p->GetObj) {
-            if (TObject* sub = p->GetObj(obj)) WriteProperties(*sub, name + ".", depth);
+            if (TObject* sub = p->GetObj(obj)) WriteSubObject(*sub, name + ".", depth);
           }
           break;
         case TPropKind::Method:
           break;  // events are not streamed
       }
     }
+  }
+
+  // A font bound to a resolution of its own is written at the form's, so
+  // that its text reads back at the pixel height it has now.
+  void WriteSubObject(TObject& sub, const std::string& prefix, int depth) {
+    auto* font = dynamic_cast<TFont*>(&sub);
+    if (font == nullptr || fontDpi_ == 0 || font->PixelsPerInch() == 0 ||
+        font->PixelsPerInch() == fontDpi_) {
+      WriteProperties(sub, prefix, depth);
+      return;
+    }
+    TFont written;
+    written.Assign(*font);
+    written.SetSize(RebindFontSize(font->Size(), font->PixelsPerInch(), fontDpi_));
+    written.SetPixelsPerInch(0);
+    WriteProperties(written, prefix, depth);
   }
 
   void WriteDefined(TComponent& c, int depth) {
@@ -235,6 +253,7 @@ class FormWriter {
     }
   }
 
+  int fontDpi_;
   std::string out_;
 };
 
@@ -253,7 +272,8 @@ std::string WriteForm(const TComponent& root) {
                       ") cannot be written: a form file holds at most " +
                       std::to_string(kMaxNesting) + " levels");
   }
-  FormWriter writer;
+  const auto* form = dynamic_cast<const TCustomForm*>(&root);
+  FormWriter writer(form != nullptr ? form->PixelsPerInch() : 0);
   return writer.Write(tree);
 }
 

@@ -19,8 +19,10 @@ const std::string kForm = FormText("  ClientWidth = 624\n  ClientHeight = 441\n"
 TEST_F(ComponentTest, SavingWritesTheLiveClientSizeAndResolution) {
   auto& form = Load(kForm);
   const std::string saved = vcl::WriteForm(form);
-  EXPECT_EQ(HiddenValue(saved, "DesignFrmW"), 624);
-  EXPECT_EQ(HiddenValue(saved, "DesignFrmH"), 441);
+  // Designed at 72 dpi: the load corrected the client for the screen's 96
+  // (624 / 0.75, 441 / 0.75), and the live client is what is written.
+  EXPECT_EQ(HiddenValue(saved, "DesignFrmW"), ScreenDpi() == 96 ? 832 : form.ClientWidth());
+  EXPECT_EQ(HiddenValue(saved, "DesignFrmH"), ScreenDpi() == 96 ? 588 : form.ClientHeight());
   EXPECT_EQ(HiddenValue(saved, "DesignDpiW"), ScreenDpi());
   EXPECT_EQ(HiddenValue(saved, "DesignDpiH"), ScreenDpi());
   EXPECT_LT(saved.find("FormWidth"), saved.find("DesignFrmW")) << "after the published properties";

@@ -43,8 +43,9 @@ TEST_F(PreviewOutputs, SaveWritesTheLiveDesignValues) {
   } cases[] = {
       {{}, 624, 441, 96, 96},
       {{"--client", "700x500"}, 700, 500, 96, 96},  // the client size now, whatever the file held
-      {{"--dpi", "120"}, 624, 441, 120, 120},       // opened at 120 and saved again
-      {{"--dpi", "144x120"}, 624, 441, 144, 120},
+      // Opened at 120 and saved again: the load corrected the client too.
+      {{"--dpi", "120"}, 780, 551, 120, 120},
+      {{"--dpi", "144x120"}, 936, 551, 144, 120},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.args));

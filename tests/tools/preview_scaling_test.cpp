@@ -134,8 +134,9 @@ TEST(PreviewScaling, HigherRunningResolutionCorrectsFontsAndBoundsAtLoad) {
   EXPECT_EQ(Bounds(ControlNamed(load, "TitleLabel")), (std::vector<int>{20, 15, 325, 35}));
   EXPECT_EQ(Bounds(ControlNamed(load, "NameEdit")),
             (std::vector<int>{150, 65, 350, 29}));  // 28.75 -> 29
-  // The form itself keeps its client size.
-  EXPECT_EQ(load.at("form").at("clientWidth"), 624);
+  // The form's client is corrected with its controls: 624 / 0.8, 441 / 0.8.
+  EXPECT_EQ(load.at("form").at("clientWidth"), 780);
+  EXPECT_EQ(load.at("form").at("clientHeight"), 551);
 }
 
 TEST(PreviewScaling, ADialogWithAFormSizeHasItsBoundsCorrectedAtLoad) {

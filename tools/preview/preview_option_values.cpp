@@ -60,19 +60,23 @@ Size ParseWindowSize(const std::string& option, std::string_view text) {
   return ParseSize(option, text, 0, 65535);
 }
 
-void ParseDpi(std::string_view text, DesktopOptions& desktop) {
+Size ParseDpiValue(const std::string& option, std::string_view text) {
   const std::string expected = "N or NxM, whole numbers from " + std::to_string(kMinDpi) + " to " +
                                std::to_string(kMaxDpi) + " such as 120 or 144x96";
   if (text.find_first_of("xX") != std::string_view::npos) {
     const auto size = ToSize(text, kMinDpi, kMaxDpi);
-    if (!size) FailValue("--dpi", expected, text);
-    desktop.dpiX = size->width;
-    desktop.dpiY = size->height;
-    return;
+    if (!size) FailValue(option, expected, text);
+    return *size;
   }
   const auto dpi = ToInt(text);
-  if (!dpi || *dpi < kMinDpi || *dpi > kMaxDpi) FailValue("--dpi", expected, text);
-  desktop.dpiX = desktop.dpiY = *dpi;
+  if (!dpi || *dpi < kMinDpi || *dpi > kMaxDpi) FailValue(option, expected, text);
+  return Size{*dpi, *dpi};
+}
+
+void ParseDpi(std::string_view text, DesktopOptions& desktop) {
+  const Size dpi = ParseDpiValue("--dpi", text);
+  desktop.dpiX = dpi.width;
+  desktop.dpiY = dpi.height;
 }
 
 TaskbarOption ParseTaskbar(std::string_view text) {

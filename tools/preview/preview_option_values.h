@@ -25,6 +25,8 @@ Size ParseSize(const std::string& option, std::string_view text, int low, int hi
 Size ParseWindowSize(const std::string& option, std::string_view text);
 // "N" for both axes or "NxM", within [kMinDpi, kMaxDpi].
 void ParseDpi(std::string_view text, DesktopOptions& desktop);
+// The same value for another option (--dpi-change): horizontal and vertical.
+Size ParseDpiValue(const std::string& option, std::string_view text);
 TaskbarOption ParseTaskbar(std::string_view text);
 CompositionOption ParseComposition(std::string_view text);
 std::string ParseLocale(std::string_view text);

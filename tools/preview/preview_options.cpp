@@ -111,6 +111,13 @@ constexpr OptionSpec kOptions[] = {
      [](Reading& r, const Given& g) { AddStep(r, g, WindowCommandStep{WindowCommand::Minimize}); }},
     {Group::Step, "--restore", "", "restore the window to its normal size", "",
      [](Reading& r, const Given& g) { AddStep(r, g, WindowCommandStep{WindowCommand::Restore}); }},
+    {Group::Step, "--dpi-change", "DPI",
+     "the resolution of the form's monitor changes to DPI (N or NxM): the form gets "
+     "WM_DPICHANGED with the rectangle Windows suggests",
+     "",
+     [](Reading& r, const Given& g) {
+       AddStep(r, g, DpiChangeStep{ParseDpiValue(g.option, g.value)});
+     }},
     {Group::Step, "--set", "NAME=VALUE",
      "assign a published property of the component (FormPos=rpTopLeft, FormMaxWidth=800, "
      "Enabled=False)",

@@ -92,9 +92,12 @@ struct AddControlStep {
 struct DeleteControlStep {
   std::string name;  // "Frame.Name" for a frame's control
 };
+struct DpiChangeStep {
+  Size dpi;  // the new resolution of the form's monitor
+};
 
 using StepAction = std::variant<ShowStep, ClientStep, OuterStep, DragStep, WindowCommandStep,
-                                SetPropertyStep, AddControlStep, DeleteControlStep>;
+                                SetPropertyStep, AddControlStep, DeleteControlStep, DpiChangeStep>;
 
 struct Step {
   std::string text;  // the option as given, e.g. "--client 800x600"

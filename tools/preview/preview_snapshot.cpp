@@ -152,7 +152,11 @@ FormState FormSnapshot(vcl::TCustomForm& form) {
   state.fontSize = form.Font().Size();
   state.maximized = os::IsZoomed(hwnd) != FALSE;
   state.minimized = os::IsIconic(hwnd) != FALSE;
-  state.dpi = static_cast<int>(os::GetDpiForWindow(hwnd));
+  // The resolution the form runs at: the component keeps it on the form (it
+  // follows WM_DPICHANGED also where the system sends it by hand); the
+  // window's own otherwise.
+  state.dpi = form.PixelsPerInch() > 0 ? form.PixelsPerInch()
+                                       : static_cast<int>(os::GetDpiForWindow(hwnd));
   return state;
 }
 

@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include <ampliform/classlib/formfile.h>
+#include <ampliform/os/dpi_rect.h>
 #include <ampliform/os/sim/sim_desktop.h>
 #include "preview_property.h"
 
@@ -44,6 +45,35 @@ void Drag(const StepContext& context, const Size& size) {
   // A window without a sizing frame, or a maximised or minimised one, cannot
   // be dragged: the desktop refuses and nothing changes, as for a user.
   context.desktop->UserDrag(hwnd, WMSZ_BOTTOMRIGHT, proposed);
+}
+
+// The resolution of the form's monitor changes. The simulated desktop sends
+// WM_DPICHANGED as Windows does; on real windows the message is sent here
+// with the rectangle Windows would suggest (some systems, Wine among them,
+// never send it).
+void ChangeDpi(const StepContext& context, const Size& dpi) {
+  if (context.desktop != nullptr) {
+    context.desktop->ChangeDpi(dpi.width, dpi.height);
+    return;
+  }
+  const HWND hwnd = context.form.Handle();
+  const UINT old = os::GetDpiForWindow(hwnd);
+  const int oldDpi = context.component != nullptr && context.component->RunningDpiX() > 0
+                         ? context.component->RunningDpiX()
+                         : static_cast<int>(old);
+  const int oldDpiY = context.component != nullptr && context.component->RunningDpiY() > 0
+                          ? context.component->RunningDpiY()
+                          : static_cast<int>(old);
+  if (oldDpi <= 0 || oldDpiY <= 0) {
+    throw StepError("--dpi-change: the form's window reports no resolution");
+  }
+  RECT window{};
+  os::GetWindowRect(hwnd, &window);
+  RECT suggested =
+      os::SuggestedDpiRect(window, SIZE{oldDpi, oldDpiY}, SIZE{dpi.width, dpi.height});
+  os::SendMessageW(hwnd, WM_DPICHANGED,
+                   MAKEWPARAM(static_cast<WORD>(dpi.width), static_cast<WORD>(dpi.height)),
+                   reinterpret_cast<LPARAM>(&suggested));
 }
 
 int ShowCommand(WindowCommand command) {
@@ -155,6 +185,8 @@ void RunStep(const StepContext& context, const Step& step) {
           AddControl(context, action);
         } else if constexpr (std::is_same_v<A, DeleteControlStep>) {
           DeleteControl(context, action);
+        } else if constexpr (std::is_same_v<A, DpiChangeStep>) {
+          ChangeDpi(context, action.dpi);
         } else {
           static_assert(kAlwaysFalse<A>, "every step is handled");
         }

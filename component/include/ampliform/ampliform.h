@@ -29,6 +29,7 @@ struct TCtrlInfo;
 class TCtrlList;
 class TExclusionList;
 struct SizeLimits;
+struct TDpiState;
 namespace core {
 struct Scales;
 }
@@ -134,6 +135,11 @@ class TAmpliform : public vcl::TComponent {
 
   // --- Public methods -------------------------------------------------------
 
+  // The resolution the form runs at: its monitor's when the component was
+  // loaded, the new one after each WM_DPICHANGED (0 before loading).
+  [[nodiscard]] int RunningDpiX() const { return FRunDpiW; }
+  [[nodiscard]] int RunningDpiY() const { return FRunDpiH; }
+
   // For a form built in code: records every control as designed (bounds for
   // Design's client size and resolution), takes over the form's window
   // procedure and scales from then on. Call it once, after the controls exist
@@ -197,6 +203,12 @@ class TAmpliform : public vcl::TComponent {
   // WM_SIZE other than minimised: the resize pass, the refit of a maximised
   // form under a maximum size, then OnExitResize.
   void HandleSize(HWND hWnd, unsigned ClientWidth, unsigned ClientHeight);
+  // WM_DPICHANGED: the records, fonts and size limits converted to the new
+  // resolution from their captures, then the suggested rectangle taken and
+  // one pass run at the client it gives.
+  void HandleDpiChanged(HWND hWnd, int DpiX, int DpiY, const RECT* Suggested);
+  // The conversion itself (the records, the form's font, the size limits).
+  void FollowResolution(int DpiX, int DpiY);
   // FormMaxWidth ... FormMinHeight as the geometry routines take them.
   [[nodiscard]] SizeLimits Limits() const;
   // Iconic forms and MDI children out of their normal state are neither
@@ -206,6 +218,7 @@ class TAmpliform : public vcl::TComponent {
   [[nodiscard]] vcl::TCustomForm* OwnerForm() const;
   [[nodiscard]] bool Designing() const;
   void CaptureControl(vcl::TControl& Control, TCtrlInfo& Info, double FontFactor);
+  void BindControlFont(vcl::TControl& Control, TCtrlInfo& Info, int CaptureDpi);
   void CorrectControl(vcl::TControl& Control, TCtrlInfo& Info, double H, double V);
   void ScaleOneControl(TCtrlInfo& Info, vcl::TControl& Control, const core::Scales& S,
                        bool TopLevel);
@@ -230,8 +243,8 @@ class TAmpliform : public vcl::TComponent {
   int FDesignFrmH = 0;                  // DesignFrmH: client height the form was designed at
   int FDesignDpiW = 0;                  // DesignDpiW: horizontal resolution then (0: unknown)
   int FDesignDpiH = 0;                  // DesignDpiH: vertical resolution then (0: unknown)
-  int FRunDpiW = 0;                     // horizontal resolution of the screen at load
-  int FRunDpiH = 0;                     // vertical resolution of the screen at load
+  int FRunDpiW = 0;                     // horizontal resolution the form runs at
+  int FRunDpiH = 0;                     // vertical resolution the form runs at
   bool FIsResized = false;              // a pass has completed (the first showing is past)
   TResizeFormPos FFormPos = rpDefault;  // FormPos
   int FFormWidth = 0;                   // FormWidth
@@ -253,6 +266,8 @@ class TAmpliform : public vcl::TComponent {
   // Identifies this component in the registry across nested messages, so a
   // handler that destroys the component is noticed.
   std::uint64_t FSerial = 0;
+  std::unique_ptr<TDpiState> FDpi;  // from Loaded on
+  bool FPassDue = false;            // a resolution change waits for its pass
 };
 
 inline void TAmpliform::Start(const TDesign& Design) {

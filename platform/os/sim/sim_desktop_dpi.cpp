@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include <ampliform/os/dpi_rect.h>
 #include <ampliform/os/sim/sim_desktop.h>
 #include <ampliform/os/sim/sim_errors.h>
 #include "sim/sim_handles.h"
@@ -24,19 +25,11 @@ bool IsAwarenessContext(DPI_AWARENESS_CONTEXT value) {
   return std::find(known.begin(), known.end(), value) != known.end();
 }
 
-// size * newDpi / oldDpi to the nearest integer, halves up; sizes are never
-// negative here, and 64 bits hold every product of a size and a resolution.
-long long ScaleSize(long long size, long long newDpi, long long oldDpi) {
-  return (2 * size * newDpi + oldDpi) / (2 * oldDpi);
-}
-
-// The window rectangle for the new resolution: the same top-left corner,
-// each size scaled.
+// The window rectangle for the new resolution, as Windows suggests it.
 RECT SuggestedRect(const RECT& r, SIZE oldDpi, SIZE newDpi) {
-  const long long width = static_cast<long long>(r.right) - r.left;
-  const long long height = static_cast<long long>(r.bottom) - r.top;
-  return RectAt(r.left, r.top, ScaleSize(width, newDpi.cx, oldDpi.cx),
-                ScaleSize(height, newDpi.cy, oldDpi.cy));
+  const RECT scaled = SuggestedDpiRect(r, oldDpi, newDpi);
+  return RectAt(scaled.left, scaled.top, static_cast<long long>(scaled.right) - scaled.left,
+                static_cast<long long>(scaled.bottom) - scaled.top);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include <ampliform/core/dpi_math.h>
 #include <ampliform/core/prefetch.h>
 #include <ampliform/classlib/classes.h>
 #include <ampliform/classlib/flat_index.h>
@@ -36,6 +37,14 @@ struct alignas(64) TCtrlInfo {
   bool ParentFont = true;
   bool OrgParentFont = true;
   int ChildCtlCnt = 0;  // frame records only: components the frame owns
+  // The captures that a change of the form's resolution converts the base
+  // values from (dpi 0: not captured yet, taken at the first change).
+  core::DpiAnchor LeftAnchor;
+  core::DpiAnchor TopAnchor;
+  core::DpiAnchor WidthAnchor;
+  core::DpiAnchor HeightAnchor;
+  core::DpiAnchor FontAnchor;
+  int FontDpi = 0;  // the control's own font is bound from this resolution (0: not bound)
 };
 using PCtrlInfo = TCtrlInfo*;
 

@@ -25,6 +25,7 @@ class TExclusionList {
   [[nodiscard]] bool Contains(std::string_view name) const;
 
   [[nodiscard]] const vcl::TStringList& Items() const { return items_; }
+  [[nodiscard]] bool Empty() const { return folded_.empty(); }
 
  private:
   vcl::TStringList items_;

@@ -13,6 +13,7 @@
 // multiply-add, so the results do not depend on the target's instruction set.
 #pragma once
 
+#include <climits>
 #include <limits>
 #include <type_traits>
 
@@ -43,21 +44,6 @@ constexpr double Unfused(double v) noexcept {
     return v;
   }
   return StoreAsDouble(v);
-}
-
-// size ratio × resolution ratio for one axis; see ComputeScales.
-constexpr double AxisScale(unsigned client, int design, int designDpi, int runDpi) noexcept {
-  if (runDpi == 0 || design == 0) {
-    return 1.0;
-  }
-  const double sizeRatio = static_cast<double>(client) / static_cast<double>(design);
-  // A form file without the hidden values has a design resolution of 0: it
-  // is taken as the running one, rather than collapsing every control.
-  if (designDpi == 0) {
-    return sizeRatio;
-  }
-  const double dpiRatio = static_cast<double>(designDpi) / static_cast<double>(runDpi);
-  return sizeRatio * dpiRatio;
 }
 
 }  // namespace detail
@@ -96,13 +82,40 @@ constexpr double FontScale(double x, double y) noexcept {
   return x > y ? y : x;
 }
 
+namespace detail {
+
+// size ratio × resolution ratio for one axis; see ComputeScales.
+constexpr double AxisScale(unsigned client, int design, int designDpi, int runDpi) noexcept {
+  if (runDpi == 0 || design == 0) {
+    return 1.0;
+  }
+  const double sizeRatio = static_cast<double>(client) / static_cast<double>(design);
+  // A form file without the hidden values has a design resolution of 0: it
+  // is taken as the running one, rather than collapsing every control.
+  if (designDpi == 0) {
+    return sizeRatio;
+  }
+  const double dpiRatio = static_cast<double>(designDpi) / static_cast<double>(runDpi);
+  // The client that the load's correction gives the design client is scale
+  // 1 exactly: 441 at 96 corrected for 120 is 551, and 551 / 441 × 0.8 =
+  // 0.99955 would truncate every font a point below what the load made.
+  if (designDpi != runDpi && client <= static_cast<unsigned>(INT_MAX) &&
+      static_cast<int>(client) == RoundHalfUp(static_cast<double>(design) / dpiRatio)) {
+    return 1.0;
+  }
+  return sizeRatio * dpiRatio;
+}
+
+}  // namespace detail
+
 // The scales for a client size.
 //   x = (clientW / designW) × (designDpiW / runDpiW), the two quotients formed
 //       first and then multiplied; y likewise with the heights.
 // A running resolution of 0 switches scaling off on that axis (scale 1.0).
 // A design client size of 0 does too: the controls keep their base size on
 // that axis rather than the pass dividing by zero. A design resolution of 0
-// with a running resolution above 0 follows the formula and gives 0.
+// leaves the size ratio alone. A client equal to the design client as the
+// load corrects it for the resolution is scale 1.0.
 // f is FontScale(x, y).
 constexpr Scales ComputeScales(unsigned clientW, unsigned clientH, int designW, int designH,
                                int designDpiW, int designDpiH, int runDpiW, int runDpiH) noexcept {

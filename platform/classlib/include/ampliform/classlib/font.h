@@ -21,6 +21,11 @@ constexpr TFontStyles fsStrikeOut = 8;
 // -(points * dpi / 72), rounded half away from zero as MulDiv does.
 int FontHeightFromPoints(int points, int dpi);
 
+// A size of `points` at fromDpi pixels per inch given as points at toDpi, so
+// that it makes text of the same pixel height: points * fromDpi / toDpi,
+// rounded half away from zero. Either resolution 0 leaves the size as it is.
+int RebindFontSize(int points, int fromDpi, int toDpi);
+
 class TFont : public TObject {
  public:
   static constexpr const char* kDefaultName = "Tahoma";
@@ -37,8 +42,16 @@ class TFont : public TObject {
   // Size in whole points. Any value is kept as given.
   [[nodiscard]] int Size() const { return size_; }
   void SetSize(int points);
-  // The LOGFONT height for the screen's LOGPIXELSY now.
+  // The LOGFONT height: the size at PixelsPerInch, or at the screen's
+  // LOGPIXELSY now when PixelsPerInch is 0.
   [[nodiscard]] int Height() const;
+
+  // The resolution at which the size becomes pixels; 0 (the default) follows
+  // the screen. A form that corrects its sizes for the resolution it runs at
+  // binds them to the resolution they were designed at, so that a corrected
+  // size makes text exactly as much larger as the corrected boxes.
+  [[nodiscard]] int PixelsPerInch() const { return pixelsPerInch_; }
+  void SetPixelsPerInch(int dpi);
 
   [[nodiscard]] const std::string& Name() const { return name_; }
   void SetName(std::string name);
@@ -54,7 +67,7 @@ class TFont : public TObject {
   [[nodiscard]] int Color() const { return color_; }
   void SetColor(int color);
 
-  // Copies name, size, style and colour; fires OnChange once if anything
+  // Copies name, size, style, colour and PixelsPerInch; fires OnChange once if anything
   // changed.
   void Assign(const TFont& other);
   [[nodiscard]] bool SameAs(const TFont& other) const;
@@ -74,6 +87,7 @@ class TFont : public TObject {
   int size_ = kDefaultSize;
   TFontStyles style_ = 0;
   int color_ = 0;
+  int pixelsPerInch_ = 0;
   FontRef handle_;
   bool handleStale_ = true;
 };

@@ -53,8 +53,18 @@ class TCustomForm : public TWinControl, public TPublishedFields {
   // loading the value is kept and applied in Loaded (after all properties).
   void SetClientWidth(int width);
   void SetClientHeight(int height);
+  // Sizes the window for that client area at once, also while the form is
+  // loading (a component's Loaded runs after the form's own).
+  void SetClientSizeNow(int width, int height) { ResizeForClient(width, height); }
   [[nodiscard]] int ClientWidth() const override;
   [[nodiscard]] int ClientHeight() const override;
+
+  // The resolution that the form's pixel values are at; 0 (the default)
+  // when nobody says. When it is set, a form file written from the form gives
+  // every font's size at this resolution (RebindFontSize from the font's own
+  // PixelsPerInch), so that the text reads back at the height it has now.
+  [[nodiscard]] int PixelsPerInch() const { return pixelsPerInch_; }
+  void SetPixelsPerInch(int dpi) { pixelsPerInch_ = dpi > 0 ? dpi : 0; }
 
   // Creates the window when needed and shows it in its WindowState.
   void Show();
@@ -84,6 +94,7 @@ class TCustomForm : public TWinControl, public TPublishedFields {
   TFormStyle formStyle_ = fsNormal;
   int pendingClientWidth_ = -1;
   int pendingClientHeight_ = -1;
+  int pixelsPerInch_ = 0;
 };
 
 class TForm : public TCustomForm {
