@@ -19,8 +19,7 @@ void TAmpliform::CaptureControl(vcl::TControl& Control, TCtrlInfo& Info, double 
     const int designed = Control.Font().Size();
     if (!Control.ParentFont()) {
       Control.Font().SetSize(core::DivideRounded(designed, FontFactor));
-      Info.FontAnchor =
-          core::AnchorAtLoad(designed, Control.Font().Size(), FDesignDpiW, FRunDpiW);
+      Info.FontAnchor = core::AnchorAtLoad(designed, Control.Font().Size(), FDesignDpiW, FRunDpiW);
     }
     Info.Font->SetSize(Control.Font().Size());
     Info.OldFontSize = Control.Font().Size();
@@ -111,8 +110,7 @@ void TAmpliform::Loaded() {
   const int designedFontSize = form->Font().Size();
   form->Font().SetSize(core::DivideRounded(designedFontSize, dw));
   form->Font().SetPixelsPerInch(core::FontBindingDpi(fontDpi, FRunDpiW, correctBounds));
-  FDpi->FormFont =
-      core::AnchorAtLoad(designedFontSize, form->Font().Size(), FDesignDpiW, FRunDpiW);
+  FDpi->FormFont = core::AnchorAtLoad(designedFontSize, form->Font().Size(), FDesignDpiW, FRunDpiW);
   if (FOwnerFont) {
     FOwnerFont->SetSize(form->Font().Size());
   } else {

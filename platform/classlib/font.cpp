@@ -67,8 +67,7 @@ void TFont::SetSize(int points) {
 }
 
 int TFont::Height() const {
-  const int dpi =
-      pixelsPerInch_ > 0 ? pixelsPerInch_ : vcl::ScreenDpiY(&ScreenPixelsPerInchY);
+  const int dpi = pixelsPerInch_ > 0 ? pixelsPerInch_ : vcl::ScreenDpiY(&ScreenPixelsPerInchY);
   return FontHeightFromPoints(size_, dpi);
 }
 

@@ -155,8 +155,8 @@ FormState FormSnapshot(vcl::TCustomForm& form) {
   // The resolution the form runs at: the component keeps it on the form (it
   // follows WM_DPICHANGED also where the system sends it by hand); the
   // window's own otherwise.
-  state.dpi = form.PixelsPerInch() > 0 ? form.PixelsPerInch()
-                                       : static_cast<int>(os::GetDpiForWindow(hwnd));
+  state.dpi =
+      form.PixelsPerInch() > 0 ? form.PixelsPerInch() : static_cast<int>(os::GetDpiForWindow(hwnd));
   return state;
 }
 

@@ -69,8 +69,7 @@ void ChangeDpi(const StepContext& context, const Size& dpi) {
   }
   RECT window{};
   os::GetWindowRect(hwnd, &window);
-  RECT suggested =
-      os::SuggestedDpiRect(window, SIZE{oldDpi, oldDpiY}, SIZE{dpi.width, dpi.height});
+  RECT suggested = os::SuggestedDpiRect(window, SIZE{oldDpi, oldDpiY}, SIZE{dpi.width, dpi.height});
   os::SendMessageW(hwnd, WM_DPICHANGED,
                    MAKEWPARAM(static_cast<WORD>(dpi.width), static_cast<WORD>(dpi.height)),
                    reinterpret_cast<LPARAM>(&suggested));

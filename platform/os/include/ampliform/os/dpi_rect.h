@@ -18,10 +18,10 @@ constexpr long long ScaleSizeForDpi(long long size, long long newDpi, long long 
 // Results beyond the coordinate range saturate.
 constexpr RECT SuggestedDpiRect(const RECT& r, SIZE oldDpi, SIZE newDpi) noexcept {
   constexpr long long kMax = 0x7FFFFFFF;
-  const long long width = ScaleSizeForDpi(static_cast<long long>(r.right) - r.left, newDpi.cx,
-                                          oldDpi.cx);
-  const long long height = ScaleSizeForDpi(static_cast<long long>(r.bottom) - r.top, newDpi.cy,
-                                           oldDpi.cy);
+  const long long width =
+      ScaleSizeForDpi(static_cast<long long>(r.right) - r.left, newDpi.cx, oldDpi.cx);
+  const long long height =
+      ScaleSizeForDpi(static_cast<long long>(r.bottom) - r.top, newDpi.cy, oldDpi.cy);
   const long long right = r.left + width;
   const long long bottom = r.top + height;
   return RECT{r.left, r.top, static_cast<LONG>(right > kMax ? kMax : right),
