@@ -51,6 +51,7 @@ TEST(FontTest, AssignCopiesEverythingAndFiresOnce) {
   source.SetSize(14);
   source.SetStyle(vcl::fsItalic | vcl::fsUnderline);
   source.SetColor(0x123456);
+  source.SetPixelsPerInch(96);
 
   vcl::TFont copy;
   int changes = 0;
@@ -62,12 +63,51 @@ TEST(FontTest, AssignCopiesEverythingAndFiresOnce) {
   EXPECT_EQ(copy.Size(), 14);
   EXPECT_EQ(copy.Style(), vcl::fsItalic | vcl::fsUnderline);
   EXPECT_EQ(copy.Color(), 0x123456);
+  EXPECT_EQ(copy.PixelsPerInch(), 96);
   copy.Assign(source);  // nothing new
   copy.Assign(copy);
   EXPECT_EQ(changes, 1);
 }
 
+TEST(RebindFontSizeTest, KeepsThePixelHeightAtAnotherResolution) {
+  struct Case {
+    int points, from, to, expected;
+  };
+  constexpr Case kCases[] = {
+      {14, 96, 144, 9},                      // 9.33
+      {18, 96, 144, 12},                     // exactly
+      {9, 144, 96, 14},                      // 13.5, half away from zero
+      {-9, 144, 96, -14}, {11, 96, 96, 11},  // the same resolution
+      {11, 0, 144, 11},                      // an unbound font stays as it is
+      {11, 96, 0, 11},
+  };
+  for (const Case& c : kCases) {
+    EXPECT_EQ(vcl::RebindFontSize(c.points, c.from, c.to), c.expected)
+        << c.points << "pt from " << c.from << " to " << c.to;
+  }
+}
+
 using FontHandleTest = SimDesktopTest;
+
+// A bound font makes its pixels at its own resolution, whatever the
+// screen's; an unbound one follows the screen.
+TEST_F(FontHandleTest, ABoundFontIgnoresTheScreensResolution) {
+  desktop.SetDpi(144, 144);
+  vcl::TFont font;
+  font.SetSize(9);
+  EXPECT_EQ(font.Height(), -18);
+  int changes = 0;
+  font.OnChange = [&changes] { ++changes; };
+  font.SetPixelsPerInch(96);
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(font.Height(), -12);
+  LOGFONTW logFont{};
+  ASSERT_NE(os::GetObjectW(font.Handle(), sizeof logFont, &logFont), 0);
+  EXPECT_EQ(logFont.lfHeight, -12) << "the font object is made at the bound resolution";
+  font.SetPixelsPerInch(-5);
+  EXPECT_EQ(font.PixelsPerInch(), 0) << "a negative resolution unbinds";
+  EXPECT_EQ(font.Height(), -18);
+}
 
 TEST_F(FontHandleTest, TheHandleIsMadeLazilyRemadeAfterAChangeAndFreed) {
   {

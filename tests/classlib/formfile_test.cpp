@@ -340,6 +340,33 @@ TEST_F(FormFileTest, ACodeBuiltFormRoundTripsThroughTheText) {
   EXPECT_EQ(read->ClientWidth(), 300);
 }
 
+// A form at a resolution of its own writes each bound font at that
+// resolution, so that its text reads back at the same pixel height; unbound
+// fonts, and any font of a form without one, are written as they are.
+TEST_F(FormFileTest, BoundFontsAreWrittenAtTheFormsResolution) {
+  vcl::TForm form(nullptr);
+  form.SetName("Bound");
+  form.Font().SetSize(14);
+  form.Font().SetPixelsPerInch(96);
+  auto& label = vcl::Make<vcl::TLabel>(form);
+  label.SetName("Label1");
+  label.SetParent(&form);  // inherits the form's font and its binding
+  auto& edit = vcl::Make<vcl::TEdit>(form);
+  edit.SetName("Edit1");
+  edit.SetParent(&form);
+  edit.Font().SetSize(18);  // its own font: the binding came with the parent's
+  edit.Font().SetPixelsPerInch(0);
+
+  EXPECT_NE(vcl::WriteForm(form).find("\n  Font.Size = 14\n"), std::string::npos)
+      << "a form without a resolution writes sizes as they are";
+  form.SetPixelsPerInch(144);
+  const std::string text = vcl::WriteForm(form);
+  EXPECT_NE(text.find("\n  Font.Size = 9\n"), std::string::npos) << text;  // 14 x 96 / 144
+  EXPECT_NE(text.find("\n    Font.Size = 18\n"), std::string::npos) << text;
+  EXPECT_EQ(form.Font().Size(), 14) << "writing changes nothing";
+  EXPECT_EQ(form.Font().PixelsPerInch(), 96);
+}
+
 // A form with panels nested in one another down to the given level (the
 // form is level 1), each owned by the form; returns the innermost container.
 vcl::TWinControl& NestPanels(vcl::TForm& form, int levels) {

@@ -213,6 +213,30 @@ constexpr std::array kScalesCases{
                {1.25, 0.9375, 0.9375}},
     ScalesCase{
         "largest client size", 65535, 65535, 1, 1, 96, 96, 96, 96, {65535.0, 65535.0, 65535.0}},
+    // 441 corrected for 120 is 551 (551.25): that client is scale 1, where the
+    // product 551 / 441 x 0.8 = 0.99955 would cost every font a point.
+    ScalesCase{
+        "the corrected client is scale 1", 780, 551, 624, 441, 96, 96, 120, 120, {1.0, 1.0, 1.0}},
+    ScalesCase{"a pixel past it is not",
+               780,
+               552,
+               624,
+               441,
+               96,
+               96,
+               120,
+               120,
+               {1.0, 552.0 / 441.0 * 0.8, 1.0}},
+    ScalesCase{"corrected for 144 on one axis only",
+               936,
+               441,
+               624,
+               441,
+               96,
+               96,
+               144,
+               144,
+               {1.0, 441.0 / 441.0 * (96.0 / 144.0), 441.0 / 441.0 * (96.0 / 144.0)}},
 };
 
 constexpr Scales ScalesOf(const ScalesCase& c) {
