@@ -165,15 +165,23 @@ void MessageSession::Step() {
   CheckAfterStep();
 }
 
-// WM_SHOWWINDOW, WM_GETMINMAXINFO or WM_SIZING with any parameters; the
-// structures get any values, rectangles inverted corners included.
+// WM_SHOWWINDOW, WM_GETMINMAXINFO, WM_SIZING or WM_DPICHANGED with any
+// parameters; the structures get any values, rectangles inverted corners
+// included.
 void MessageSession::SendRouted() {
   const std::uint64_t before = form_->received;
   const WPARAM wParam = in_.ConsumeIntegral<WPARAM>();
-  switch (in_.ConsumeIntegralInRange<int>(0, 2)) {
+  switch (in_.ConsumeIntegralInRange<int>(0, 3)) {
     case 0:
       os::SendMessageW(window_, WM_SHOWWINDOW, wParam, AnyLParam());
       break;
+    case 3: {
+      RECT r{in_.ConsumeIntegral<LONG>(), in_.ConsumeIntegral<LONG>(), in_.ConsumeIntegral<LONG>(),
+             in_.ConsumeIntegral<LONG>()};
+      const bool withRect = in_.ConsumeBool();
+      os::SendMessageW(window_, WM_DPICHANGED, wParam, withRect ? reinterpret_cast<LPARAM>(&r) : 0);
+      break;
+    }
     case 1: {
       MINMAXINFO info{};
       for (POINT* p : {&info.ptReserved, &info.ptMaxSize, &info.ptMaxPosition, &info.ptMinTrackSize,

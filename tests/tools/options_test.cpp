@@ -87,7 +87,7 @@ TEST(PreviewOptions, StepsKeepTheirOrderAndTheTextAsGiven) {
   const Options o = Parse(
       "f.dfm --show --client 800x600 --json --outer=1000x700 --drag 640x480 --maximize --minimize "
       "--restore --set FormPos=rpTopLeft --add-control Form1:TButton::8,-4,75,25 "
-      "--delete-control Frame1.Edit1 --svg out.svg");
+      "--delete-control Frame1.Edit1 --svg out.svg --dpi-change 144x120");
   const std::vector<std::string> texts = {"--show",
                                           "--client 800x600",
                                           "--outer=1000x700",
@@ -97,7 +97,8 @@ TEST(PreviewOptions, StepsKeepTheirOrderAndTheTextAsGiven) {
                                           "--restore",
                                           "--set FormPos=rpTopLeft",
                                           "--add-control Form1:TButton::8,-4,75,25",
-                                          "--delete-control Frame1.Edit1"};
+                                          "--delete-control Frame1.Edit1",
+                                          "--dpi-change 144x120"};
   ASSERT_EQ(o.steps.size(), texts.size());
   for (std::size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(o.steps[i].text, texts[i]);
 
@@ -120,6 +121,7 @@ TEST(PreviewOptions, StepsKeepTheirOrderAndTheTextAsGiven) {
   EXPECT_EQ(add.width, 75);
   EXPECT_EQ(add.height, 25);
   EXPECT_EQ(std::get<DeleteControlStep>(o.steps[9].action).name, "Frame1.Edit1");
+  EXPECT_EQ(std::get<DpiChangeStep>(o.steps[10].action).dpi, (Size{144, 120}));
   EXPECT_TRUE(o.output.json);
   EXPECT_EQ(o.output.svgPath, "out.svg");
 }
@@ -256,6 +258,7 @@ TEST(PreviewOptions, HelpListsEveryOptionInItsGroup) {
       {"--set NAME=VALUE", steps},
       {"--add-control PARENT:CLASS:NAME:L,T,W,H", steps},
       {"--delete-control NAME", steps},
+      {"--dpi-change DPI", steps},
       {"--json", outputs},
       {"--svg FILE", outputs},
       {"--svg-states FILE", outputs},
@@ -331,6 +334,9 @@ TEST(PreviewOptions, MalformedCommandLinesSayWhatWasExpected) {
       {"f.dfm --dpi 47", "got '47'"},
       {"f.dfm --dpi 961", "got '961'"},
       {"f.dfm --dpi 96x2147483647", "got '96x2147483647'"},
+      {"f.dfm --dpi-change 47", "--dpi-change: expected N or NxM, whole numbers from 48 to 960"},
+      {"f.dfm --dpi-change 144x961", "got '144x961'"},
+      {"f.dfm --dpi-change", "--dpi-change: expected DPI after it"},
       {"f.dfm --screen 2147483647x1080",
        "--screen: expected WxH, two whole numbers from 1 to 65535"},
       {"f.dfm --screen 1920x65536", "got '1920x65536'"},

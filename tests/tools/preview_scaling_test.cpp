@@ -77,6 +77,27 @@ TEST(PreviewScaling, EveryStateNamesTheFormsResolution) {
   }
 }
 
+// The resolution of the form's monitor changes: every state after it names
+// the new one, and coming back gives the first layout at the first client.
+TEST(PreviewScaling, ADpiChangeFollowsTheMonitorAndComesBackExactly) {
+  const json states =
+      States(RunTool({Example("data_entry.dfm"), "--show", "--dpi-change", "144", "--dpi-change",
+                      "120", "--dpi-change", "96", "--client", "624x441", "--json"}));
+  ASSERT_EQ(states.size(), 6u);
+  EXPECT_EQ(states[2].at("step"), "--dpi-change 144");
+  EXPECT_EQ(states[2].at("form").at("dpi"), 144);
+  EXPECT_EQ(states[3].at("form").at("dpi"), 120);
+  // The window took the rectangle Windows suggests: 640 x 480 scaled by 1.5.
+  EXPECT_EQ(states[2].at("form").at("width"), 960);
+  EXPECT_EQ(states[2].at("form").at("height"), 720);
+  // Text and boxes grow together: a 9-point font is 12 px at 96, 18 at 144.
+  const json& nameEdit = ControlNamed(states[2], "NameEdit");
+  EXPECT_EQ(nameEdit.at("fontHeight"), 19);  // 14 points bound at 96 (18.7)
+  EXPECT_NEAR(nameEdit.at("width").get<int>(), 280 * 1.5, 6);
+  EXPECT_EQ(states[5].at("controls"), states[1].at("controls"));
+  EXPECT_EQ(states[5].at("form"), states[1].at("form"));
+}
+
 TEST(PreviewScaling, TwiceTheDesignClientSizeDoublesEveryControl) {
   const json states =
       States(RunTool({Example("data_entry.dfm"), "--show", "--client", "1248x882", "--json"}));

@@ -111,13 +111,6 @@ constexpr OptionSpec kOptions[] = {
      [](Reading& r, const Given& g) { AddStep(r, g, WindowCommandStep{WindowCommand::Minimize}); }},
     {Group::Step, "--restore", "", "restore the window to its normal size", "",
      [](Reading& r, const Given& g) { AddStep(r, g, WindowCommandStep{WindowCommand::Restore}); }},
-    {Group::Step, "--dpi-change", "DPI",
-     "the resolution of the form's monitor changes to DPI (N or NxM): the form gets "
-     "WM_DPICHANGED with the rectangle Windows suggests",
-     "",
-     [](Reading& r, const Given& g) {
-       AddStep(r, g, DpiChangeStep{ParseDpiValue(g.option, g.value)});
-     }},
     {Group::Step, "--set", "NAME=VALUE",
      "assign a published property of the component (FormPos=rpTopLeft, FormMaxWidth=800, "
      "Enabled=False)",
@@ -129,6 +122,13 @@ constexpr OptionSpec kOptions[] = {
     {Group::Step, "--delete-control", "NAME",
      "destroy a control (FRAME.NAME for a frame's), then call DynamicDelete", "",
      [](Reading& r, const Given& g) { AddStep(r, g, ParseDeleteControl(g.value)); }},
+    {Group::Step, "--dpi-change", "DPI",
+     "the resolution of the form's monitor changes to DPI (N or NxM): the form gets "
+     "WM_DPICHANGED with the rectangle Windows suggests",
+     "",
+     [](Reading& r, const Given& g) {
+       AddStep(r, g, DpiChangeStep{ParseDpiValue(g.option, g.value)});
+     }},
 
     {Group::Output, "--json", "",
      "print the states after loading and after each step as one JSON document", "",
