@@ -170,6 +170,24 @@ TEST_F(PreviewPictures, ControlsAreDrawnByKindWithTheirTextAtTheirFontSize) {
   EXPECT_EQ(label->attributes.at("stroke"), "none");
 }
 
+// Text is drawn at the pixel height of the window's font, which at 144 dpi
+// is not the 96-dpi height of its size: 14 points bound at 96 are 19 px.
+TEST_F(PreviewPictures, TextIsDrawnAtThePixelHeightTheUserSees) {
+  const std::string path = dir_.File("at144.svg");
+  ASSERT_EQ(RunTool({Example("data_entry.dfm"), "--dpi", "144", "--show", "--svg", path}).status,
+            preview::kExitOk);
+  const testing_xml::Document doc = testing_xml::Parse(ReadText(path));
+  ASSERT_TRUE(doc.error.empty()) << doc.error;
+  const Element* ok = nullptr;
+  for (const Element* g : GroupsOfClass(*doc.root, "control button")) {
+    for (const auto& child : g->children) {
+      if (child->name == "text" && child->text == "OK") ok = child.get();
+    }
+  }
+  ASSERT_NE(ok, nullptr);
+  EXPECT_EQ(ok->attributes.at("font-size"), "19");
+}
+
 TEST_F(PreviewPictures, PngIsTheSvgPictureOrAClearErrorWithoutCairo) {
   EXPECT_EQ(preview::PngSupported(), AMPLIFORM_WITH_CAIRO != 0);
   const std::string png = dir_.File("final.png");

@@ -165,7 +165,11 @@ Group ControlDrawing(const ControlState& c, int dx, int dy) {
   const int width = c.screen.width;
   const int height = c.screen.height;
   // A class without a font gets only the small note of its name.
-  const double size = c.fontSize ? FontPixels(*c.fontSize) : kTagPixels;
+  // Text at the pixel height of the font the control's window has, where
+  // it is known: that is what the user sees, at any resolution.
+  const double size = c.fontHeight && *c.fontHeight > 0 ? *c.fontHeight
+                      : c.fontSize                      ? FontPixels(*c.fontSize)
+                                                        : kTagPixels;
 
   Group group;
   group.role = std::string("control ") + KindName(c.kind);
