@@ -1,4 +1,6 @@
 // Following a change of the form's resolution (WM_DPICHANGED).
+#include <climits>
+
 #include "component_internals.h"
 #include "control_walk.h"
 #include "instance_registry.h"
@@ -12,6 +14,14 @@ void ForEachRecord(TCtrlList& list, Visit visit) {
   for (int i = 0; i < list.Count(); ++i) {
     if (!list.IsNil(i)) visit(*list[i]);
   }
+}
+
+// The size between two edges of a rectangle from outside: inverted edges
+// give 0, a span beyond the int range its largest value.
+int SpanOf(LONG from, LONG to) {
+  const long long span = static_cast<long long>(to) - from;
+  if (span <= 0) return 0;
+  return span > INT_MAX ? INT_MAX : static_cast<int>(span);
 }
 
 }  // namespace
@@ -102,8 +112,8 @@ void TAmpliform::HandleDpiChanged(HWND hWnd, int DpiX, int DpiY, const RECT* Sug
   FPassDue = true;
   if (Suggested != nullptr) {
     os::SetWindowPos(hWnd, nullptr, Suggested->left, Suggested->top,
-                     Suggested->right - Suggested->left, Suggested->bottom - Suggested->top,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
+                     SpanOf(Suggested->left, Suggested->right),
+                     SpanOf(Suggested->top, Suggested->bottom), SWP_NOZORDER | SWP_NOACTIVATE);
   }
   TAmpliform* alive = registry::FindBySerial(serial);
   if (alive == nullptr || !alive->FPassDue) return;

@@ -362,7 +362,7 @@ TEST_F(DpiChange, AFormSavedAfterAChangeReadsBackAsItWas) {
   ExpectSameLayout(readAt96, Measure(fresh));
 }
 
-TEST_F(DpiChange, AChangeToTheSameResolutionOrOfAnUnawareProcessChangesNothing) {
+TEST_F(DpiChange, ASameOrMissingResolutionChangesNothingAndAnOddRectangleIsSafe) {
   Sim()->SetDpi(96, 96);
   auto& form = Load(Form("bsSizeable"));
   form.Show();
@@ -374,6 +374,12 @@ TEST_F(DpiChange, AChangeToTheSameResolutionOrOfAnUnawareProcessChangesNothing) 
   os::SendMessageW(form.Handle(), WM_DPICHANGED, 0, 0);
   EXPECT_EQ(Measure(form), first);
   EXPECT_EQ(Amp(form).RunningDpiX(), 96);
+  // A rectangle with inverted edges far apart is taken as an empty one.
+  RECT odd{1680988815, 1680988815, -1859122545, -1859122545};
+  os::SendMessageW(form.Handle(), WM_DPICHANGED, MAKEWPARAM(144, 144),
+                   reinterpret_cast<LPARAM>(&odd));
+  EXPECT_EQ(Amp(form).RunningDpiX(), 144);
+  EXPECT_TRUE(os::IsWindow(form.Handle()));
 }
 
 }  // namespace
