@@ -71,7 +71,7 @@ constexpr int FontBindingDpi(int captureDpi, int runDpi, bool boundsFollow) noex
   if (boundsFollow || runDpi <= 0) {
     return captureDpi;
   }
-  return DivideRounded(captureDpi, ResolutionFactor(runDpi, captureDpi));
+  return DivideRounded(captureDpi, static_cast<double>(runDpi) / captureDpi);
 }
 
 }  // namespace ampliform::core
