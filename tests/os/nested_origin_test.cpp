@@ -103,5 +103,16 @@ TEST_F(NestedOriginTest, HugeOffsetsSaturate) {
   EXPECT_EQ(RectOf(negative.back()).top, INT_MIN);
 }
 
+// A top-level window moved to the edge of the coordinate range: its client
+// origin lies past it, and the move and its WM_MOVE stay defined.
+TEST_F(NestedOriginTest, AWindowAtTheEdgeOfTheRangeMovesAndShows) {
+  const HWND top = MakeTopLevel();
+  EXPECT_NE(os::SetWindowPos(top, nullptr, INT_MAX, INT_MAX, 10, 10, SWP_NOZORDER), FALSE);
+  os::ShowWindow(top, SW_SHOWNORMAL);
+  EXPECT_EQ(RectOf(top).left, INT_MAX);
+  EXPECT_NE(os::SetWindowPos(top, nullptr, 0, 0, 10, 10, SWP_NOZORDER), FALSE);
+  EXPECT_EQ(RectOf(top).left, 0);
+}
+
 }  // namespace
 }  // namespace ampliform::os::simtest

@@ -1,6 +1,7 @@
 // Positioning windows on the simulated desktop: SetWindowPos, MoveWindow and
 // the deferred form, and the default handling of the two position messages.
 #include <algorithm>
+#include <cstdint>
 
 #include <ampliform/os/sim/sim_desktop.h>
 #include <ampliform/os/sim/sim_errors.h>
@@ -10,6 +11,12 @@
 
 namespace ampliform::os::sim {
 namespace {
+
+// Where a window's client area starts, in screen coordinates.
+struct ClientOrigin {
+  long long x;
+  long long y;
+};
 
 // The special insert-after values of SetWindowPos (HWND_TOP and friends).
 constexpr std::uintptr_t kInsertTop = 0;
@@ -82,7 +89,9 @@ BOOL Desktop::Position(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy
 
   const SIZE oldClient = ClientSize(*w);
   const RECT oldFrame = FrameOf(*w);
-  const POINT oldOrigin{w->rect.left + oldFrame.left, w->rect.top + oldFrame.top};
+  // In 64 bits: a window may lie at the edge of the coordinate range.
+  const ClientOrigin oldOrigin{static_cast<long long>(w->rect.left) + oldFrame.left,
+                               static_cast<long long>(w->rect.top) + oldFrame.top};
   const UINT applied = pos.flags;
   if ((applied & SWP_NOMOVE) == 0) {
     w->rect = RectAt(pos.x, pos.y, w->rect.right - w->rect.left, w->rect.bottom - w->rect.top);
@@ -102,7 +111,8 @@ BOOL Desktop::Position(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy
 
   const SIZE newClient = ClientSize(*w);
   const RECT newFrame = FrameOf(*w);
-  const POINT newOrigin{w->rect.left + newFrame.left, w->rect.top + newFrame.top};
+  const ClientOrigin newOrigin{static_cast<long long>(w->rect.left) + newFrame.left,
+                               static_cast<long long>(w->rect.top) + newFrame.top};
   WINDOWPOS done{hwnd,
                  pos.hwndInsertAfter,
                  static_cast<int>(w->rect.left),
@@ -193,7 +203,12 @@ LPARAM Desktop::ClientSizeParam(const Window& w) const {
 // top-level window, the parent's client coordinates for a child.
 LPARAM Desktop::ClientOriginParam(const Window& w) const {
   const RECT frame = FrameOf(w);
-  return PackPair(w.rect.left + frame.left, w.rect.top + frame.top);
+  // Only the low words travel: the sums wrap (in unsigned arithmetic) at the
+  // edge of the coordinate range, as the 16-bit halves of the message do.
+  const auto wrapped = [](LONG a, LONG b) {
+    return static_cast<LONG>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
+  };
+  return PackPair(wrapped(w.rect.left, frame.left), wrapped(w.rect.top, frame.top));
 }
 
 void Desktop::ReportSizeAndPlace(HWND hwnd) {
