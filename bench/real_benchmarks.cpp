@@ -8,11 +8,15 @@
 //   BM_BareDeferWindowPos  one BeginDeferWindowPos/DeferWindowPos/End batch
 //   BM_BareDeferRedrawOff  that batch with the form's redrawing off and one
 //                          RedrawWindow at the end
-// Each sends every window its font (WM_SETFONT) once per run. Where the OS
-// layer has no real backend, each benchmark is skipped with a message.
+// Each sends every window its font (WM_SETFONT) once per run. Beside them, a
+// change of resolution (WM_DPICHANGED) and a plain pass over the same move of
+// the form's window, at 500 windows. Where the OS layer has no real backend,
+// each benchmark is skipped with a message.
 #include <memory>
 #include <optional>
 #include <vector>
+
+#include <ampliform/os/dpi_rect.h>
 
 #include "bench_api.h"
 #include "real_form.h"
@@ -160,6 +164,108 @@ void BM_BareDeferRedrawOff(benchmark::State& state) {
             });
 }
 BENCHMARK(BM_BareDeferRedrawOff)->Apply(RealSizes);
+
+// A change of resolution and a plain pass, over the same move of the form's
+// window. Wine sends no WM_DPICHANGED, so BM_RealDpiChange sends it as
+// Windows would, alternating between 96 and 144 dpi with the suggested
+// rectangle: the component converts its records and takes the rectangle with
+// SetWindowPos, and the WM_SIZE that follows runs the pass.
+// BM_RealDpiPlainPass moves the same window by the same SetWindowPos between
+// the same two rectangles, so that the same WM_SIZE runs a pass over the
+// same client sizes and every window moves as far: what separates the two is
+// the handling of the change itself. Both make one round trip first, which
+// also lays the form out for its client, and check that the window reached
+// both rectangles.
+//
+// At 500 windows, MinGW RelWithDebInfo under Wine 8 on one CPU of a loaded
+// machine, medians of 20 runs of the pair: BM_RealDpiChange 136 ms,
+// BM_RealDpiPlainPass 147 ms, ratio of each run's pair 0.98 (0.77 to 1.46:
+// a run's figures vary by half with the machine's load).
+constexpr int kLowDpi = 96, kHighDpi = 144;
+
+void DpiSizes(benchmark::internal::Benchmark* b) {
+  b->Arg(500)->Unit(benchmark::kMicrosecond);
+}
+
+bool SameRect(const RECT& a, const RECT& b) {
+  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+// The form's window rectangle at 96 dpi and the one a change to 144 suggests.
+class DpiRects {
+ public:
+  explicit DpiRects(HWND form) : form_(form) {
+    os::GetWindowRect(form, &low_);
+    high_ = os::SuggestedDpiRect(low_, SIZE{kLowDpi, kLowDpi}, SIZE{kHighDpi, kHighDpi});
+  }
+  [[nodiscard]] const RECT& At(bool high) const { return high ? high_ : low_; }
+  // Runs step(true) then step(false), and tells whether the window was at
+  // the high rectangle after the first, at the low one after the second, and
+  // its client larger at the high one.
+  template <class Step>
+  bool RoundTrip(Step step) const {
+    RECT r{}, client{};
+    step(true);
+    os::GetWindowRect(form_, &r);
+    os::GetClientRect(form_, &client);
+    const LONG highWidth = client.right;
+    const bool high = SameRect(r, high_);
+    step(false);
+    os::GetWindowRect(form_, &r);
+    os::GetClientRect(form_, &client);
+    return high && SameRect(r, low_) && highWidth > client.right;
+  }
+
+ private:
+  HWND form_;
+  RECT low_{}, high_{};
+};
+
+void BM_RealDpiChange(benchmark::State& state) {
+  RealSetup setup(state);
+  if (!setup.Ready()) return;
+  const HWND form = setup.Form().Form().Handle();
+  const DpiRects rects(form);
+  const auto change = [&](bool high) {
+    const auto dpi = static_cast<WORD>(high ? kHighDpi : kLowDpi);
+    RECT suggested = rects.At(high);
+    os::SendMessageW(form, WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+                     reinterpret_cast<LPARAM>(&suggested));
+  };
+  if (!rects.RoundTrip(change)) {
+    state.SkipWithError("the change of resolution did not move the form there and back");
+    return;
+  }
+  bool high = false;
+  for (auto _ : state) {
+    high = !high;
+    change(high);
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_RealDpiChange)->Apply(DpiSizes);
+
+void BM_RealDpiPlainPass(benchmark::State& state) {
+  RealSetup setup(state);
+  if (!setup.Ready()) return;
+  const HWND form = setup.Form().Form().Handle();
+  const DpiRects rects(form);
+  const auto move = [&](bool high) {
+    const RECT& r = rects.At(high);
+    os::SetWindowPos(form, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top, kMoveFlags);
+  };
+  if (!rects.RoundTrip(move)) {
+    state.SkipWithError("the move did not take the form there and back");
+    return;
+  }
+  bool high = false;
+  for (auto _ : state) {
+    high = !high;
+    move(high);
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_RealDpiPlainPass)->Apply(DpiSizes);
 
 }  // namespace
 }  // namespace ampliform::bench
