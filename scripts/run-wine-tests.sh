@@ -4,8 +4,16 @@
 # run on either backend run twice, on the simulated desktop and on real
 # windows. The Wine prefix lives in the build folder (build/mingw/wineprefix).
 #
+# Then the suites that run on real windows, and the preview tool's, run once
+# more with the screen at 144 dpi (a prefix of its own,
+# build/mingw/wineprefix-144): the form's load, its fonts and a change of
+# resolution on real windows at a resolution other than the design's. The
+# simulated desktop does not read the screen's resolution, so the suites
+# that run on either backend run on real windows only.
+#
 # Each test program is bounded by AMPLIFORM_WINE_TIMEOUT seconds (default
-# here 300), the whole Wine stage by AMPLIFORM_WINE_STAGE_TIMEOUT (900).
+# here 300), the whole Wine stage, both resolutions, by
+# AMPLIFORM_WINE_STAGE_TIMEOUT (900).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -17,5 +25,44 @@ cmake --preset mingw -DAMPLIFORM_BUILD_BENCH=OFF
 cmake --build --preset mingw -j "$jobs"
 
 export AMPLIFORM_WINE_TIMEOUT="${AMPLIFORM_WINE_TIMEOUT:-300}"
-timeout --kill-after=30 "${AMPLIFORM_WINE_STAGE_TIMEOUT:-900}" \
-  tools/wine/run-wine-suite.sh build/mingw --gtest_brief=1
+stage_end=$((SECONDS + ${AMPLIFORM_WINE_STAGE_TIMEOUT:-900}))
+
+# One run of tools/wine/run-wine-suite.sh at a resolution, within what is
+# left of the stage's time.
+run_at() {
+  local dpi="$1"
+  shift
+  local left=$((stage_end - SECONDS))
+  if [ "$left" -le 0 ]; then
+    echo "run-wine-tests: no time left for the run at $dpi dpi" >&2
+    return 124
+  fi
+  AMPLIFORM_WINE_DPI="$dpi" timeout --kill-after=30 "$left" tools/wine/run-wine-suite.sh "$@"
+}
+
+# These tests take the screen to be at 96 dpi: they expect the layout of a
+# form designed at 96 unchanged on real windows, or the screen to report 96.
+# The run at 96 has them.
+at_96_only=(
+  ComponentTest.PassMovesTheChildWindowsAndSetsTheirFonts
+  ComponentTest.SizeMessagesRunThePassAndReachTheForm
+  ComponentTest.EnabledOffPassesEverythingOnAndOnAgainReinstalls
+  ComponentTest.EnabledFalseInTheFileStillInstallsButHandlesNothing
+  ComponentTest.DestroyedComponentGivesTheWindowItsProcedureBack
+  ComponentTest.TwoFormsEachWithAComponent
+  ComponentTest.TwoComponentsOnOneFormTheFirstHandles
+  ComponentTest.RenamedComponentNoLongerClaimsTheWindow
+  ReliabilityTest.FiftyThousandControlsLoadAndAreAllRecorded
+  DpiTest.AWindowHasTheScreensResolution
+)
+filter_144="-$(IFS=:; echo "${at_96_only[*]}")"
+
+status_96=0
+run_at 96 build/mingw --gtest_brief=1 || status_96=$?
+status_144=0
+run_at 144 --backend real --suites component,messages,reliability,real,win32,tools \
+  build/mingw --gtest_brief=1 "--gtest_filter=$filter_144" || status_144=$?
+
+outcome() { if [ "$1" -eq 0 ]; then echo passed; else echo "FAILED (exit $1)"; fi; }
+echo "Wine stage: 96 dpi $(outcome "$status_96"), 144 dpi $(outcome "$status_144")"
+[ "$status_96" -eq 0 ] && [ "$status_144" -eq 0 ]

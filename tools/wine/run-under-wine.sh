@@ -6,7 +6,9 @@
 #
 # The Wine prefix is AMPLIFORM_WINEPREFIX, or DIR/wineprefix where DIR is the
 # build folder given, else the nearest folder above EXE holding
-# CMakeCache.txt. The prefix is created on first use and reused. The run is
+# CMakeCache.txt. The prefix is created on first use and reused. With
+# AMPLIFORM_WINE_DPI=N (default 96) the screen has N dpi, in a prefix of its
+# own (DIR/wineprefix-N unless AMPLIFORM_WINEPREFIX names one). The run is
 # bounded by AMPLIFORM_WINE_TIMEOUT seconds (default 600; exit code 124 when
 # it runs out). Xvfb is stopped on every way out of this script.
 set -u
@@ -38,7 +40,8 @@ if [ ! -f "$exe" ]; then
   exit 2
 fi
 [ -n "$build_dir" ] || build_dir="$(ws_build_root_of "$exe")"
-prefix="${AMPLIFORM_WINEPREFIX:-$build_dir/wineprefix}"
+dpi="$(ws_dpi)" || exit 2
+prefix="${AMPLIFORM_WINEPREFIX:-$(ws_default_prefix "$build_dir" "$dpi")}"
 
 trap ws_end EXIT
 trap 'ws_interrupt 130' INT

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs every test executable of a MinGW build under Wine, in one Xvfb and Wine
-# session, and prints "N passed, M failed". Exits non-zero on any failure.
+# session, and prints "N passed, M failed at D dpi". Exits non-zero on any
+# failure.
 #
-#   run-wine-suite.sh BUILD_DIR [GTEST_ARGS...]
+#   run-wine-suite.sh [--suites LIST] [--backend sim|real] BUILD_DIR [GTEST_ARGS...]
 #
 # Runs each ampliform-tests-*.exe found under BUILD_DIR. A suite that reads
 # the environment variable AMPLIFORM_BACKEND (its test main picks the OS layer
@@ -11,30 +12,69 @@
 # when the executable holds the literal name AMPLIFORM_BACKEND. Extra
 # arguments go to every suite (e.g. --gtest_brief=1).
 #
-# The full output of each run is kept in BUILD_DIR/wine-logs/; the output of
-# failed runs is also printed. Settings as for run-under-wine.sh.
+#   --suites LIST   only these suites, by the names after "ampliform-tests-",
+#                   separated by commas (e.g. component,messages)
+#   --backend B     the suites that read AMPLIFORM_BACKEND run on B only
+#
+# The screen has AMPLIFORM_WINE_DPI dpi (default 96), in the prefix of that
+# resolution (see wine-session.sh). The full output of each run is kept in
+# BUILD_DIR/wine-logs/ at 96 dpi, BUILD_DIR/wine-logs-<dpi>/ at another; the
+# output of failed runs is also printed. Settings as for run-under-wine.sh.
 set -u
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 # shellcheck source=wine-session.sh
 . "$here/wine-session.sh"
 
-if [ $# -lt 1 ] || [ ! -d "$1" ]; then
-  echo "usage: $(basename "$0") BUILD_DIR [GTEST_ARGS...]" >&2
+usage() {
+  echo "usage: $(basename "$0") [--suites LIST] [--backend sim|real] BUILD_DIR [GTEST_ARGS...]" >&2
   exit 2
+}
+
+only_suites=""
+only_backend=""
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --suites) [ $# -ge 2 ] || usage; only_suites="$2"; shift 2 ;;
+    --suites=*) only_suites="${1#--suites=}"; shift ;;
+    --backend) [ $# -ge 2 ] || usage; only_backend="$2"; shift 2 ;;
+    --backend=*) only_backend="${1#--backend=}"; shift ;;
+    -h|--help) usage ;;
+    *) break ;;
+  esac
+done
+case "$only_backend" in
+  "" | sim | real) ;;
+  *) echo "run-wine-suite: --backend takes sim or real, not '$only_backend'" >&2; exit 2 ;;
+esac
+if [ $# -lt 1 ] || [ ! -d "$1" ]; then
+  usage
 fi
 build_dir="$(cd "$1" && pwd)"
 shift
-prefix="${AMPLIFORM_WINEPREFIX:-$build_dir/wineprefix}"
-logs="$build_dir/wine-logs"
+dpi="$(ws_dpi)" || exit 2
+prefix="${AMPLIFORM_WINEPREFIX:-$(ws_default_prefix "$build_dir" "$dpi")}"
+if [ "$dpi" -eq 96 ]; then
+  logs="$build_dir/wine-logs"
+else
+  logs="$build_dir/wine-logs-$dpi"
+fi
 # Set per run below; a value from the caller's environment would leak into
 # the suites that are run once.
 unset AMPLIFORM_BACKEND
 
-mapfile -t suites < <(find "$build_dir" -path "$prefix" -prune -o \
-  -type f -name 'ampliform-tests-*.exe' -print | sort)
+# The prefixes of every resolution are passed over: they hold no suites.
+mapfile -t found < <(find "$build_dir" \( -path "$prefix" -o -path "$build_dir/wineprefix*" \) \
+  -prune -o -type f -name 'ampliform-tests-*.exe' -print | sort)
+suites=()
+for exe in "${found[@]}"; do
+  name="$(basename "$exe" .exe)"
+  if [ -z "$only_suites" ] || [[ ",$only_suites," == *",${name#ampliform-tests-},"* ]]; then
+    suites+=("$exe")
+  fi
+done
 if [ "${#suites[@]}" -eq 0 ]; then
-  echo "run-wine-suite: no ampliform-tests-*.exe under $build_dir" >&2
+  echo "run-wine-suite: no ampliform-tests-*.exe${only_suites:+ of $only_suites} under $build_dir" >&2
   exit 2
 fi
 
@@ -50,6 +90,7 @@ trap 'ws_interrupt 143' TERM
 
 ws_begin "$prefix" || exit 125
 mkdir -p "$logs"
+echo "screen at $dpi dpi (Wine prefix $prefix)"
 
 passed=0
 failed=0
@@ -94,16 +135,19 @@ run_one() {
 
 for exe in "${suites[@]}"; do
   if reads_backend_variable "$exe"; then
-    run_one "$exe" sim "$@"
-    run_one "$exe" real "$@"
+    for backend in sim real; do
+      if [ -z "$only_backend" ] || [ "$backend" = "$only_backend" ]; then
+        run_one "$exe" "$backend" "$@"
+      fi
+    done
   else
     run_one "$exe" "" "$@"
   fi
 done
 
-echo "$passed passed, $failed failed"
+echo "$passed passed, $failed failed at $dpi dpi"
 if [ "$failed" -ne 0 ]; then
-  printf 'failed: %s\n' "${failures[@]}"
+  printf "failed at $dpi dpi: %s\n" "${failures[@]}"
   exit 1
 fi
 exit 0

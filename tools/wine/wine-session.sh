@@ -6,7 +6,10 @@
 # Settings (environment):
 #   AMPLIFORM_WINE          the Wine loader to use (default: wine64 on PATH,
 #                           then /usr/lib/wine/wine64, then wine)
-#   AMPLIFORM_WINEPREFIX    the Wine prefix (default: <build dir>/wineprefix)
+#   AMPLIFORM_WINE_DPI      the screen resolution of the prefix, LogPixels
+#                           (default 96); a prefix is made for one resolution
+#   AMPLIFORM_WINEPREFIX    the Wine prefix (default: <build dir>/wineprefix
+#                           at 96 dpi, <build dir>/wineprefix-<dpi> otherwise)
 #   AMPLIFORM_WINE_TIMEOUT  seconds one program may run (default 600)
 #   AMPLIFORM_XVFB_TIMEOUT  seconds to wait for Xvfb to come up (default 20)
 #
@@ -140,6 +143,32 @@ ws_export_environment() {
   export XENVIRONMENT="$WS_SCRATCH/Xresources"
 }
 
+# The screen resolution the session asks for: AMPLIFORM_WINE_DPI, a whole
+# number from 48 to 960, else 96.
+ws_dpi() {
+  local dpi="${AMPLIFORM_WINE_DPI:-96}"
+  case "$dpi" in
+    '' | *[!0-9]*) ws_log "AMPLIFORM_WINE_DPI must be a whole number, not '$dpi'"; return 1 ;;
+  esac
+  dpi=$((10#$dpi))
+  if [ "$dpi" -lt 48 ] || [ "$dpi" -gt 960 ]; then
+    ws_log "AMPLIFORM_WINE_DPI must be 48 to 960, not $dpi"
+    return 1
+  fi
+  printf '%s\n' "$dpi"
+}
+
+# The prefix of a build folder for a resolution: one prefix per resolution,
+# so that the suites can run at several without rewriting a prefix each time.
+ws_default_prefix() {
+  local build_dir="$1" dpi="$2"
+  if [ "$dpi" -eq 96 ]; then
+    printf '%s\n' "$build_dir/wineprefix"
+  else
+    printf '%s\n' "$build_dir/wineprefix-$dpi"
+  fi
+}
+
 # Creates the prefix once (about 10 s) and reuses it afterwards. A lock file
 # keeps two sessions from initialising the same prefix at once.
 #
@@ -147,30 +176,49 @@ ws_export_environment() {
 # none on the private Xvfb, and for a managed window Wine waits 2 s for one
 # on every unmap and turns the X server's answers into extra moves and
 # restores. Unmanaged, the window geometry is Wine's alone, as on Windows.
-# (The marker's name changes whenever these settings do.)
+#
+# The screen resolution is LogPixels under HKCU\Control Panel\Desktop; Wine
+# reads it when a process starts, for LOGPIXELSX/Y and GetDpiForWindow. The
+# marker names the resolution: a prefix made for one is never taken for
+# another, since the tests of a run at 144 dpi would pass or fail at 96
+# without saying so. (The marker's name changes whenever these settings do.)
 ws_ensure_prefix() {
-  local prefix="$1"
-  local marker="$prefix/.ampliform-prefix-v1"
+  local prefix="$1" dpi="$2"
+  local marker="$prefix/.ampliform-prefix-v2-dpi$dpi"
   [ -f "$marker" ] && return 0
   mkdir -p "$(dirname "$prefix")" || return 1
   (
     flock -w 300 9 || { ws_log "timed out waiting for the prefix lock"; exit 1; }
     [ -f "$marker" ] && exit 0
-    ws_log "creating Wine prefix $prefix"
-    timeout --kill-after=10 300 "$WS_WINE" wineboot -i >"$WS_SCRATCH/wineboot.log" 2>&1 ||
-      { ws_log "wineboot -i failed"; cat "$WS_SCRATCH/wineboot.log" >&2; exit 1; }
+    local other
+    for other in "$prefix"/.ampliform-prefix-v2-dpi*; do
+      [ -e "$other" ] || continue
+      ws_log "prefix $prefix was made for ${other##*-dpi} dpi, not $dpi: give another" \
+        "AMPLIFORM_WINEPREFIX"
+      exit 1
+    done
+    local log="$WS_SCRATCH/wineboot.log"
+    ws_log "creating Wine prefix $prefix at $dpi dpi"
+    timeout --kill-after=10 300 "$WS_WINE" wineboot -i >"$log" 2>&1 ||
+      { ws_log "wineboot -i failed"; cat "$log" >&2; exit 1; }
     timeout --kill-after=10 60 "$WS_WINE" reg add 'HKCU\Software\Wine\X11 Driver' \
-      /v Managed /t REG_SZ /d N /f >>"$WS_SCRATCH/wineboot.log" 2>&1 ||
-      { ws_log "could not configure the X11 driver"; cat "$WS_SCRATCH/wineboot.log" >&2; exit 1; }
-    # wineboot returns before the server has written the registry out.
+      /v Managed /t REG_SZ /d N /f >>"$log" 2>&1 ||
+      { ws_log "could not configure the X11 driver"; cat "$log" >&2; exit 1; }
+    timeout --kill-after=10 60 "$WS_WINE" reg add 'HKCU\Control Panel\Desktop' \
+      /v LogPixels /t REG_DWORD /d "$dpi" /f >>"$log" 2>&1 ||
+      { ws_log "could not set the resolution"; cat "$log" >&2; exit 1; }
+    # wineboot and reg return before the server has written the registry out.
     timeout --kill-after=10 120 "$WS_WINESERVER" -w
     date >"$marker"
   ) 9>"$prefix.lock"
 }
 
-# Everything up to the first program: loader, display, environment, prefix.
+# Everything up to the first program: loader, display, environment, prefix
+# (made at the resolution AMPLIFORM_WINE_DPI names; WS_DPI holds it after).
+WS_DPI=""
 ws_begin() {
   local prefix="$1"
+  WS_DPI="$(ws_dpi)" || return 1
   # Wine wants an absolute prefix path.
   case "$prefix" in
     /*) ;;
@@ -180,7 +228,7 @@ ws_begin() {
   WS_SCRATCH="$(mktemp -d "${TMPDIR:-/tmp}/ampliform-wine.XXXXXX")" || return 1
   ws_start_xvfb || return 1
   ws_export_environment "$prefix"
-  ws_ensure_prefix "$prefix"
+  ws_ensure_prefix "$prefix" "$WS_DPI"
 }
 
 # Runs one Windows program with its arguments, bounded in time; returns its
