@@ -1,6 +1,4 @@
 // Following a change of the form's resolution (WM_DPICHANGED).
-#include <climits>
-
 #include "component_internals.h"
 #include "control_walk.h"
 #include "instance_registry.h"
@@ -16,12 +14,15 @@ void ForEachRecord(TCtrlList& list, Visit visit) {
   }
 }
 
-// The size between two edges of a rectangle from outside: inverted edges
-// give 0, a span beyond the int range its largest value.
-int SpanOf(LONG from, LONG to) {
-  const long long span = static_cast<long long>(to) - from;
-  if (span <= 0) return 0;
-  return span > INT_MAX ? INT_MAX : static_cast<int>(span);
+// A rectangle the system could suggest: a positive size, and every edge
+// within the 16-bit coordinates that WM_MOVE and WM_SIZE carry. Anything
+// else came from elsewhere and is not taken.
+bool IsPlausibleWindowRect(const RECT& r) {
+  constexpr LONG kLow = -32768;
+  constexpr LONG kHigh = 32767;
+  const auto within = [](LONG v) { return v >= kLow && v <= kHigh; };
+  return within(r.left) && within(r.top) && within(r.right) && within(r.bottom) &&
+         r.right > r.left && r.bottom > r.top;
 }
 
 }  // namespace
@@ -110,10 +111,10 @@ void TAmpliform::HandleDpiChanged(HWND hWnd, int DpiX, int DpiY, const RECT* Sug
   // The suggested rectangle brings a WM_SIZE, and with it the pass; a
   // rectangle of the same size brings none, and the pass runs here.
   FPassDue = true;
-  if (Suggested != nullptr) {
+  if (Suggested != nullptr && IsPlausibleWindowRect(*Suggested)) {
     os::SetWindowPos(hWnd, nullptr, Suggested->left, Suggested->top,
-                     SpanOf(Suggested->left, Suggested->right),
-                     SpanOf(Suggested->top, Suggested->bottom), SWP_NOZORDER | SWP_NOACTIVATE);
+                     Suggested->right - Suggested->left, Suggested->bottom - Suggested->top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
   }
   TAmpliform* alive = registry::FindBySerial(serial);
   if (alive == nullptr || !alive->FPassDue) return;

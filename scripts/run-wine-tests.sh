@@ -40,28 +40,11 @@ run_at() {
   AMPLIFORM_WINE_DPI="$dpi" timeout --kill-after=30 "$left" tools/wine/run-wine-suite.sh "$@"
 }
 
-# These tests take the screen to be at 96 dpi: they expect the layout of a
-# form designed at 96 unchanged on real windows, or the screen to report 96.
-# The run at 96 has them.
-at_96_only=(
-  ComponentTest.PassMovesTheChildWindowsAndSetsTheirFonts
-  ComponentTest.SizeMessagesRunThePassAndReachTheForm
-  ComponentTest.EnabledOffPassesEverythingOnAndOnAgainReinstalls
-  ComponentTest.EnabledFalseInTheFileStillInstallsButHandlesNothing
-  ComponentTest.DestroyedComponentGivesTheWindowItsProcedureBack
-  ComponentTest.TwoFormsEachWithAComponent
-  ComponentTest.TwoComponentsOnOneFormTheFirstHandles
-  ComponentTest.RenamedComponentNoLongerClaimsTheWindow
-  ReliabilityTest.FiftyThousandControlsLoadAndAreAllRecorded
-  DpiTest.AWindowHasTheScreensResolution
-)
-filter_144="-$(IFS=:; echo "${at_96_only[*]}")"
-
 status_96=0
 run_at 96 build/mingw --gtest_brief=1 || status_96=$?
 status_144=0
-run_at 144 --backend real --suites component,messages,reliability,real,win32,tools \
-  build/mingw --gtest_brief=1 "--gtest_filter=$filter_144" || status_144=$?
+run_at 144 --backend real --suites component,messages,reliability,real,win32 \
+  build/mingw --gtest_brief=1 || status_144=$?
 
 outcome() { if [ "$1" -eq 0 ]; then echo passed; else echo "FAILED (exit $1)"; fi; }
 echo "Wine stage: 96 dpi $(outcome "$status_96"), 144 dpi $(outcome "$status_144")"

@@ -46,6 +46,7 @@ struct Expected {
 };
 
 TEST_F(ComponentTest, PassMovesTheChildWindowsAndSetsTheirFonts) {
+  if (!RunAtDpi(96)) GTEST_SKIP() << "a worked example for a screen at 96 dpi";
   auto& form = Load(FormText("  ClientWidth = 640\n  ClientHeight = 480\n  Font.Size = 9\n",
                              Hidden(640, 480), kControls));
   form.Show();

@@ -3,6 +3,7 @@
 // without drift.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -374,12 +375,26 @@ TEST_F(DpiChange, ASameOrMissingResolutionChangesNothingAndAnOddRectangleIsSafe)
   os::SendMessageW(form.Handle(), WM_DPICHANGED, 0, 0);
   EXPECT_EQ(Measure(form), first);
   EXPECT_EQ(Amp(form).RunningDpiX(), 96);
-  // A rectangle with inverted edges far apart is taken as an empty one.
-  RECT odd{1680988815, 1680988815, -1859122545, -1859122545};
-  os::SendMessageW(form.Handle(), WM_DPICHANGED, MAKEWPARAM(144, 144),
-                   reinterpret_cast<LPARAM>(&odd));
-  EXPECT_EQ(Amp(form).RunningDpiX(), 144);
-  EXPECT_TRUE(os::IsWindow(form.Handle()));
+  // A rectangle the system could not suggest (inverted, empty, beyond the
+  // coordinates window messages carry) is not taken; the change still is.
+  RECT window{};
+  os::GetWindowRect(form.Handle(), &window);
+  const RECT odd[] = {{1680988815, 1680988815, -1859122545, -1859122545},
+                      {INT_MAX, INT_MAX, INT_MAX, INT_MAX},
+                      {0, 0, 40000, 300},
+                      {10, 10, 10, 500}};
+  int dpi = 96;
+  for (RECT r : odd) {
+    dpi = dpi == 96 ? 144 : 96;
+    os::SendMessageW(form.Handle(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+                     reinterpret_cast<LPARAM>(&r));
+    EXPECT_EQ(Amp(form).RunningDpiX(), dpi);
+    RECT now{};
+    os::GetWindowRect(form.Handle(), &now);
+    EXPECT_EQ(now.left, window.left);
+    EXPECT_EQ(now.right, window.right);
+  }
+  EXPECT_EQ(Measure(form), first) << "back at 96, at the first client";
 }
 
 }  // namespace

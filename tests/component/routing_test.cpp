@@ -27,6 +27,7 @@ RECT WindowRect(vcl::TForm& f) {
 }
 
 TEST_F(ComponentTest, SizeMessagesRunThePassAndReachTheForm) {
+  if (!RunAtDpi(96)) GTEST_SKIP() << "a worked example for a screen at 96 dpi";
   auto& form = Load(Sizeable());
   double seenX = 0, seenY = 0;
   vcl::TObject* sender = nullptr;
@@ -95,6 +96,7 @@ TEST_F(ComponentTest, MaximiseUnderAMaximumLandsWhereTheLimitsSay) {
 }
 
 TEST_F(ComponentTest, EnabledOffPassesEverythingOnAndOnAgainReinstalls) {
+  if (!RunAtDpi(96)) GTEST_SKIP() << "a worked example for a screen at 96 dpi";
   auto& form = Load(Sizeable());
   auto& amp = Amp(form);
   amp.SetEnabled(false);
@@ -108,6 +110,7 @@ TEST_F(ComponentTest, EnabledOffPassesEverythingOnAndOnAgainReinstalls) {
 }
 
 TEST_F(ComponentTest, EnabledFalseInTheFileStillInstallsButHandlesNothing) {
+  if (!RunAtDpi(96)) GTEST_SKIP() << "a worked example for a screen at 96 dpi";
   auto& form = Load(Sizeable("    Enabled = False\n"));
   EXPECT_NE(TAmpliformTestPeer(Amp(form)).PrevWndProc(), 0);
   const int before = form.Count(WM_SIZE);
@@ -192,6 +195,7 @@ TEST_F(ComponentTest, HandlerDestroyingTheComponentIsSafe) {
 }
 
 TEST_F(ComponentTest, DestroyedComponentGivesTheWindowItsProcedureBack) {
+  if (!RunAtDpi(96)) GTEST_SKIP() << "a worked example for a screen at 96 dpi";
   auto& form = Load(Sizeable());
   const LONG_PTR installed = os::GetWindowLongPtrW(form.Handle(), GWLP_WNDPROC);
   const LONG_PTR previous = TAmpliformTestPeer(Amp(form)).PrevWndProc();
@@ -214,6 +218,7 @@ TEST_F(ComponentTest, ComponentSurvivesItsWindow) {
 }
 
 TEST_F(ComponentTest, TwoFormsEachWithAComponent) {
+  if (!RunAtDpi(96)) GTEST_SKIP() << "a worked example for a screen at 96 dpi";
   auto& a = Load(Sizeable());
   auto& b = Load(Sizeable());
   SendSize(a, 1280, 960);
@@ -228,6 +233,7 @@ TEST_F(ComponentTest, TwoFormsEachWithAComponent) {
 }
 
 TEST_F(ComponentTest, TwoComponentsOnOneFormTheFirstHandles) {
+  if (!RunAtDpi(96)) GTEST_SKIP() << "a worked example for a screen at 96 dpi";
   const std::string text =
       FormText("  ClientWidth = 640\n  ClientHeight = 480\n", Hidden(640, 480),
                "  object Second: TAmpliform\n" + Hidden(320, 240) + "  end\n" + kButton);
@@ -243,6 +249,7 @@ TEST_F(ComponentTest, TwoComponentsOnOneFormTheFirstHandles) {
 }
 
 TEST_F(ComponentTest, RenamedComponentNoLongerClaimsTheWindow) {
+  if (!RunAtDpi(96)) GTEST_SKIP() << "a worked example for a screen at 96 dpi";
   auto& form = Load(Sizeable());
   Amp(form).SetName("Renamed");
   const int before = form.Count(WM_SIZE);

@@ -170,6 +170,7 @@ TEST_F(ReliabilityTest, NamesOfTenThousandCharactersLoadAndScale) {
 }
 
 TEST_F(ReliabilityTest, FiftyThousandControlsLoadAndAreAllRecorded) {
+  if (!RunAtDpi(96)) GTEST_SKIP() << "a worked example for a screen at 96 dpi";
   constexpr int kControls = 50000;
   std::string controls;
   controls.reserve(kControls * 70);

@@ -51,7 +51,8 @@ int ScreenLogPixels() {
 
 using DpiTest = RealWindowTest;
 
-// The Wine prefix of the tests keeps the default resolution (LogPixels 96).
+// Every answer is the screen's resolution: 96 in the default prefix, 144 in
+// the one with LogPixels 144.
 TEST_F(DpiTest, AWindowHasTheScreensResolution) {
   UniqueWindow window = CreateShownFrame();
   ASSERT_TRUE(window);
@@ -61,7 +62,7 @@ TEST_F(DpiTest, AWindowHasTheScreensResolution) {
   Trace("GetDpiForWindow " + std::to_string(dpi) + ", GetDpiForSystem " +
         std::to_string(os::GetDpiForSystem()) + ", LOGPIXELSX " +
         std::to_string(ScreenLogPixels()));
-  EXPECT_EQ(dpi, 96u);
+  EXPECT_TRUE(dpi == 96u || dpi == 144u) << dpi;
   EXPECT_EQ(dpi, static_cast<UINT>(ScreenLogPixels()));
   EXPECT_EQ(os::GetDpiForWindow(child.get()), dpi);
   EXPECT_EQ(os::GetDpiForSystem(), dpi);
