@@ -34,8 +34,8 @@ RECT SuggestedRect(const RECT& r, SIZE oldDpi, SIZE newDpi) {
 
 }  // namespace
 
-SIZE Desktop::DpiOf(const Window& /*w*/) const {
-  return SIZE{settings_.dpiX, settings_.dpiY};
+SIZE Desktop::DpiOf(const Window& w) const {
+  return MonitorAt(MonitorIndexOfWindow(w)).dpi;
 }
 
 UINT Desktop::GetDpiForWindow(HWND hwnd) {
@@ -96,8 +96,10 @@ void Desktop::ChangeDpi(int dpiX, int dpiY) {
     SIZE oldDpi;
   };
   std::vector<Due> due;
+  // Only the windows on the primary monitor see its resolution change.
   for (HWND hwnd : topLevel_) {
-    if (const Window* w = Find(hwnd)) due.push_back(Due{hwnd, DpiOf(*w)});
+    const Window* w = Find(hwnd);
+    if (w != nullptr && MonitorIndexOfWindow(*w) == 0) due.push_back(Due{hwnd, DpiOf(*w)});
   }
   settings_.dpiX = dpiX;
   settings_.dpiY = dpiY;

@@ -80,8 +80,12 @@ RECT Desktop::MaximizeArea(const Window& w, SIZE* screen) const {
       return RECT{0, 0, client.cx, client.cy};
     }
   }
-  *screen = settings_.screen;
-  return WorkArea();
+  // The work area of the window's monitor, relative to the monitor's
+  // top-left corner (the primary's is at 0, 0).
+  const MonitorView m = MonitorAt(MonitorIndexOfWindow(w));
+  *screen = SIZE{m.rect.right - m.rect.left, m.rect.bottom - m.rect.top};
+  return RECT{m.work.left - m.rect.left, m.work.top - m.rect.top, m.work.right - m.rect.left,
+              m.work.bottom - m.rect.top};
 }
 
 MINMAXINFO Desktop::QueryMinMaxInfo(HWND hwnd) {

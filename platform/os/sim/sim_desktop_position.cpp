@@ -89,6 +89,7 @@ BOOL Desktop::Position(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy
 
   const SIZE oldClient = ClientSize(*w);
   const RECT oldFrame = FrameOf(*w);
+  const RECT oldRect = w->rect;
   // In 64 bits: a window may lie at the edge of the coordinate range.
   const ClientOrigin oldOrigin{static_cast<long long>(w->rect.left) + oldFrame.left,
                                static_cast<long long>(w->rect.top) + oldFrame.top};
@@ -129,6 +130,14 @@ BOOL Desktop::Position(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy
     done.flags |= kSwpNoClientMove;
   }
   Deliver(hwnd, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&done));
+  // A move onto a monitor of another resolution is announced at its end.
+  constexpr UINT kUnmoved = kSwpNoClientMove | kSwpNoClientSize;
+  if (!settings_.monitors.empty() && (done.flags & kUnmoved) != kUnmoved) {
+    if (const Window* moved = Find(hwnd);
+        moved != nullptr && !IsChild(*moved) && (moved->style & WS_MINIMIZE) == 0) {
+      AnnounceMonitorDpi(hwnd, oldRect);
+    }
+  }
   return TRUE;
 }
 

@@ -1,6 +1,7 @@
 // Screen, shell and Desktop Window Manager services of the simulated
 // desktop, and the setters of its settings.
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <stdexcept>
 
@@ -40,6 +41,26 @@ int Desktop::GetSystemMetrics(int index) {
       return settings_.screen.cx;
     case SM_CYSCREEN:
       return settings_.screen.cy;
+    case SM_CMONITORS:
+      return MonitorCount();
+    case SM_XVIRTUALSCREEN:
+    case SM_YVIRTUALSCREEN:
+    case SM_CXVIRTUALSCREEN:
+    case SM_CYVIRTUALSCREEN: {
+      // The smallest rectangle holding every monitor.
+      RECT all = MonitorAt(0).rect;
+      for (int i = 1; i < MonitorCount(); ++i) {
+        const RECT r = MonitorAt(i).rect;
+        all = RECT{std::min(all.left, r.left), std::min(all.top, r.top),
+                   std::max(all.right, r.right), std::max(all.bottom, r.bottom)};
+      }
+      if (index == SM_XVIRTUALSCREEN) return all.left;
+      if (index == SM_YVIRTUALSCREEN) return all.top;
+      const long long span = index == SM_CXVIRTUALSCREEN
+                                 ? static_cast<long long>(all.right) - all.left
+                                 : static_cast<long long>(all.bottom) - all.top;
+      return static_cast<int>(std::min<long long>(span, INT_MAX));
+    }
     default:
       return 0;  // as Windows answers an index it does not know
   }

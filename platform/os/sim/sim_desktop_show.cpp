@@ -1,5 +1,8 @@
 // Window states on the simulated desktop: showing and hiding, maximising,
 // minimising and restoring, the update lock, and the user's drag.
+#include <algorithm>
+#include <climits>
+
 #include <ampliform/os/sim/sim_desktop.h>
 #include "sim/sim_params.h"
 #include <ampliform/os/sim/sim_errors.h>
@@ -99,11 +102,22 @@ void Desktop::EnterMaximized(HWND hwnd) {
   const MINMAXINFO limits = QueryMinMaxInfo(hwnd);
   Window* w = Find(hwnd);
   if (w == nullptr) return;
+  // The maximised position is relative to the window's monitor.
+  POINT origin{0, 0};
+  if (!IsChild(*w)) {
+    const RECT monitor = MonitorAt(MonitorIndexOfWindow(*w)).rect;
+    origin = POINT{monitor.left, monitor.top};
+  }
   w->style = (w->style | WS_MAXIMIZE) & ~WS_MINIMIZE;
   GeometryChanged();
   w->restoreToMaximized = false;
-  Position(hwnd, nullptr, limits.ptMaxPosition.x, limits.ptMaxPosition.y, limits.ptMaxSize.x,
-           limits.ptMaxSize.y, kStateChangeFlags);
+  const auto at = [](LONG base, LONG offset) {
+    const long long sum = static_cast<long long>(base) + offset;
+    return static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
+  };
+  Position(hwnd, nullptr, at(origin.x, limits.ptMaxPosition.x),
+           at(origin.y, limits.ptMaxPosition.y), limits.ptMaxSize.x, limits.ptMaxSize.y,
+           kStateChangeFlags);
 }
 
 // Parks the window off-screen at the iconic size; it remembers whether to

@@ -51,8 +51,9 @@ struct Window {
   bool sizeMessagesPending = false;
   bool redrawEnabled = true;  // WM_SETREDRAW
   bool destroying = false;
-  HWND owner = nullptr;     // top-level windows: the owner, if any
-  std::vector<HWND> owned;  // the windows this one owns, oldest first
+  bool handlingDpiChange = false;  // inside its own WM_DPICHANGED
+  HWND owner = nullptr;            // top-level windows: the owner, if any
+  std::vector<HWND> owned;         // the windows this one owns, oldest first
   ZOrder children;
   WString text;
   LONG_PTR userData = 0;

@@ -68,6 +68,14 @@ class Backend {
   virtual int GetWindowTextW(HWND hwnd, LPWSTR buffer, int maxCount) = 0;
   virtual int GetWindowTextLengthW(HWND hwnd) = 0;
 
+  // user32: monitors. GetMonitorInfoW fills a MONITORINFOEXW when cbSize
+  // says so.
+  virtual HMONITOR MonitorFromWindow(HWND hwnd, DWORD flags) = 0;
+  virtual HMONITOR MonitorFromRect(LPCRECT rect, DWORD flags) = 0;
+  virtual HMONITOR MonitorFromPoint(POINT point, DWORD flags) = 0;
+  virtual BOOL GetMonitorInfoW(HMONITOR monitor, LPMONITORINFO info) = 0;
+  virtual BOOL EnumDisplayMonitors(HDC dc, LPCRECT clip, MONITORENUMPROC proc, LPARAM data) = 0;
+
   // user32: screen.
   virtual int GetSystemMetrics(int index) = 0;
   virtual HDC GetDC(HWND hwnd) = 0;
@@ -100,6 +108,10 @@ class Backend {
   // backend, with a fallback where the system predates them).
   virtual UINT GetDpiForWindow(HWND hwnd) = 0;
   virtual UINT GetDpiForSystem() = 0;
+  // shcore: a monitor's resolution (bound on first use by the real backend;
+  // where the system lacks it, the screen's LOGPIXELSX/Y and S_OK).
+  virtual HRESULT GetDpiForMonitor(HMONITOR monitor, MonitorDpiType type, UINT* dpiX,
+                                   UINT* dpiY) = 0;
   virtual BOOL SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT value) = 0;
   // The process's DPI awareness as one of the five DPI_AWARENESS_CONTEXT_*
   // values. Not a call of its own on Windows: the system hands out handles
@@ -275,6 +287,24 @@ inline UINT GetDpiForWindow(HWND h) {
 }
 inline UINT GetDpiForSystem() {
   return Current().GetDpiForSystem();
+}
+inline HRESULT GetDpiForMonitor(HMONITOR m, MonitorDpiType t, UINT* x, UINT* y) {
+  return Current().GetDpiForMonitor(m, t, x, y);
+}
+inline HMONITOR MonitorFromWindow(HWND h, DWORD flags) {
+  return Current().MonitorFromWindow(h, flags);
+}
+inline HMONITOR MonitorFromRect(LPCRECT r, DWORD flags) {
+  return Current().MonitorFromRect(r, flags);
+}
+inline HMONITOR MonitorFromPoint(POINT p, DWORD flags) {
+  return Current().MonitorFromPoint(p, flags);
+}
+inline BOOL GetMonitorInfoW(HMONITOR m, LPMONITORINFO info) {
+  return Current().GetMonitorInfoW(m, info);
+}
+inline BOOL EnumDisplayMonitors(HDC dc, LPCRECT clip, MONITORENUMPROC proc, LPARAM data) {
+  return Current().EnumDisplayMonitors(dc, clip, proc, data);
 }
 inline BOOL SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT c) {
   return Current().SetProcessDpiAwarenessContext(c);

@@ -47,6 +47,12 @@ DECLARE_HANDLE(DPI_AWARENESS_CONTEXT);
 #define DPI_AWARENESS_CONTEXT_UNAWARE_GDISCALED ((DPI_AWARENESS_CONTEXT)-5)
 #endif
 
+// GetDpiForMonitor (shcore, Windows 8.1) is bound at run time; its header is
+// not included, so the one type it takes is spelled here.
+namespace ampliform::os {
+enum MonitorDpiType { kEffectiveDpi = 0, kAngularDpi = 1, kRawDpi = 2 };
+}  // namespace ampliform::os
+
 #else  // !_WIN32
 
 #include <cstddef>
@@ -91,6 +97,7 @@ struct HMENU__;
 struct HICON__;
 struct HBRUSH__;
 struct HRGN__;
+struct HMONITOR__;
 using HWND = HWND__*;
 using HDC = HDC__*;
 using HFONT = HFONT__*;
@@ -101,6 +108,7 @@ using HICON = HICON__*;
 using HCURSOR = HICON;
 using HBRUSH = HBRUSH__*;
 using HRGN = HRGN__*;
+using HMONITOR = HMONITOR__*;
 using HGDIOBJ = void*;
 using HANDLE = void*;
 using HDWP = HANDLE;
@@ -197,6 +205,21 @@ struct WNDCLASSEXW {
   HICON hIconSm;
 };
 
+// A monitor: its rectangle and work area in virtual-screen coordinates.
+// MONITORINFOEXW adds the device name; cbSize says which one is given.
+struct MONITORINFO {
+  DWORD cbSize;
+  RECT rcMonitor;
+  RECT rcWork;
+  DWORD dwFlags;
+};
+using LPMONITORINFO = MONITORINFO*;
+constexpr int CCHDEVICENAME = 32;
+struct MONITORINFOEXW : MONITORINFO {
+  WCHAR szDevice[CCHDEVICENAME];
+};
+using MONITORENUMPROC = BOOL (*)(HMONITOR, HDC, LPRECT, LPARAM);
+
 constexpr int LF_FACESIZE = 32;
 struct LOGFONTW {
   LONG lfHeight;
@@ -244,6 +267,7 @@ constexpr UINT WM_NCDESTROY = 0x0082;
 constexpr UINT WM_NCCALCSIZE = 0x0083;
 constexpr UINT WM_SYSCOMMAND = 0x0112;
 constexpr UINT WM_SIZING = 0x0214;
+constexpr UINT WM_MOVING = 0x0216;
 constexpr UINT WM_ENTERSIZEMOVE = 0x0231;
 constexpr UINT WM_EXITSIZEMOVE = 0x0232;
 constexpr UINT WM_DPICHANGED = 0x02E0;
@@ -341,6 +365,17 @@ constexpr UINT RDW_FRAME = 0x0400;
 // GetSystemMetrics.
 constexpr int SM_CXSCREEN = 0;
 constexpr int SM_CYSCREEN = 1;
+constexpr int SM_XVIRTUALSCREEN = 76;
+constexpr int SM_YVIRTUALSCREEN = 77;
+constexpr int SM_CXVIRTUALSCREEN = 78;
+constexpr int SM_CYVIRTUALSCREEN = 79;
+constexpr int SM_CMONITORS = 80;
+
+// MonitorFromWindow, MonitorFromRect, MonitorFromPoint.
+constexpr DWORD MONITOR_DEFAULTTONULL = 0x00000000;
+constexpr DWORD MONITOR_DEFAULTTOPRIMARY = 0x00000001;
+constexpr DWORD MONITOR_DEFAULTTONEAREST = 0x00000002;
+constexpr DWORD MONITORINFOF_PRIMARY = 0x00000001;
 
 // GetDeviceCaps.
 constexpr int LOGPIXELSX = 88;
@@ -408,5 +443,10 @@ inline constexpr LPARAM MAKELPARAM(WORD lo, WORD hi) {
 inline constexpr WPARAM MAKEWPARAM(WORD lo, WORD hi) {
   return static_cast<WPARAM>(static_cast<DWORD>(lo) | (static_cast<DWORD>(hi) << 16));
 }
+
+namespace ampliform::os {
+// The kinds of resolution GetDpiForMonitor reports (MDT_* on Windows).
+enum MonitorDpiType { kEffectiveDpi = 0, kAngularDpi = 1, kRawDpi = 2 };
+}  // namespace ampliform::os
 
 #endif  // _WIN32

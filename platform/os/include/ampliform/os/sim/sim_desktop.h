@@ -46,20 +46,39 @@
 //  * WM_WINDOWPOSCHANGED carries the internal flags kSwpNoClientSize,
 //    kSwpNoClientMove and kSwpStateChanged (values as on Windows), from which
 //    DefWindowProcW decides on WM_MOVE and WM_SIZE; WM_MOVE comes first.
-//  * Resolution: one monitor, whose resolution (SetDpi, ChangeDpi) is that of
-//    every window (GetDpiForWindow), of the system (GetDpiForSystem) and of
-//    the screen's device context (LOGPIXELSX/Y), whatever the process's
-//    awareness: Windows shows an unaware process 96 dpi and a system-aware
-//    one the system's resolution, which it keeps until the user signs in
-//    again.
+//  * Monitors: the primary one (monitor 0) is the screen, at 0, 0, with the
+//    work area the taskbar leaves; AddMonitor adds others, each with a
+//    rectangle, a work area and a resolution of its own. A window is on the
+//    monitor that holds the largest part of its top-level window's
+//    rectangle, the nearest one when none holds any (ties go to the first).
+//    HMONITOR values are fixed per index (kMonitorHandleBase + index).
+//    MonitorFromRect/Point/Window, GetMonitorInfoW (MONITORINFO or
+//    MONITORINFOEXW by cbSize; devices "\\.\DISPLAY1" ...),
+//    EnumDisplayMonitors (in index order, clipped to its rectangle; the DC
+//    is ignored) and GetDpiForMonitor answer from them, and
+//    GetSystemMetrics(SM_CMONITORS, SM_*VIRTUALSCREEN) from their union.
+//    A window maximises into the work area of its monitor: the MINMAXINFO
+//    filled for it is relative to that monitor's top-left corner, as
+//    Windows takes it.
+//  * Resolution: a window's resolution (GetDpiForWindow) is that of its
+//    monitor. The primary monitor's (SetDpi, ChangeDpi) is also the
+//    system's (GetDpiForSystem) and the screen device context's
+//    (LOGPIXELSX/Y), whatever the process's awareness: Windows shows an
+//    unaware process 96 dpi and a system-aware one the system's resolution,
+//    which it keeps until the user signs in again. A per-monitor-aware
+//    process's top-level window that a move or resize puts on a monitor of
+//    another resolution is sent WM_DPICHANGED at the end of that move, with
+//    the suggested rectangle as ChangeDpi gives it (not again for the moves
+//    its handler makes).
 //  * DPI awareness: one value for the process. SetProcessDpiAwarenessContext
 //    takes one of the five DPI_AWARENESS_CONTEXT_* values (others fail with
 //    ERROR_INVALID_PARAMETER) once, and only when no manifest declared one
 //    (else ERROR_ACCESS_DENIED), as on Windows; SetDeclaredDpiAwareness
 //    plays the manifest. GetProcessDpiAwarenessContext gives the value back.
-//  * ChangeDpi(x, y), the monitor's resolution changing: the desktop takes
-//    the new resolution, then, while the process is per-monitor aware (v1 or
-//    v2), each top-level window, hidden ones too, topmost first, is sent
+//  * ChangeDpi(x, y), the primary monitor's resolution changing: the desktop
+//    takes the new resolution, then, while the process is per-monitor aware
+//    (v1 or v2), each top-level window on it, hidden ones too, topmost
+//    first, is sent
 //    WM_DPICHANGED with wParam MAKEWPARAM(x, y) and lParam pointing to the
 //    suggested window rectangle: the present one scaled by new / old about
 //    its top-left corner, each size rounded to the nearest pixel, halves up.
@@ -111,6 +130,9 @@ struct ScreenPoint {
   std::int64_t x = 0;
   std::int64_t y = 0;
 };
+
+// The HMONITOR of monitor i is kMonitorHandleBase + i.
+inline constexpr std::uintptr_t kMonitorHandleBase = 0x4D4F0000;
 
 // Where CW_USEDEFAULT puts a top-level window, and its size.
 inline constexpr int kDefaultWindowLeft = 26;
@@ -191,6 +213,13 @@ class Desktop final : public Backend {
   int GetWindowTextW(HWND hwnd, LPWSTR buffer, int maxCount) override;
   int GetWindowTextLengthW(HWND hwnd) override;
 
+  // user32: monitors.
+  HMONITOR MonitorFromWindow(HWND hwnd, DWORD flags) override;
+  HMONITOR MonitorFromRect(LPCRECT rect, DWORD flags) override;
+  HMONITOR MonitorFromPoint(POINT point, DWORD flags) override;
+  BOOL GetMonitorInfoW(HMONITOR monitor, LPMONITORINFO info) override;
+  BOOL EnumDisplayMonitors(HDC dc, LPCRECT clip, MONITORENUMPROC proc, LPARAM data) override;
+
   // user32: screen.
   int GetSystemMetrics(int index) override;
   HDC GetDC(HWND hwnd) override;
@@ -221,6 +250,7 @@ class Desktop final : public Backend {
   // user32: resolution and DPI awareness.
   UINT GetDpiForWindow(HWND hwnd) override;
   UINT GetDpiForSystem() override;
+  HRESULT GetDpiForMonitor(HMONITOR monitor, MonitorDpiType type, UINT* dpiX, UINT* dpiY) override;
   BOOL SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT value) override;
   DPI_AWARENESS_CONTEXT GetProcessDpiAwarenessContext() override;
 
@@ -257,6 +287,18 @@ class Desktop final : public Backend {
   // sets it once.
   void SetDeclaredDpiAwareness(DPI_AWARENESS_CONTEXT awareness);
 
+  // Another monitor: rect in virtual-screen coordinates (a positive size,
+  // not overlapping the primary's rectangle is not required), work inside it
+  // (the whole rectangle when not given), resolution 1 to 65535 on each
+  // axis; std::invalid_argument otherwise. Windows already shown do not
+  // move. Returns the monitor's index.
+  int AddMonitor(RECT rect, int dpiX, int dpiY, std::optional<RECT> work = std::nullopt);
+  void ClearMonitors();  // back to the primary monitor alone
+  [[nodiscard]] int MonitorCount() const;
+  // The index of the monitor that holds the window (as MonitorFromWindow
+  // with MONITOR_DEFAULTTONEAREST), or -1 for an unknown handle.
+  [[nodiscard]] int MonitorIndexOf(HWND hwnd) const;
+
   [[nodiscard]] const Settings& CurrentSettings() const { return settings_; }
   [[nodiscard]] RECT WorkArea() const;  // the primary screen less a docked taskbar
 
@@ -269,6 +311,12 @@ class Desktop final : public Backend {
   // a window without WS_THICKFRAME, or a maximised or minimised window, which
   // the user cannot drag-size on Windows either.
   bool UserDrag(HWND hwnd, WPARAM edge, RECT proposed);
+  // Drags a window by its caption so that its outer top-left corner lands
+  // at topLeft: WM_ENTERSIZEMOVE, WM_MOVING(&rect), the move to the
+  // rectangle the procedure left (its size kept), WM_EXITSIZEMOVE. Returns
+  // false and sends nothing for an unknown handle, a child window, a window
+  // without a caption, or a maximised or minimised one.
+  bool UserMove(HWND hwnd, POINT topLeft);
 
   // ---- The monitor. Its resolution changes to dpiX x dpiY (each 1 to
   // 65535, which WM_DPICHANGED's wParam can carry; std::invalid_argument
@@ -368,8 +416,29 @@ class Desktop final : public Backend {
   void EnterMinimized(HWND hwnd);
   void EnterNormal(HWND hwnd);
 
+  // Monitors.
+  struct MonitorView {
+    RECT rect;
+    RECT work;
+    SIZE dpi;
+  };
+  // Monitor i (0, the primary, from the screen settings).
+  [[nodiscard]] MonitorView MonitorAt(int index) const;
+  // The monitor that holds the largest part of r, or the nearest one
+  // (flags as MonitorFromRect's); -1 for none.
+  [[nodiscard]] int MonitorIndexOfRect(const RECT& r, DWORD flags) const;
+  [[nodiscard]] int MonitorIndexOfWindow(const Window& w) const;
+  // The rectangle that decides a window's monitor: its top-level window's,
+  // or where a minimised one would be restored to.
+  [[nodiscard]] RECT MonitorRectOfWindow(const Window& w) const;
+  [[nodiscard]] static HMONITOR MonitorHandle(int index);
+  [[nodiscard]] int MonitorIndexOfHandle(HMONITOR monitor) const;  // -1: not one
+  // After a top-level window moved from oldRect: WM_DPICHANGED when the
+  // move put it on a monitor of another resolution.
+  void AnnounceMonitorDpi(HWND hwnd, const RECT& oldRect);
+
   // Resolution: the one place that says which resolution a window has (that
-  // of the monitor it is on; there is one monitor).
+  // of the monitor it is on).
   SIZE DpiOf(const Window& w) const;
 
   Settings settings_;

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <ampliform/os/win32_types.h>
 
@@ -46,7 +47,18 @@ struct InvisibleBorders {
   int bottom = 0;
 };
 
+// A monitor beside the primary one, in virtual-screen coordinates: its
+// rectangle, its work area (inside the rectangle) and its resolution.
+struct MonitorSettings {
+  RECT rect;
+  RECT work;
+  int dpiX = kDefaultDpi;
+  int dpiY = kDefaultDpi;
+};
+
 struct Settings {
+  // The primary monitor: at 0, 0, this size, at dpiX x dpiY, its work area
+  // following the taskbar.
   SIZE screen{kDefaultScreenWidth, kDefaultScreenHeight};
   int dpiX = kDefaultDpi;
   int dpiY = kDefaultDpi;
@@ -64,6 +76,8 @@ struct Settings {
   // or set once by SetProcessDpiAwarenessContext.
   DPI_AWARENESS_CONTEXT dpiAwareness = DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2;
   bool dpiAwarenessFixed = true;
+  // The other monitors, in the order they were added (monitor 1, 2, ...).
+  std::vector<MonitorSettings> monitors;
 };
 
 }  // namespace ampliform::os::sim
