@@ -4,6 +4,7 @@
 #include <optional>
 
 #include <ampliform/geometry/composition.h>
+#include <ampliform/geometry/monitor_area.h>
 #include <ampliform/geometry/saturating_int.h>
 #include <ampliform/os/os.h>
 
@@ -86,12 +87,15 @@ POINT ComputePlacement(TResizeFormPos pos, int W, int H, int UW, int UH, Taskbar
 
 void PlaceForm(HWND form, TResizeFormPos pos, bool validTaskbar, int width, int height) {
   if (os::IsZoomed(form)) return;
-  const TaskbarInfo taskbar = GetTaskbarInfo(validTaskbar);
+  // On the monitor that holds the form, in its area's coordinates.
+  const MonitorArea area = GetMonitorArea(form, validTaskbar);
+  const TaskbarInfo& taskbar = area.taskbar;
   FrameInsets insets{};
-  const RECT window = GetFrameBorders(form, insets);
+  const RECT window = ToAreaCoordinates(area, GetFrameBorders(form, insets));
   const POINT at =
-      ComputePlacement(pos, width, height, taskbar.usableWidth, taskbar.usableHeight, taskbar.edge,
-                       taskbar.bar.rc, window, insets, CompositionEnabled() != FALSE);
+      FromAreaCoordinates(area, ComputePlacement(pos, width, height, taskbar.usableWidth,
+                                                 taskbar.usableHeight, taskbar.edge, taskbar.bar.rc,
+                                                 window, insets, CompositionEnabled() != FALSE));
   os::MoveWindow(form, at.x, at.y, width, height, TRUE);
 }
 
@@ -109,7 +113,7 @@ SIZE ComputeInitialSize(int formWidth, int formHeight, const RECT& window, int U
 
 void InitialPlacement(HWND form, TResizeFormPos pos, bool validTaskbar, int formWidth,
                       int formHeight) {
-  const TaskbarInfo taskbar = GetTaskbarInfo(validTaskbar);
+  const TaskbarInfo taskbar = GetMonitorArea(form, validTaskbar).taskbar;
   RECT window{0, 0, 0, 0};
   if (!SizePairIsSet(formWidth, formHeight)) os::GetWindowRect(form, &window);
   const SIZE size =

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include <ampliform/geometry/monitor_area.h>
 #include <ampliform/geometry/saturating_int.h>
 #include <ampliform/os/os.h>
 
@@ -84,14 +85,18 @@ void ComputeMinMaxInfo(const SizeLimits& limits, const TaskbarInfo& taskbar, con
 }
 
 void AdjustMinMaxInfo(const SizeLimits& limits, bool validTaskbar, HWND window, MINMAXINFO& info) {
-  const TaskbarInfo taskbar = GetTaskbarInfo(validTaskbar);
+  const MonitorArea area = GetMonitorArea(window, validTaskbar);
   if (!limits.MaxLimited()) {
-    ComputeMinMaxInfo(limits, taskbar, nullptr, info);
+    ComputeMinMaxInfo(limits, area.taskbar, nullptr, info);
     return;
   }
   RECT rect{0, 0, 0, 0};
   os::GetWindowRect(window, &rect);
-  ComputeMinMaxInfo(limits, taskbar, &rect, info);
+  const RECT inArea = ToAreaCoordinates(area, rect);
+  ComputeMinMaxInfo(limits, area.taskbar, &inArea, info);
+  // The system takes the maximised position relative to the window's monitor.
+  info.ptMaxPosition.x = Add(info.ptMaxPosition.x, area.originInMonitor.x);
+  info.ptMaxPosition.y = Add(info.ptMaxPosition.y, area.originInMonitor.y);
 }
 
 std::optional<POINT> ComputeRefit(const SizeLimits& limits, bool validTaskbar,
@@ -117,12 +122,14 @@ void RefitMaximized(const SizeLimits& limits, bool validTaskbar, HWND window) {
   // Cheap test first: most forms have no maximum.
   if (!limits.MaxLimited()) return;
   if (!os::IsZoomed(window)) return;
-  const TaskbarInfo taskbar = GetTaskbarInfo(validTaskbar);
+  const MonitorArea area = GetMonitorArea(window, validTaskbar);
   RECT rect{0, 0, 0, 0};
   os::GetWindowRect(window, &rect);
-  const std::optional<POINT> to = ComputeRefit(limits, validTaskbar, taskbar, rect);
+  const std::optional<POINT> to =
+      ComputeRefit(limits, validTaskbar, area.taskbar, ToAreaCoordinates(area, rect));
   if (!to) return;
-  os::MoveWindow(window, to->x, to->y, Width(rect), Height(rect), TRUE);
+  const POINT at = FromAreaCoordinates(area, *to);
+  os::MoveWindow(window, at.x, at.y, Width(rect), Height(rect), TRUE);
 }
 
 }  // namespace ampliform

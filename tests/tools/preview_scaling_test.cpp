@@ -35,7 +35,7 @@ TEST(PreviewScaling, DataEntryLoadsAsDesigned) {
   // A sizeable frame is 8 pixels wide with a 23-pixel caption above the client area.
   EXPECT_EQ(load.at("form"), json::parse(R"({"left": 240, "top": 160, "width": 640, "height": 480,
       "clientWidth": 624, "clientHeight": 441, "fontSize": 9, "maximized": false, "minimized": false,
-      "dpi": 96})"));
+      "dpi": 96, "monitor": 0})"));
   // A 9-point font at 96 dpi is 12 pixels high, a 12-point one 16.
   EXPECT_EQ(ControlNamed(load, "NameEdit").at("fontHeight"), 12);
   EXPECT_EQ(ControlNamed(load, "TitleLabel").at("fontHeight"), 16);

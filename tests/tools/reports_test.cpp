@@ -58,6 +58,7 @@ TEST(PreviewReports, JsonHoldsEveryKeyInOrder) {
   load.scale.reset();
   load.controls.resize(1);
   load.form.dpi = 144;
+  load.form.monitor = 1;
   load.controls[0].fontHeight = 18;
   StepState shown = load;
   shown.step = "--show";
@@ -70,7 +71,7 @@ TEST(PreviewReports, JsonHoldsEveryKeyInOrder) {
   "states": [
     {
       "step": "load",
-      "form": {"left": 100, "top": 100, "width": 416, "height": 339, "clientWidth": 400, "clientHeight": 300, "fontSize": 9, "maximized": false, "minimized": false, "dpi": 144},
+      "form": {"left": 100, "top": 100, "width": 416, "height": 339, "clientWidth": 400, "clientHeight": 300, "fontSize": 9, "maximized": false, "minimized": false, "dpi": 144, "monitor": 1},
       "scale": null,
       "controls": [
         {"name": "OkButton", "frame": null, "class": "TButton", "left": 12, "top": 9, "width": 75, "height": 25, "fontSize": 9, "fontHeight": 18}
@@ -78,7 +79,7 @@ TEST(PreviewReports, JsonHoldsEveryKeyInOrder) {
     },
     {
       "step": "--show",
-      "form": {"left": 100, "top": 100, "width": 416, "height": 339, "clientWidth": 400, "clientHeight": 300, "fontSize": 9, "maximized": true, "minimized": false, "dpi": 144},
+      "form": {"left": 100, "top": 100, "width": 416, "height": 339, "clientWidth": 400, "clientHeight": 300, "fontSize": 9, "maximized": true, "minimized": false, "dpi": 144, "monitor": 1},
       "scale": {"x": 2.0, "y": 0.3333333333333333},
       "controls": [
         {"name": "OkButton", "frame": null, "class": "TButton", "left": 12, "top": 9, "width": 75, "height": 25, "fontSize": 9, "fontHeight": 18},

@@ -39,6 +39,15 @@ void ConfigureDesktop(os::sim::Desktop& desktop, const DesktopOptions& options) 
     desktop.SetFrameInsets(c.left, c.top, c.Right(), c.Bottom());
   }
   desktop.SetLocaleName(options.locale);
+  // The first --monitor is the screen above; the others are added.
+  for (std::size_t i = 1; i < options.monitors.size(); ++i) {
+    const MonitorOption& m = options.monitors[i];
+    const RECT rect{m.left, m.top, m.left + m.size.width, m.top + m.size.height};
+    const Size dpi = m.dpi.value_or(Size{96, 96});
+    std::optional<RECT> work;
+    if (m.work) work = RECT{m.work->left, m.work->top, m.work->right, m.work->bottom};
+    desktop.AddMonitor(rect, dpi.width, dpi.height, work);
+  }
 }
 
 }  // namespace ampliform::preview

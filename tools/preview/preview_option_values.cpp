@@ -118,6 +118,92 @@ TaskbarOption ParseTaskbar(std::string_view text) {
   return taskbar;
 }
 
+namespace {
+
+constexpr int kMaxCoordinate = 65535;
+
+// "A,B,C,D" of whole numbers each in [low, high] (per position), or nullopt.
+std::optional<std::vector<int>> ToNumbers(std::string_view text, std::size_t count, const int* low,
+                                          const int* high) {
+  const std::vector<std::string_view> parts = Split(text, ',');
+  if (parts.size() != count) return std::nullopt;
+  std::vector<int> values;
+  for (std::size_t i = 0; i < count; ++i) {
+    const auto v = ToInt(parts[i]);
+    if (!v || *v < low[i] || *v > high[i]) return std::nullopt;
+    values.push_back(*v);
+  }
+  return values;
+}
+
+}  // namespace
+
+MonitorOption ParseMonitor(std::string_view text) {
+  const std::string expected =
+      "L,T,W,H[:DPI][:work=L,T,R,B] with L and T from -65535 to 65535, W and H from 1 to 65535, "
+      "DPI as --dpi takes it and the work area inside the monitor, such as "
+      "1920,0,1280,1024:144:work=1920,0,3200,984";
+  const std::vector<std::string_view> parts = Split(text, ':');
+  constexpr int kLow[] = {-kMaxCoordinate, -kMaxCoordinate, 1, 1};
+  constexpr int kHigh[] = {kMaxCoordinate, kMaxCoordinate, kMaxScreenSide, kMaxScreenSide};
+  const auto rect = ToNumbers(parts[0], 4, kLow, kHigh);
+  if (!rect || parts.size() > 3) FailValue("--monitor", expected, text);
+  MonitorOption m;
+  m.left = (*rect)[0];
+  m.top = (*rect)[1];
+  m.size = Size{(*rect)[2], (*rect)[3]};
+  for (std::size_t i = 1; i < parts.size(); ++i) {
+    const std::string_view part = parts[i];
+    if (part.rfind("work=", 0) == 0) {
+      constexpr int kAnyLow[] = {-kMaxCoordinate - kMaxScreenSide, -kMaxCoordinate - kMaxScreenSide,
+                                 -kMaxCoordinate - kMaxScreenSide,
+                                 -kMaxCoordinate - kMaxScreenSide};
+      constexpr int kAnyHigh[] = {kMaxCoordinate + kMaxScreenSide, kMaxCoordinate + kMaxScreenSide,
+                                  kMaxCoordinate + kMaxScreenSide, kMaxCoordinate + kMaxScreenSide};
+      const auto work = ToNumbers(part.substr(5), 4, kAnyLow, kAnyHigh);
+      if (!work || m.work) FailValue("--monitor", expected, text);
+      const MonitorOption::Area a{(*work)[0], (*work)[1], (*work)[2], (*work)[3]};
+      const bool inside = a.left >= m.left && a.top >= m.top && a.right >= a.left &&
+                          a.bottom >= a.top && a.right <= m.left + m.size.width &&
+                          a.bottom <= m.top + m.size.height;
+      if (!inside) FailValue("--monitor", expected, text);
+      m.work = a;
+    } else {
+      if (m.dpi || m.work) FailValue("--monitor", expected, text);
+      m.dpi = ParseDpiValue("--monitor", part);
+    }
+  }
+  return m;
+}
+
+MoveStep ParseMove(std::string_view text) {
+  constexpr int kLow[] = {-kMaxCoordinate, -kMaxCoordinate};
+  constexpr int kHigh[] = {kMaxCoordinate, kMaxCoordinate};
+  const auto at = ToNumbers(text, 2, kLow, kHigh);
+  if (!at) {
+    FailValue("--move", "X,Y, two whole numbers from -65535 to 65535 such as 1920,100", text);
+  }
+  return MoveStep{(*at)[0], (*at)[1]};
+}
+
+void CheckMonitors(const DesktopOptions& desktop, bool screenGiven, bool dpiGiven) {
+  if (desktop.monitors.empty()) return;
+  if (screenGiven || dpiGiven) {
+    throw UsageError(std::string(screenGiven ? "--screen" : "--dpi") +
+                     ": not with --monitor, whose first monitor is the primary one");
+  }
+  const MonitorOption& primary = desktop.monitors.front();
+  if (primary.left != 0 || primary.top != 0) {
+    throw UsageError("--monitor: the first monitor is the primary one and lies at 0,0, got " +
+                     std::to_string(primary.left) + "," + std::to_string(primary.top));
+  }
+  if (primary.work) {
+    throw UsageError(
+        "--monitor: the primary monitor's work area follows --taskbar; expected no work= on the "
+        "first monitor");
+  }
+}
+
 CompositionOption ParseComposition(std::string_view text) {
   const std::string expected =
       "L,T,HT,VT: the left and top invisible borders and their horizontal and vertical totals, "

@@ -41,6 +41,8 @@ struct Reading {
   Options options;
   OutputFiles outputs;
   bool taskbarGiven = false;
+  bool screenGiven = false;
+  bool dpiGiven = false;
 };
 
 struct OptionSpec {
@@ -61,10 +63,21 @@ constexpr OptionSpec kOptions[] = {
     {Group::Desktop, "--screen", "WxH", "primary screen size, 1 to 65535 each", "1920x1080",
      [](Reading& r, const Given& g) {
        r.options.desktop.screen = ParseSize(g.option, g.value, 1, kMaxScreenSide);
+       r.screenGiven = true;
      }},
     {Group::Desktop, "--dpi", "N|NxM",
      "running resolution, one for both axes or horizontal x vertical, 48 to 960", "96",
-     [](Reading& r, const Given& g) { ParseDpi(g.value, r.options.desktop); }},
+     [](Reading& r, const Given& g) {
+       ParseDpi(g.value, r.options.desktop);
+       r.dpiGiven = true;
+     }},
+    {Group::Desktop, "--monitor", "L,T,W,H[:DPI][:work=L,T,R,B]",
+     "a monitor (repeatable): at L,T, W x H, at DPI, with its work area; the first is the "
+     "primary one, at 0,0, its work area following --taskbar (not with --screen or --dpi)",
+     "one 1920x1080 monitor",
+     [](Reading& r, const Given& g) {
+       r.options.desktop.monitors.push_back(ParseMonitor(g.value));
+     }},
     {Group::Desktop, "--taskbar", "EDGE[:T][:autohide]",
      "EDGE is bottom, top, left, right or none; T its thickness, up to the screen's side",
      "bottom:40",
@@ -122,6 +135,10 @@ constexpr OptionSpec kOptions[] = {
     {Group::Step, "--delete-control", "NAME",
      "destroy a control (FRAME.NAME for a frame's), then call DynamicDelete", "",
      [](Reading& r, const Given& g) { AddStep(r, g, ParseDeleteControl(g.value)); }},
+    {Group::Step, "--move", "X,Y",
+     "the user drags the form by its caption until its outer top-left corner is at X,Y (onto a "
+     "monitor of another resolution, the form gets WM_DPICHANGED)",
+     "", [](Reading& r, const Given& g) { AddStep(r, g, ParseMove(g.value)); }},
     {Group::Step, "--dpi-change", "DPI",
      "the resolution of the form's monitor changes to DPI (N or NxM): the form gets "
      "WM_DPICHANGED with the rectangle Windows suggests",
@@ -311,6 +328,14 @@ Options CommandLine::Read() {
   if (!form.empty()) options.formPath = form.front();
   if (!options.help && !options.version && form.empty()) {
     throw UsageError("expected a form file: ampliform-preview FORM [options] (see --help)");
+  }
+  CheckMonitors(options.desktop, reading_.screenGiven, reading_.dpiGiven);
+  if (!options.desktop.monitors.empty()) {
+    const MonitorOption& primary = options.desktop.monitors.front();
+    options.desktop.screen = primary.size;
+    const Size dpi = primary.dpi.value_or(Size{96, 96});
+    options.desktop.dpiX = dpi.width;
+    options.desktop.dpiY = dpi.height;
   }
   if (reading_.taskbarGiven) CheckTaskbarFits(options.desktop);
   return std::move(options);

@@ -51,6 +51,21 @@ struct CompositionOption {
 
 enum class BackendChoice { Sim, Real };
 
+// --monitor L,T,W,H[:DPI][:work=L,T,R,B]: a monitor at L,T of W x H pixels,
+// its resolution, and its work area (the whole monitor when not given).
+struct MonitorOption {
+  int left = 0;
+  int top = 0;
+  Size size;
+  std::optional<Size> dpi;
+  struct Area {
+    int left, top, right, bottom;
+    friend bool operator==(const Area&, const Area&) = default;
+  };
+  std::optional<Area> work;
+  friend bool operator==(const MonitorOption&, const MonitorOption&) = default;
+};
+
 struct DesktopOptions {
   Size screen{1920, 1080};
   int dpiX = 96;
@@ -59,9 +74,16 @@ struct DesktopOptions {
   std::optional<CompositionOption> composition;  // nullopt: composition off
   std::string locale = "ENU";
   BackendChoice backend = BackendChoice::Sim;
+  // --monitor, in the order given: the first is the primary monitor (its
+  // size and resolution are then screen and dpiX/dpiY above).
+  std::vector<MonitorOption> monitors;
 };
 
 // The steps, run in the order given after the form has been loaded.
+struct MoveStep {
+  int x = 0;  // where the window's outer top-left corner lands
+  int y = 0;
+};
 struct ShowStep {};
 struct ClientStep {
   Size size;
@@ -96,8 +118,9 @@ struct DpiChangeStep {
   Size dpi;  // the new resolution of the form's monitor
 };
 
-using StepAction = std::variant<ShowStep, ClientStep, OuterStep, DragStep, WindowCommandStep,
-                                SetPropertyStep, AddControlStep, DeleteControlStep, DpiChangeStep>;
+using StepAction =
+    std::variant<ShowStep, ClientStep, OuterStep, DragStep, WindowCommandStep, SetPropertyStep,
+                 AddControlStep, DeleteControlStep, DpiChangeStep, MoveStep>;
 
 struct Step {
   std::string text;  // the option as given, e.g. "--client 800x600"

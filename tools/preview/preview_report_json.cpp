@@ -40,6 +40,7 @@ Json FormJson(const FormState& form) {
   json["maximized"] = form.maximized;
   json["minimized"] = form.minimized;
   json["dpi"] = form.dpi;
+  json["monitor"] = form.monitor;
   return json;
 }
 

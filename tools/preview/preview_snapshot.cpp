@@ -133,6 +133,31 @@ ControlState ControlSnapshot(vcl::TControl& control, vcl::TCustomForm& form,
   return state;
 }
 
+// The index of the monitor that holds the window, in the order
+// EnumDisplayMonitors lists them (on the simulated desktop the --monitor
+// order); 0 when the system cannot say.
+int MonitorIndex(HWND hwnd) {
+  struct Search {
+    HMONITOR wanted;
+    int index = 0;
+    int found = 0;
+  } search{os::MonitorFromWindow(hwnd, MONITOR_DEFAULTTONEAREST)};
+  if (search.wanted == nullptr) return 0;
+  os::EnumDisplayMonitors(
+      nullptr, nullptr,
+      [](HMONITOR monitor, HDC, LPRECT, LPARAM data) -> BOOL {
+        auto& s = *reinterpret_cast<Search*>(data);
+        if (monitor == s.wanted) {
+          s.found = s.index;
+          return FALSE;
+        }
+        ++s.index;
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
 FormState FormSnapshot(vcl::TCustomForm& form) {
   FormState state;
   state.name = form.Name();
@@ -157,6 +182,7 @@ FormState FormSnapshot(vcl::TCustomForm& form) {
   // window's own otherwise.
   state.dpi =
       form.PixelsPerInch() > 0 ? form.PixelsPerInch() : static_cast<int>(os::GetDpiForWindow(hwnd));
+  state.monitor = MonitorIndex(hwnd);
   return state;
 }
 

@@ -32,7 +32,8 @@ struct FormState {
   int fontSize = 0;
   bool maximized = false;
   bool minimized = false;
-  int dpi = 0;  // the resolution of the form's window (GetDpiForWindow)
+  int dpi = 0;      // the resolution the form runs at
+  int monitor = 0;  // the monitor that holds it, in the order the system lists them
   friend bool operator==(const FormState&, const FormState&) = default;
 };
 

@@ -75,6 +75,22 @@ void ChangeDpi(const StepContext& context, const Size& dpi) {
                    reinterpret_cast<LPARAM>(&suggested));
 }
 
+// The user drags the form by its caption. On the simulated desktop a
+// move onto a monitor of another resolution brings WM_DPICHANGED; on real
+// windows the form is moved there (the system decides the rest).
+void Move(const StepContext& context, const MoveStep& move) {
+  const HWND hwnd = context.form.Handle();
+  if (context.desktop != nullptr) {
+    if (!context.desktop->UserMove(hwnd, POINT{move.x, move.y})) {
+      throw StepError(
+          "--move: the form cannot be dragged by its caption now (it has none, or is "
+          "maximised or minimised)");
+    }
+    return;
+  }
+  os::SetWindowPos(hwnd, nullptr, move.x, move.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 int ShowCommand(WindowCommand command) {
   switch (command) {
     case WindowCommand::Maximize:
@@ -186,6 +202,8 @@ void RunStep(const StepContext& context, const Step& step) {
           DeleteControl(context, action);
         } else if constexpr (std::is_same_v<A, DpiChangeStep>) {
           ChangeDpi(context, action.dpi);
+        } else if constexpr (std::is_same_v<A, MoveStep>) {
+          Move(context, action);
         } else {
           static_assert(kAlwaysFalse<A>, "every step is handled");
         }
