@@ -397,5 +397,45 @@ TEST_F(DpiChange, ASameOrMissingResolutionChangesNothingAndAnOddRectangleIsSafe)
   EXPECT_EQ(Measure(form), first) << "back at 96, at the first client";
 }
 
+// Dragged from the 96-dpi primary monitor onto a 144-dpi one and back: one
+// WM_DPICHANGED each way, the layout a load at 144 gives there, and exactly
+// the first one back at the first client size.
+TEST_F(DpiChange, DraggedAcrossMonitorsOfTwoResolutionsAndBack) {
+  Sim()->SetDpi(144, 144);
+  auto& loadedAt144 = Load(Form("bsSizeable"));
+  loadedAt144.Show();
+  const Layout expected = Measure(loadedAt144);
+  forms.clear();
+
+  Sim()->SetDpi(96, 96);
+  Sim()->AddMonitor(RECT{1920, 0, 3520, 900}, 144, 144);
+  auto& form = Load(Form("bsSizeable"));
+  form.Show();
+  const Layout first = Measure(form);
+  RECT start{};
+  os::GetWindowRect(form.Handle(), &start);
+  const auto dpiMessages = [&] { return form.Count(WM_DPICHANGED); };
+
+  ASSERT_TRUE(Sim()->UserMove(form.Handle(), POINT{2000, 50}));
+  EXPECT_EQ(dpiMessages(), 1);
+  EXPECT_EQ(Sim()->MonitorIndexOf(form.Handle()), 1);
+  EXPECT_EQ(Amp(form).RunningDpiX(), 144);
+  SetClient(form, expected.clientWidth, expected.clientHeight);
+  const Layout there = Measure(form);
+  EXPECT_EQ(there.fontSizes, expected.fontSizes);
+  EXPECT_EQ(there.textHeights, expected.textHeights);
+  for (const std::string& name : kNames) {
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(Near(there.boxes.at(name).left, expected.boxes.at(name).left, "left"));
+    EXPECT_TRUE(Near(there.boxes.at(name).height, expected.boxes.at(name).height, "height"));
+  }
+
+  ASSERT_TRUE(Sim()->UserMove(form.Handle(), POINT{start.left, start.top}));
+  EXPECT_EQ(dpiMessages(), 2);
+  EXPECT_EQ(Amp(form).RunningDpiX(), 96);
+  SetClient(form, first.clientWidth, first.clientHeight);
+  EXPECT_EQ(Measure(form), first);
+}
+
 }  // namespace
 }  // namespace ampliform::testing

@@ -87,7 +87,7 @@ TEST(PreviewOptions, StepsKeepTheirOrderAndTheTextAsGiven) {
   const Options o = Parse(
       "f.dfm --show --client 800x600 --json --outer=1000x700 --drag 640x480 --maximize --minimize "
       "--restore --set FormPos=rpTopLeft --add-control Form1:TButton::8,-4,75,25 "
-      "--delete-control Frame1.Edit1 --svg out.svg --dpi-change 144x120");
+      "--delete-control Frame1.Edit1 --svg out.svg --dpi-change 144x120 --move 5,6");
   const std::vector<std::string> texts = {"--show",
                                           "--client 800x600",
                                           "--outer=1000x700",
@@ -98,7 +98,8 @@ TEST(PreviewOptions, StepsKeepTheirOrderAndTheTextAsGiven) {
                                           "--set FormPos=rpTopLeft",
                                           "--add-control Form1:TButton::8,-4,75,25",
                                           "--delete-control Frame1.Edit1",
-                                          "--dpi-change 144x120"};
+                                          "--dpi-change 144x120",
+                                          "--move 5,6"};
   ASSERT_EQ(o.steps.size(), texts.size());
   for (std::size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(o.steps[i].text, texts[i]);
 
@@ -195,6 +196,27 @@ TEST(PreviewOptions, LimitsTakeTheirEdgesAndUnits) {
   }
 }
 
+TEST(PreviewOptions, MonitorsInTheOrderGivenTheFirstThePrimary) {
+  const Options o = Parse(
+      "f.dfm --monitor 0,0,1366,768:120 "
+      "--monitor=-1280,-200,1280,1024:144x120:work=-1280,-200,0,784 "
+      "--monitor 1366,0,800,600 --move -1000,-150");
+  ASSERT_EQ(o.desktop.monitors.size(), 3u);
+  EXPECT_EQ(o.desktop.screen, (Size{1366, 768})) << "the first is the primary screen";
+  EXPECT_EQ(o.desktop.dpiX, 120);
+  const MonitorOption& left = o.desktop.monitors[1];
+  EXPECT_EQ(left.left, -1280);
+  EXPECT_EQ(left.top, -200);
+  EXPECT_EQ(left.size, (Size{1280, 1024}));
+  EXPECT_EQ(left.dpi, (Size{144, 120}));
+  EXPECT_EQ(left.work, (MonitorOption::Area{-1280, -200, 0, 784}));
+  EXPECT_FALSE(o.desktop.monitors[2].dpi.has_value());
+  EXPECT_FALSE(o.desktop.monitors[2].work.has_value());
+  ASSERT_EQ(o.steps.size(), 1u);
+  EXPECT_EQ(std::get<MoveStep>(o.steps[0].action).x, -1000);
+  EXPECT_EQ(std::get<MoveStep>(o.steps[0].action).y, -150);
+}
+
 TEST(PreviewOptions, HelpAndVersionNeedNoForm) {
   EXPECT_TRUE(Parse("--help").help);
   EXPECT_TRUE(Parse("--version").version);
@@ -243,6 +265,7 @@ TEST(PreviewOptions, HelpListsEveryOptionInItsGroup) {
   } cases[] = {
       {"--screen WxH", desktop},
       {"--dpi N|NxM", desktop},
+      {"--monitor L,T,W,H[:DPI][:work=L,T,R,B]", desktop},
       {"--taskbar EDGE[:T][:autohide]", desktop},
       {"--composition L,T,HT,VT", desktop},
       {"--locale NAME", desktop},
@@ -258,6 +281,7 @@ TEST(PreviewOptions, HelpListsEveryOptionInItsGroup) {
       {"--set NAME=VALUE", steps},
       {"--add-control PARENT:CLASS:NAME:L,T,W,H", steps},
       {"--delete-control NAME", steps},
+      {"--move X,Y", steps},
       {"--dpi-change DPI", steps},
       {"--json", outputs},
       {"--svg FILE", outputs},
@@ -337,6 +361,21 @@ TEST(PreviewOptions, MalformedCommandLinesSayWhatWasExpected) {
       {"f.dfm --dpi-change 47", "--dpi-change: expected N or NxM, whole numbers from 48 to 960"},
       {"f.dfm --dpi-change 144x961", "got '144x961'"},
       {"f.dfm --dpi-change", "--dpi-change: expected DPI after it"},
+      {"f.dfm --monitor 0,0,1920", "--monitor: expected L,T,W,H[:DPI][:work=L,T,R,B]"},
+      {"f.dfm --monitor 0,0,0,1080", "got '0,0,0,1080'"},
+      {"f.dfm --monitor 0,0,1920,1080:47", "--monitor: expected N or NxM"},
+      {"f.dfm --monitor 0,0,800,600 --monitor 800,0,800,600:work=0,0,10,10",
+       "got '800,0,800,600:work=0,0,10,10'"},
+      {"f.dfm --monitor 0,0,800,600 --monitor 800,0,800,600:96:96", "got '800,0,800,600:96:96'"},
+      {"f.dfm --monitor 10,0,800,600",
+       "--monitor: the first monitor is the primary one and lies at 0,0, got 10,0"},
+      {"f.dfm --monitor 0,0,800,600:work=0,0,800,560",
+       "the primary monitor's work area follows --taskbar"},
+      {"f.dfm --screen 800x600 --monitor 0,0,800,600", "--screen: not with --monitor"},
+      {"f.dfm --monitor 0,0,800,600 --dpi 120", "--dpi: not with --monitor"},
+      {"f.dfm --monitor 0,0,800,600 --taskbar bottom:601", "the screen's height 600, got 601"},
+      {"f.dfm --move 10", "--move: expected X,Y"},
+      {"f.dfm --move 10,70000", "got '10,70000'"},
       {"f.dfm --screen 2147483647x1080",
        "--screen: expected WxH, two whole numbers from 1 to 65535"},
       {"f.dfm --screen 1920x65536", "got '1920x65536'"},

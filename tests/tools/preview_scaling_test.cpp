@@ -98,6 +98,43 @@ TEST(PreviewScaling, ADpiChangeFollowsTheMonitorAndComesBackExactly) {
   EXPECT_EQ(states[5].at("form"), states[1].at("form"));
 }
 
+// Dragged onto a 144-dpi monitor beside the primary one and back: every
+// state names the monitor that holds the form and its resolution, and back
+// home the form is as it was.
+TEST(PreviewScaling, AMoveToAMonitorOfAnotherResolutionFollowsIt) {
+  const json states =
+      States(RunTool({Example("data_entry.dfm"), "--monitor", "0,0,1920,1080", "--monitor",
+                      "1920,0,1600,900:144:work=1920,0,3520,860", "--show", "--move", "2000,100",
+                      "--move", "240,160", "--json"}));
+  ASSERT_EQ(states.size(), 4u);
+  for (const int i : {0, 1, 3}) {
+    EXPECT_EQ(states[i].at("form").at("monitor"), 0);
+    EXPECT_EQ(states[i].at("form").at("dpi"), 96);
+  }
+  const json& there = states[2].at("form");
+  EXPECT_EQ(there.at("monitor"), 1);
+  EXPECT_EQ(there.at("dpi"), 144);
+  EXPECT_EQ(there.at("left"), 2000);
+  EXPECT_EQ(there.at("width"), 960) << "the rectangle Windows suggests: 640 x 1.5";
+  EXPECT_EQ(ControlNamed(states[2], "NameEdit").at("fontHeight"), 19);
+  EXPECT_EQ(states[3].at("form"), states[1].at("form"));
+  EXPECT_EQ(states[3].at("controls"), states[1].at("controls"));
+}
+
+// FormPos places the form on the monitor that holds it, in its work area.
+TEST(PreviewScaling, FormPosPlacesTheFormOnItsOwnMonitor) {
+  const json states =
+      States(RunTool({Example("data_entry.dfm"), "--monitor", "0,0,1920,1080", "--monitor",
+                      "-1600,-200,1600,900:work=-1600,-200,0,660", "--move", "-1500,0", "--set",
+                      "FormPos=rpBottomRight", "--json"}));
+  ASSERT_EQ(states.size(), 3u);
+  const json& placed = states[2].at("form");
+  EXPECT_EQ(placed.at("monitor"), 1);
+  // The work area's right and bottom edges less the window's size.
+  EXPECT_EQ(placed.at("left"), 0 - 640);
+  EXPECT_EQ(placed.at("top"), 660 - 480);
+}
+
 TEST(PreviewScaling, TwiceTheDesignClientSizeDoublesEveryControl) {
   const json states =
       States(RunTool({Example("data_entry.dfm"), "--show", "--client", "1248x882", "--json"}));
