@@ -115,6 +115,22 @@ TEST_F(PreviewPictures, StatesPictureHasOnePanelPerStateSideBySide) {
   EXPECT_EQ(dir_.Entries(), std::vector<std::string>{"states.svg"});
 }
 
+// Off the primary monitor a panel names the monitor, beside its resolution.
+TEST_F(PreviewPictures, StatesPictureNamesTheMonitorOffThePrimary) {
+  const std::string path = dir_.File("monitors.svg");
+  ASSERT_EQ(RunTool({Example("data_entry.dfm"), "--monitor", "0,0,1920,1080", "--monitor",
+                     "1920,0,1600,900:144", "--move", "2000,100", "--svg-states", path})
+                .status,
+            preview::kExitOk);
+  const testing_xml::Document doc = testing_xml::Parse(ReadText(path));
+  ASSERT_TRUE(doc.error.empty()) << doc.error;
+  const std::vector<const Element*> panels = GroupsOfClass(*doc.root, "state");
+  ASSERT_EQ(panels.size(), 2u);
+  EXPECT_EQ(TextOfClass(*panels[0], "summary"), "client 624x441, no resize pass, 96 dpi");
+  EXPECT_NE(TextOfClass(*panels[1], "summary").find(", 144 dpi, monitor 1"), std::string::npos)
+      << TextOfClass(*panels[1], "summary");
+}
+
 TEST_F(PreviewPictures, StatesPictureOfALoadOnlyRunHasOnePanel) {
   const std::string path = dir_.File("states.svg");
   ASSERT_EQ(RunTool({Example("fixed_dialog.dfm"), "--svg-states", path}).status, preview::kExitOk);

@@ -30,7 +30,7 @@ std::string FourDigits(double value) {
 }
 
 // "client 800x450, scale X 1.25, Y 0.9375, 96 dpi", or "no resize pass"
-// without scales.
+// without scales; ", monitor N" off the primary monitor.
 std::string PanelSummary(const StepState& state) {
   const FormState& f = state.form;
   std::string line =
@@ -39,6 +39,7 @@ std::string PanelSummary(const StepState& state) {
               ? "scale X " + FourDigits(state.scale->x) + ", Y " + FourDigits(state.scale->y)
               : std::string("no resize pass");
   line += ", " + std::to_string(f.dpi) + " dpi";
+  if (f.monitor != 0) line += ", monitor " + std::to_string(f.monitor);
   if (f.maximized) line += ", maximized";
   if (f.minimized) line += ", minimized";
   return line;
