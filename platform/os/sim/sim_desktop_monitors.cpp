@@ -185,7 +185,7 @@ BOOL Desktop::GetMonitorInfoW(HMONITOR monitor, LPMONITORINFO info) {
   info->dwFlags = index == 0 ? MONITORINFOF_PRIMARY : 0;
   if (info->cbSize == sizeof(MONITORINFOEXW)) {
     auto* ex = static_cast<MONITORINFOEXW*>(info);
-    const std::string device = "\\\\.\\DISPLAY" + std::to_string(index + 1);
+    const std::string device = R"(\\.\DISPLAY)" + std::to_string(index + 1);
     std::fill(std::begin(ex->szDevice), std::end(ex->szDevice), WCHAR{0});
     std::copy(device.begin(), device.end(), ex->szDevice);
   }
