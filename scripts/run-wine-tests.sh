@@ -11,8 +11,12 @@
 # simulated desktop does not read the screen's resolution, so the suites
 # that run on either backend run on real windows only.
 #
+# Last, the real backend's own suite (win32) runs on a display of two
+# monitors (Xinerama over two X screens, at 96 dpi in the first prefix):
+# the monitor queries on more than one monitor.
+#
 # Each test program is bounded by AMPLIFORM_WINE_TIMEOUT seconds (default
-# here 300), the whole Wine stage, both resolutions, by
+# here 300), the whole Wine stage, every run, by
 # AMPLIFORM_WINE_STAGE_TIMEOUT (900).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -27,25 +31,29 @@ cmake --build --preset mingw -j "$jobs"
 export AMPLIFORM_WINE_TIMEOUT="${AMPLIFORM_WINE_TIMEOUT:-300}"
 stage_end=$((SECONDS + ${AMPLIFORM_WINE_STAGE_TIMEOUT:-900}))
 
-# One run of tools/wine/run-wine-suite.sh at a resolution, within what is
-# left of the stage's time.
+# One run of tools/wine/run-wine-suite.sh at a resolution on a number of
+# monitors, within what is left of the stage's time.
 run_at() {
-  local dpi="$1"
-  shift
+  local dpi="$1" monitors="$2"
+  shift 2
   local left=$((stage_end - SECONDS))
   if [ "$left" -le 0 ]; then
-    echo "run-wine-tests: no time left for the run at $dpi dpi" >&2
+    echo "run-wine-tests: no time left for the run at $dpi dpi on $monitors monitor(s)" >&2
     return 124
   fi
-  AMPLIFORM_WINE_DPI="$dpi" timeout --kill-after=30 "$left" tools/wine/run-wine-suite.sh "$@"
+  AMPLIFORM_WINE_DPI="$dpi" AMPLIFORM_WINE_MONITORS="$monitors" \
+    timeout --kill-after=30 "$left" tools/wine/run-wine-suite.sh "$@"
 }
 
 status_96=0
-run_at 96 build/mingw --gtest_brief=1 || status_96=$?
+run_at 96 1 build/mingw --gtest_brief=1 || status_96=$?
 status_144=0
-run_at 144 --backend real --suites component,messages,reliability,real,win32 \
+run_at 144 1 --backend real --suites component,messages,reliability,real,win32 \
   build/mingw --gtest_brief=1 || status_144=$?
+status_two=0
+run_at 96 2 --backend real --suites win32 build/mingw --gtest_brief=1 || status_two=$?
 
 outcome() { if [ "$1" -eq 0 ]; then echo passed; else echo "FAILED (exit $1)"; fi; }
-echo "Wine stage: 96 dpi $(outcome "$status_96"), 144 dpi $(outcome "$status_144")"
-[ "$status_96" -eq 0 ] && [ "$status_144" -eq 0 ]
+echo "Wine stage: 96 dpi $(outcome "$status_96"), 144 dpi $(outcome "$status_144")," \
+  "two monitors (win32 suite, 96 dpi) $(outcome "$status_two")"
+[ "$status_96" -eq 0 ] && [ "$status_144" -eq 0 ] && [ "$status_two" -eq 0 ]

@@ -8,7 +8,8 @@
 # build folder given, else the nearest folder above EXE holding
 # CMakeCache.txt. The prefix is created on first use and reused. With
 # AMPLIFORM_WINE_DPI=N (default 96) the screen has N dpi, in a prefix of its
-# own (DIR/wineprefix-N unless AMPLIFORM_WINEPREFIX names one). The run is
+# own (DIR/wineprefix-N unless AMPLIFORM_WINEPREFIX names one); with
+# AMPLIFORM_WINE_MONITORS=2 the display has two monitors. The run is
 # bounded by AMPLIFORM_WINE_TIMEOUT seconds (default 600; exit code 124 when
 # it runs out). Xvfb is stopped on every way out of this script.
 set -u

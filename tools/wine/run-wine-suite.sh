@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs every test executable of a MinGW build under Wine, in one Xvfb and Wine
-# session, and prints "N passed, M failed at D dpi". Exits non-zero on any
-# failure.
+# session, and prints "N passed, M failed at D dpi" (", on 2 monitors" when
+# the display has two). Exits non-zero on any failure.
 #
 #   run-wine-suite.sh [--suites LIST] [--backend sim|real] BUILD_DIR [GTEST_ARGS...]
 #
@@ -17,9 +17,11 @@
 #   --backend B     the suites that read AMPLIFORM_BACKEND run on B only
 #
 # The screen has AMPLIFORM_WINE_DPI dpi (default 96), in the prefix of that
-# resolution (see wine-session.sh). The full output of each run is kept in
-# BUILD_DIR/wine-logs/ at 96 dpi, BUILD_DIR/wine-logs-<dpi>/ at another; the
-# output of failed runs is also printed. Settings as for run-under-wine.sh.
+# resolution, and the display AMPLIFORM_WINE_MONITORS monitors (default 1;
+# see wine-session.sh). The full output of each run is kept in
+# BUILD_DIR/wine-logs/ at 96 dpi, BUILD_DIR/wine-logs-<dpi>/ at another, with
+# "-2mon" added on two monitors; the output of failed runs is also printed.
+# Settings as for run-under-wine.sh.
 set -u
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -53,11 +55,18 @@ fi
 build_dir="$(cd "$1" && pwd)"
 shift
 dpi="$(ws_dpi)" || exit 2
+monitors="$(ws_monitors)" || exit 2
 prefix="${AMPLIFORM_WINEPREFIX:-$(ws_default_prefix "$build_dir" "$dpi")}"
 if [ "$dpi" -eq 96 ]; then
   logs="$build_dir/wine-logs"
 else
   logs="$build_dir/wine-logs-$dpi"
+fi
+# What the summary says of the run.
+where="at $dpi dpi"
+if [ "$monitors" -gt 1 ]; then
+  logs="$logs-${monitors}mon"
+  where="$where, on $monitors monitors"
 fi
 # Set per run below; a value from the caller's environment would leak into
 # the suites that are run once.
@@ -90,7 +99,7 @@ trap 'ws_interrupt 143' TERM
 
 ws_begin "$prefix" || exit 125
 mkdir -p "$logs"
-echo "screen at $dpi dpi (Wine prefix $prefix)"
+echo "screen at $dpi dpi, $monitors monitor(s) of $AMPLIFORM_WINE_SCREENS (Wine prefix $prefix)"
 
 passed=0
 failed=0
@@ -145,9 +154,9 @@ for exe in "${suites[@]}"; do
   fi
 done
 
-echo "$passed passed, $failed failed at $dpi dpi"
+echo "$passed passed, $failed failed $where"
 if [ "$failed" -ne 0 ]; then
-  printf "failed at $dpi dpi: %s\n" "${failures[@]}"
+  printf "failed $where: %s\n" "${failures[@]}"
   exit 1
 fi
 exit 0

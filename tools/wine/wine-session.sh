@@ -10,8 +10,16 @@
 #                           (default 96); a prefix is made for one resolution
 #   AMPLIFORM_WINEPREFIX    the Wine prefix (default: <build dir>/wineprefix
 #                           at 96 dpi, <build dir>/wineprefix-<dpi> otherwise)
+#   AMPLIFORM_WINE_MONITORS the monitors of the display, 1 (default: one
+#                           screen of 1920x1080) or 2 (Xinerama over two
+#                           screens, 1920x1080 and 1280x1440, both at the
+#                           origin as Xvfb places them); a prefix serves both
 #   AMPLIFORM_WINE_TIMEOUT  seconds one program may run (default 600)
 #   AMPLIFORM_XVFB_TIMEOUT  seconds to wait for Xvfb to come up (default 20)
+#
+# The programs see the screens the display was made with in
+# AMPLIFORM_WINE_SCREENS ("1920x1080,1280x1440"), to compare with what the
+# system reports of its monitors.
 #
 # Every function reports on stderr with the prefix "wine-session:" and
 # returns non-zero on failure; only ws_interrupt (for traps) exits the script.
@@ -84,19 +92,55 @@ ws_free_display_number() {
   return 1
 }
 
+# The monitor count the session asks for: AMPLIFORM_WINE_MONITORS, 1 or 2.
+ws_monitors() {
+  local monitors="${AMPLIFORM_WINE_MONITORS:-1}"
+  case "$monitors" in
+    1 | 2) printf '%s\n' "$monitors" ;;
+    *) ws_log "AMPLIFORM_WINE_MONITORS must be 1 or 2, not '$monitors'"; return 1 ;;
+  esac
+}
+
+# The screens of the display for a monitor count, as WxH separated by commas.
+# The first, the primary monitor, is the one screen's size, so that what the
+# suites take of the screen holds on two; the second overlaps it and reaches
+# below it, and the virtual screen's bottom right corner is on neither.
+ws_screens() {
+  if [ "$1" -eq 2 ]; then
+    printf '%s\n' "1920x1080,1280x1440"
+  else
+    printf '%s\n' "1920x1080"
+  fi
+}
+
 # Starts a private Xvfb and exports DISPLAY. Retries with the next number when
 # another server grabbed the chosen one in the meantime.
+#
+# Two monitors are two X screens joined by Xinerama. Xvfb's RandR would
+# report one output the size of the root window, and Wine's X11 driver asks
+# RandR before Xinerama, so RandR is left out of that display.
 ws_start_xvfb() {
   if ! command -v Xvfb >/dev/null 2>&1; then
     ws_log "Xvfb not found (install xvfb)"
     return 1
   fi
+  local monitors screens screen index
+  monitors="$(ws_monitors)" || return 1
+  screens="$(ws_screens "$monitors")"
+  local args=()
+  [ "$monitors" -gt 1 ] && args+=(+xinerama -extension RANDR)
+  index=0
+  for screen in ${screens//,/ }; do
+    args+=(-screen "$index" "${screen}x24")
+    index=$((index + 1))
+  done
+  export AMPLIFORM_WINE_SCREENS="$screens"
   local start=$((100 + $$ % 400))
   local attempt wait_limit n waited
   wait_limit=$(( ${AMPLIFORM_XVFB_TIMEOUT:-20} * 10 ))
   for attempt in 1 2 3 4 5; do
     n="$(ws_free_display_number "$start")" || { ws_log "no free display number"; return 1; }
-    Xvfb ":$n" -screen 0 1920x1080x24 -nolisten tcp >"$WS_SCRATCH/xvfb.log" 2>&1 &
+    Xvfb ":$n" "${args[@]}" -nolisten tcp >"$WS_SCRATCH/xvfb.log" 2>&1 &
     WS_XVFB_PID=$!
     waited=0
     while [ "$waited" -lt "$wait_limit" ]; do

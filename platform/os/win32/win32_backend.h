@@ -1,7 +1,8 @@
 // The real Windows backend of the OS layer: every call goes to the Windows
 // API of the same name (user32, gdi32, shell32, kernel32); the two Desktop
-// Window Manager entry points and the user32 ones for the resolution and DPI
-// awareness (Windows 10 1607 and later) are bound on first use.
+// Window Manager entry points, the user32 ones for the resolution and DPI
+// awareness (Windows 10 1607 and later) and shcore's GetDpiForMonitor
+// (Windows 8.1 and later) are bound on first use.
 //
 // Apart from those bindings the backend keeps no state and adds no
 // behaviour, with two exceptions: a null pointer where the API would write
@@ -17,17 +18,20 @@
 #include <ampliform/os/os.h>
 #include "win32/dpi_binding.h"
 #include "win32/dwm_binding.h"
+#include "win32/monitor_dpi_binding.h"
 
 namespace ampliform::os::win32 {
 
 class RealBackend final : public Backend {
  public:
-  // Binds dwmapi.dll on the first Desktop Window Manager call, and
-  // user32.dll's DPI entry points on the first call of one of them.
+  // Binds dwmapi.dll on the first Desktop Window Manager call, user32.dll's
+  // DPI entry points on the first call of one of them, and shcore.dll on the
+  // first GetDpiForMonitor.
   RealBackend();
-  // Binds `dwmLibrary` (and `dpiLibrary`) instead: other names exercise a
-  // system without them.
-  explicit RealBackend(std::wstring dwmLibrary, std::wstring dpiLibrary = L"user32.dll");
+  // Binds `dwmLibrary` (and `dpiLibrary`, `monitorDpiLibrary`) instead: other
+  // names exercise a system without them.
+  explicit RealBackend(std::wstring dwmLibrary, std::wstring dpiLibrary = L"user32.dll",
+                       std::wstring monitorDpiLibrary = L"shcore.dll");
 
   [[nodiscard]] const char* Name() const override { return "real"; }
 
@@ -35,6 +39,8 @@ class RealBackend final : public Backend {
   [[nodiscard]] const DwmBinding& Dwm() const { return dwm_; }
   // The DPI binding, likewise.
   [[nodiscard]] const DpiBinding& Dpi() const { return dpi_; }
+  // The GetDpiForMonitor binding, likewise.
+  [[nodiscard]] const MonitorDpiBinding& MonitorDpi() const { return monitorDpi_; }
 
   ATOM RegisterClassExW(const WNDCLASSEXW* wc) override;
   BOOL UnregisterClassW(LPCWSTR className, HINSTANCE instance) override;
@@ -71,6 +77,14 @@ class RealBackend final : public Backend {
   int GetWindowTextW(HWND hwnd, LPWSTR buffer, int maxCount) override;
   int GetWindowTextLengthW(HWND hwnd) override;
 
+  // A null rectangle for MonitorFromRect, MONITORINFO for GetMonitorInfoW or
+  // procedure for EnumDisplayMonitors is refused like a null result pointer.
+  HMONITOR MonitorFromWindow(HWND hwnd, DWORD flags) override;
+  HMONITOR MonitorFromRect(LPCRECT rect, DWORD flags) override;
+  HMONITOR MonitorFromPoint(POINT point, DWORD flags) override;
+  BOOL GetMonitorInfoW(HMONITOR monitor, LPMONITORINFO info) override;
+  BOOL EnumDisplayMonitors(HDC dc, LPCRECT clip, MONITORENUMPROC proc, LPARAM data) override;
+
   int GetSystemMetrics(int index) override;
   HDC GetDC(HWND hwnd) override;
   int ReleaseDC(HWND hwnd, HDC dc) override;
@@ -102,6 +116,11 @@ class RealBackend final : public Backend {
   UINT GetDpiForWindow(HWND hwnd) override;
   // The screen's LOGPIXELSX without GetDpiForSystem.
   UINT GetDpiForSystem() override;
+  // Null outputs give E_INVALIDARG (and ERROR_INVALID_PARAMETER). Without
+  // shcore's entry point (before Windows 8.1) every monitor has the screen's
+  // LOGPIXELSX and LOGPIXELSY, whatever the type, and the call S_OK; an
+  // unknown monitor or type then gives E_INVALIDARG, as on Windows.
+  HRESULT GetDpiForMonitor(HMONITOR monitor, MonitorDpiType type, UINT* dpiX, UINT* dpiY) override;
   // FALSE with ERROR_CALL_NOT_IMPLEMENTED without the entry point.
   BOOL SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT value) override;
   // Without the awareness queries, system aware or unaware as
@@ -111,6 +130,7 @@ class RealBackend final : public Backend {
  private:
   DwmBinding dwm_;
   DpiBinding dpi_;
+  MonitorDpiBinding monitorDpi_;
 };
 
 }  // namespace ampliform::os::win32

@@ -11,8 +11,11 @@ namespace ampliform::os::win32 {
 
 RealBackend::RealBackend() = default;
 
-RealBackend::RealBackend(std::wstring dwmLibrary, std::wstring dpiLibrary)
-    : dwm_(std::move(dwmLibrary)), dpi_(std::move(dpiLibrary)) {}
+RealBackend::RealBackend(std::wstring dwmLibrary, std::wstring dpiLibrary,
+                         std::wstring monitorDpiLibrary)
+    : dwm_(std::move(dwmLibrary)),
+      dpi_(std::move(dpiLibrary)),
+      monitorDpi_(std::move(monitorDpiLibrary)) {}
 
 int RealBackend::GetSystemMetrics(int index) {
   return ::GetSystemMetrics(index);
