@@ -46,7 +46,7 @@ TEST_F(ControlsTest, WindowsAreMadeOnFirstNeedAndKeepWhatWasSetBefore) {
   ASSERT_TRUE(button.HandleAllocated());  // the parent's window brings the children's
   HWND buttonWindow = button.Handle();
   EXPECT_EQ(desktop.ClassNameOf(formWindow), "AmpliformForm");
-  EXPECT_EQ(desktop.ClassNameOf(buttonWindow), "BUTTON");
+  EXPECT_EQ(desktop.ClassNameOf(buttonWindow), "Button");
   EXPECT_EQ(os::GetParent(buttonWindow), formWindow);
   EXPECT_NE(desktop.StyleOf(buttonWindow) & WS_CHILD, 0U);
   EXPECT_EQ(button.Left(), 10);
@@ -68,7 +68,7 @@ TEST_F(ControlsTest, AControlGetsItsWindowWhenItsNewParentHasOne) {
   auto& edit = Child<vcl::TEdit>(panel);
   ASSERT_TRUE(edit.HandleAllocated());
   EXPECT_EQ(os::GetParent(edit.Handle()), panel.Handle());
-  EXPECT_EQ(desktop.ClassNameOf(edit.Handle()), "EDIT");
+  EXPECT_EQ(desktop.ClassNameOf(edit.Handle()), "Edit");
   // An edit has a client edge: its client area is smaller than its window.
   EXPECT_EQ(edit.ClientWidth(), edit.Width() - 2 * sim::kClientEdge);
   auto& shape = vcl::Make<vcl::TShape>(*form);
@@ -358,7 +358,7 @@ TEST_F(ControlsTest, ALabeledEditOwnsItsLabelAndKeepsItAbove) {
   EXPECT_EQ(label.Top(), 60 - label.Height() - vcl::TLabeledEdit::kLabelSpacing);
   form->Handle();
   EXPECT_TRUE(label.HandleAllocated());
-  EXPECT_EQ(desktop.ClassNameOf(label.Handle()), "STATIC");
+  EXPECT_EQ(desktop.ClassNameOf(label.Handle()), "Static");
 
   auto& panel = Child<vcl::TPanel>(*form);
   edit.SetParent(&panel);

@@ -3,8 +3,10 @@
 // calls on dead handles or with null result pointers fail.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "real_window_fixture.h"
 
@@ -88,6 +90,47 @@ TEST_F(WindowLifecycleTest, TopLevelWindowAndChildButton) {
   os::MapWindowPoints(button.get(), frame.get(), &inParent, 1);
   EXPECT_EQ(inParent.x, 10);
   EXPECT_EQ(inParent.y, 20);
+}
+
+// The calls that find a window's controls: every descendant, depth first;
+// each one's identifier and class as the system spells it.
+TEST_F(WindowLifecycleTest, ChildWindowsTheirIdentifiersAndClasses) {
+  UniqueWindow frame = CreateShownFrame();
+  ASSERT_TRUE(frame);
+  const auto make = [&](const wchar_t* cls, int id, HWND parent) {
+    return UniqueWindow(os::CreateWindowExW(
+        0, cls, L"", WS_CHILD | WS_VISIBLE, 5, 5, 60, 20, parent,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), os::GetModuleHandleW(nullptr), nullptr));
+  };
+  UniqueWindow list = make(L"LISTBOX", 7, frame.get());
+  UniqueWindow combo = make(L"ComboBox", 8, frame.get());
+  UniqueWindow bar = make(L"scrollbar", 9, frame.get());
+  ASSERT_TRUE(list && combo && bar);
+  const struct {
+    HWND hwnd;
+    int id;
+    const wchar_t* name;
+  } cases[] = {
+      {list.get(), 7, L"ListBox"}, {combo.get(), 8, L"ComboBox"}, {bar.get(), 9, L"ScrollBar"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(os::GetDlgCtrlID(c.hwnd), c.id);
+    WCHAR name[32] = {};
+    EXPECT_GT(os::GetClassNameW(c.hwnd, name, 32), 0);
+    EXPECT_EQ(os::WideToUtf8(name), os::WideToUtf8(c.name));
+  }
+  std::vector<HWND> seen;
+  os::EnumChildWindows(
+      frame.get(),
+      [](HWND hwnd, LPARAM data) -> BOOL {
+        reinterpret_cast<std::vector<HWND>*>(data)->push_back(hwnd);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&seen));
+  // A combo box may have windows of its own (its edit, its list), after it.
+  ASSERT_GE(seen.size(), 3u);
+  EXPECT_NE(std::find(seen.begin(), seen.end(), list.get()), seen.end());
+  EXPECT_NE(std::find(seen.begin(), seen.end(), bar.get()), seen.end());
+  EXPECT_EQ(os::GetClassNameW(list.get(), nullptr, 32), 0) << "no buffer is refused";
 }
 
 TEST_F(WindowLifecycleTest, DestroyingTheParentDestroysTheChildren) {

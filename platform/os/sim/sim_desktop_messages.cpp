@@ -81,8 +81,9 @@ LRESULT Desktop::DefaultProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) 
     }
     case WM_GETTEXTLENGTH:
       return static_cast<LRESULT>(w->text.size());
-    // As on Windows, only the system controls (BUTTON, EDIT, STATIC) keep
-    // the font they are sent; a plain window's default handling ignores it.
+    // As on Windows, only the system controls (Button, Edit, Static,
+    // ListBox, ComboBox, ScrollBar) keep the font they are sent; a plain
+    // window's default handling ignores it.
     case WM_SETFONT:
       if (KeepsFont(*w)) w->font = reinterpret_cast<HFONT>(wParam);
       return 0;

@@ -253,4 +253,60 @@ HWND Desktop::GetParent(HWND hwnd) {
   return (w->style & WS_POPUP) != 0 ? w->owner : nullptr;
 }
 
+BOOL Desktop::EnumChildWindows(HWND parent, WNDENUMPROC proc, LPARAM data) {
+  Record("EnumChildWindows", parent, {});
+  if (proc == nullptr) {
+    lastError_ = kErrorInvalidParameter;
+    return FALSE;
+  }
+  if (parent != nullptr && Find(parent) == nullptr) return FailWindow();
+  // The whole list first, depth first: a callback may create or destroy
+  // windows, and one destroyed meanwhile is passed over.
+  std::vector<HWND> order;
+  std::vector<HWND> pending = Children(parent);
+  std::reverse(pending.begin(), pending.end());
+  while (!pending.empty()) {
+    const HWND next = pending.back();
+    pending.pop_back();
+    order.push_back(next);
+    std::vector<HWND> below = Children(next);
+    pending.insert(pending.end(), below.rbegin(), below.rend());
+  }
+  for (const HWND hwnd : order) {
+    if (Find(hwnd) == nullptr) continue;
+    if (proc(hwnd, data) == FALSE) break;
+  }
+  return TRUE;
+}
+
+int Desktop::GetDlgCtrlID(HWND hwnd) {
+  Record("GetDlgCtrlID", hwnd, {});
+  const Window* w = Find(hwnd);
+  if (w == nullptr) {
+    FailWindow();
+    return 0;
+  }
+  // A top-level window has no identifier.
+  return IsChild(*w) ? static_cast<int>(w->id) : 0;
+}
+
+int Desktop::GetClassNameW(HWND hwnd, LPWSTR buffer, int maxCount) {
+  Record("GetClassNameW", hwnd, {maxCount});
+  const Window* w = Find(hwnd);
+  if (w == nullptr) {
+    FailWindow();
+    return 0;
+  }
+  if (buffer == nullptr || maxCount <= 0) {
+    lastError_ = kErrorInsufficientBuffer;
+    return 0;
+  }
+  // Cut to the buffer, which always ends in a NUL.
+  const WString& name = w->windowClass->name;
+  const std::size_t n = std::min(name.size(), static_cast<std::size_t>(maxCount - 1));
+  std::copy_n(name.begin(), n, buffer);
+  buffer[n] = 0;
+  return static_cast<int>(n);
+}
+
 }  // namespace ampliform::os::sim

@@ -27,10 +27,27 @@ LRESULT CALLBACK StaticProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   return ampliform::os::DefWindowProcW(hwnd, msg, wParam, lParam);
 }
 
-constexpr std::array<SystemClass, 3> kSystemClasses{{
-    {"BUTTON", &ButtonProc},
-    {"EDIT", &EditProc},
-    {"STATIC", &StaticProc},
+LRESULT CALLBACK ListBoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  return ampliform::os::DefWindowProcW(hwnd, msg, wParam, lParam);
+}
+
+LRESULT CALLBACK ComboBoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  return ampliform::os::DefWindowProcW(hwnd, msg, wParam, lParam);
+}
+
+LRESULT CALLBACK ScrollBarProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  return ampliform::os::DefWindowProcW(hwnd, msg, wParam, lParam);
+}
+
+// Spelled as GetClassNameW reports them on Windows; names compare without
+// case.
+constexpr std::array<SystemClass, 6> kSystemClasses{{
+    {"Button", &ButtonProc},
+    {"Edit", &EditProc},
+    {"Static", &StaticProc},
+    {"ListBox", &ListBoxProc},
+    {"ComboBox", &ComboBoxProc},
+    {"ScrollBar", &ScrollBarProc},
 }};
 
 }  // namespace

@@ -1,5 +1,7 @@
-// The window classes every simulated desktop starts with: "BUTTON", "EDIT"
-// and "STATIC". Their procedures hand every message to DefWindowProcW.
+// The window classes every simulated desktop starts with: "Button", "Edit",
+// "Static", "ListBox", "ComboBox" and "ScrollBar". Their procedures hand
+// every message to DefWindowProcW (which keeps the font sent to them, as the
+// system classes do).
 #pragma once
 
 #include <span>

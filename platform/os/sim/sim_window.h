@@ -30,7 +30,7 @@ struct WindowClass {
   WNDPROC proc = nullptr;
   HINSTANCE instance = nullptr;
   int windowExtraBytes = 0;
-  bool system = false;  // "BUTTON", "EDIT", "STATIC": cannot be unregistered
+  bool system = false;  // one of the system classes: cannot be unregistered
 };
 
 struct Window {

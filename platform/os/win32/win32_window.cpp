@@ -31,6 +31,20 @@ HWND RealBackend::GetParent(HWND hwnd) {
   return ::GetParent(hwnd);
 }
 
+BOOL RealBackend::EnumChildWindows(HWND parent, WNDENUMPROC proc, LPARAM data) {
+  if (proc == nullptr) return RefuseNull<BOOL>(FALSE);
+  return ::EnumChildWindows(parent, proc, data);
+}
+
+int RealBackend::GetDlgCtrlID(HWND hwnd) {
+  return ::GetDlgCtrlID(hwnd);
+}
+
+int RealBackend::GetClassNameW(HWND hwnd, LPWSTR buffer, int maxCount) {
+  if (buffer == nullptr) return RefuseNull<int>(0);
+  return ::GetClassNameW(hwnd, buffer, maxCount);
+}
+
 BOOL RealBackend::GetWindowRect(HWND hwnd, LPRECT rect) {
   if (rect == nullptr) return RefuseNull<BOOL>(FALSE);
   return ::GetWindowRect(hwnd, rect);

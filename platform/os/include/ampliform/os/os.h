@@ -36,6 +36,11 @@ class Backend {
   virtual BOOL DestroyWindow(HWND hwnd) = 0;
   virtual BOOL IsWindow(HWND hwnd) = 0;
   virtual HWND GetParent(HWND hwnd) = 0;
+  // Every descendant of parent, depth first, each window's children in
+  // z-order from the top; stops when proc returns FALSE.
+  virtual BOOL EnumChildWindows(HWND parent, WNDENUMPROC proc, LPARAM data) = 0;
+  virtual int GetDlgCtrlID(HWND hwnd) = 0;
+  virtual int GetClassNameW(HWND hwnd, LPWSTR buffer, int maxCount) = 0;
 
   // user32: geometry.
   virtual BOOL GetWindowRect(HWND hwnd, LPRECT rect) = 0;
@@ -290,6 +295,15 @@ inline UINT GetDpiForSystem() {
 }
 inline HRESULT GetDpiForMonitor(HMONITOR m, MonitorDpiType t, UINT* x, UINT* y) {
   return Current().GetDpiForMonitor(m, t, x, y);
+}
+inline BOOL EnumChildWindows(HWND parent, WNDENUMPROC proc, LPARAM data) {
+  return Current().EnumChildWindows(parent, proc, data);
+}
+inline int GetDlgCtrlID(HWND h) {
+  return Current().GetDlgCtrlID(h);
+}
+inline int GetClassNameW(HWND h, LPWSTR buffer, int maxCount) {
+  return Current().GetClassNameW(h, buffer, maxCount);
 }
 inline HMONITOR MonitorFromWindow(HWND h, DWORD flags) {
   return Current().MonitorFromWindow(h, flags);

@@ -183,6 +183,9 @@ class Desktop final : public Backend {
   BOOL DestroyWindow(HWND hwnd) override;
   BOOL IsWindow(HWND hwnd) override;
   HWND GetParent(HWND hwnd) override;
+  BOOL EnumChildWindows(HWND parent, WNDENUMPROC proc, LPARAM data) override;
+  int GetDlgCtrlID(HWND hwnd) override;
+  int GetClassNameW(HWND hwnd, LPWSTR buffer, int maxCount) override;
 
   // user32: geometry.
   BOOL GetWindowRect(HWND hwnd, LPRECT rect) override;
