@@ -1,0 +1,46 @@
+#include <ampliform/core/child_names.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <map>
+#include <string_view>
+
+namespace ampliform::core {
+namespace {
+
+std::string AsciiUpper(std::string_view text) {
+  std::string upper(text);
+  for (char& c : upper) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return upper;
+}
+
+}  // namespace
+
+std::vector<std::string> NameChildren(const std::vector<ChildIdentity>& siblings) {
+  std::map<int, int> idCount;
+  for (const ChildIdentity& child : siblings) ++idCount[child.id];
+  std::map<std::string, int> classPlace;
+  std::vector<std::string> names;
+  names.reserve(siblings.size());
+  for (const ChildIdentity& child : siblings) {
+    // Every sibling counts for its class's places, named by "#ID" or not, so
+    // that a place does not change when another sibling's identifier does.
+    const int place = ++classPlace[AsciiUpper(child.className)];
+    if (idCount[child.id] == 1) {
+      names.push_back("#" + std::to_string(child.id));
+    } else {
+      names.push_back(child.className + "#" + std::to_string(place));
+    }
+  }
+  return names;
+}
+
+int PointsFromPixelHeight(int pixelHeight, int dpi) noexcept {
+  if (dpi <= 0) return 0;
+  const std::int64_t product = std::llabs(static_cast<std::int64_t>(pixelHeight)) * 72;
+  return static_cast<int>((product + dpi / 2) / dpi);
+}
+
+}  // namespace ampliform::core
