@@ -871,7 +871,7 @@ TEST_F(MonitorDpiTest, StateChangesOnOneMonitorAnnounceNothing) {
 // Disabled: the desktop judges the monitor the window left by its parked
 // rectangle at -32000, -32000, nearest the left monitor, and announces
 // that monitor's resolution changing to the window's own.
-TEST_F(MonitorDpiTest, DISABLED_LeavingTheMinimisedStateAnnouncesNothing) {
+TEST_F(MonitorDpiTest, LeavingTheMinimisedStateAnnouncesNothing) {
   for (const StateSteps& s : kStateWindows) {
     SCOPED_TRACE(s.monitor);
     const HWND form = MakeForm(s.at);

@@ -225,7 +225,7 @@ HRESULT Desktop::GetDpiForMonitor(HMONITOR monitor, MonitorDpiType type, UINT* d
   return S_OK;
 }
 
-void Desktop::AnnounceMonitorDpi(HWND hwnd, const RECT& oldRect) {
+void Desktop::AnnounceMonitorDpi(HWND hwnd, const RECT& oldMonitorRect) {
   Window* w = Find(hwnd);
   if (w == nullptr || IsChild(*w) || w->handlingDpiChange) return;
   const DPI_AWARENESS_CONTEXT awareness = settings_.dpiAwareness;
@@ -233,7 +233,7 @@ void Desktop::AnnounceMonitorDpi(HWND hwnd, const RECT& oldRect) {
       awareness != DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2) {
     return;
   }
-  const SIZE oldDpi = MonitorAt(MonitorIndexOfRect(oldRect, MONITOR_DEFAULTTONEAREST)).dpi;
+  const SIZE oldDpi = MonitorAt(MonitorIndexOfRect(oldMonitorRect, MONITOR_DEFAULTTONEAREST)).dpi;
   const SIZE newDpi = DpiOf(*w);
   if (oldDpi.cx == newDpi.cx && oldDpi.cy == newDpi.cy) return;
   RECT suggested = SuggestedDpiRect(w->rect, oldDpi, newDpi);

@@ -89,7 +89,14 @@ BOOL Desktop::Position(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy
 
   const SIZE oldClient = ClientSize(*w);
   const RECT oldFrame = FrameOf(*w);
-  const RECT oldRect = w->rect;
+  // Where the window counted as being before the move: a minimised one is
+  // on the monitor of its restore rectangle, not where it is parked, and a
+  // change of state (whose style is already the new one here) leaves it on
+  // the monitor of its normal placement.
+  RECT oldMonitorRect{};
+  if (!IsChild(*w)) {
+    oldMonitorRect = (flags & kSwpStateChanged) != 0 ? w->restoreRect : MonitorRectOfWindow(*w);
+  }
   // In 64 bits: a window may lie at the edge of the coordinate range.
   const ClientOrigin oldOrigin{static_cast<long long>(w->rect.left) + oldFrame.left,
                                static_cast<long long>(w->rect.top) + oldFrame.top};
@@ -135,7 +142,7 @@ BOOL Desktop::Position(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy
   if (!settings_.monitors.empty() && (done.flags & kUnmoved) != kUnmoved) {
     if (const Window* moved = Find(hwnd);
         moved != nullptr && !IsChild(*moved) && (moved->style & WS_MINIMIZE) == 0) {
-      AnnounceMonitorDpi(hwnd, oldRect);
+      AnnounceMonitorDpi(hwnd, oldMonitorRect);
     }
   }
   return TRUE;

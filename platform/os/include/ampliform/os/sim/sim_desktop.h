@@ -436,9 +436,10 @@ class Desktop final : public Backend {
   [[nodiscard]] RECT MonitorRectOfWindow(const Window& w) const;
   [[nodiscard]] static HMONITOR MonitorHandle(int index);
   [[nodiscard]] int MonitorIndexOfHandle(HMONITOR monitor) const;  // -1: not one
-  // After a top-level window moved from oldRect: WM_DPICHANGED when the
-  // move put it on a monitor of another resolution.
-  void AnnounceMonitorDpi(HWND hwnd, const RECT& oldRect);
+  // After a top-level window moved: WM_DPICHANGED when the move put it on a
+  // monitor of another resolution than that of oldMonitorRect, the
+  // rectangle that decided its monitor before.
+  void AnnounceMonitorDpi(HWND hwnd, const RECT& oldMonitorRect);
 
   // Resolution: the one place that says which resolution a window has (that
   // of the monitor it is on).
