@@ -105,6 +105,17 @@ void TAmpliform::FollowResolution(int DpiX, int DpiY) {
 
 void TAmpliform::HandleDpiChanged(HWND hWnd, int DpiX, int DpiY, const RECT* Suggested) {
   const std::uint64_t serial = FSerial;
+  // The pass of a change while the form is hidden is not its first show:
+  // the form is still placed when it is shown.
+  struct KeepFirstShow {
+    std::uint64_t serial;
+    bool resized;
+    bool hidden;
+    ~KeepFirstShow() {
+      if (!hidden) return;
+      if (TAmpliform* alive = registry::FindBySerial(serial)) alive->FIsResized = resized;
+    }
+  } const keep{serial, FIsResized, os::IsWindowVisible(hWnd) == FALSE};
   if (DpiX > 0 && DpiY > 0 && (DpiX != FRunDpiW || DpiY != FRunDpiH)) {
     FollowResolution(DpiX, DpiY);
   }

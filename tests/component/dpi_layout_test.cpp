@@ -437,5 +437,20 @@ TEST_F(DpiChange, DraggedAcrossMonitorsOfTwoResolutionsAndBack) {
   EXPECT_EQ(Measure(form), first);
 }
 
+// A change while the form is still hidden runs its pass, but the first show
+// still places the form.
+TEST_F(DpiChange, AChangeBeforeTheFirstShowLeavesThePlacementToIt) {
+  Sim()->SetDpi(96, 96);
+  auto& form = Load(Form("bsSizeable", "    FormPos = rpTopLeft\n"));
+  Sim()->ChangeDpi(144, 144);
+  EXPECT_EQ(Amp(form).RunningDpiX(), 144);
+  form.Show();
+  RECT window{};
+  os::GetWindowRect(form.Handle(), &window);
+  EXPECT_EQ(window.left, 0);
+  EXPECT_EQ(window.top, 0);
+  EXPECT_EQ(window.right - window.left, 960) << "the suggested rectangle was taken: 640 x 1.5";
+}
+
 }  // namespace
 }  // namespace ampliform::testing
