@@ -143,6 +143,15 @@ void TCustomForm::ResizeForClient(int width, int height) {
             ClampWindowCoordinate(height + frameHeight));
 }
 
+void TCustomForm::SetClientSize(int width, int height) {
+  if ((ComponentState() & csLoading) != 0) {
+    pendingClientWidth_ = width;
+    pendingClientHeight_ = height;
+    return;
+  }
+  ResizeForClient(width, height);
+}
+
 void TCustomForm::SetClientWidth(int width) {
   if ((ComponentState() & csLoading) != 0) {
     pendingClientWidth_ = width;

@@ -26,6 +26,28 @@ RECT WindowRect(vcl::TForm& f) {
   return r;
 }
 
+// Both sides of the client at once: one move, one pass at the true shape;
+// the two setters one after the other pass twice, the first distorted.
+TEST_F(ComponentTest, SetClientSizeRunsOnePass) {
+  if (!RunAtDpi(96)) GTEST_SKIP() << "a worked example for a screen at 96 dpi";
+  auto& form = Load(Sizeable());
+  form.Show();
+  std::vector<std::pair<double, double>> passes;
+  Amp(form).OnExitResize = [&](vcl::TObject*, double x, double y) { passes.emplace_back(x, y); };
+  form.SetClientSize(1280, 960);
+  ASSERT_EQ(passes.size(), 1u);
+  EXPECT_DOUBLE_EQ(passes[0].first, 2.0);
+  EXPECT_DOUBLE_EQ(passes[0].second, 2.0);
+  EXPECT_EQ(Ctl(form, "Button1").Width(), 200);
+
+  passes.clear();
+  form.SetClientWidth(640);
+  form.SetClientHeight(480);
+  ASSERT_EQ(passes.size(), 2u);
+  EXPECT_DOUBLE_EQ(passes[0].first, 1.0);
+  EXPECT_DOUBLE_EQ(passes[0].second, 2.0) << "the first of two setters passes at a distorted shape";
+}
+
 TEST_F(ComponentTest, SizeMessagesRunThePassAndReachTheForm) {
   if (!RunAtDpi(96)) GTEST_SKIP() << "a worked example for a screen at 96 dpi";
   auto& form = Load(Sizeable());

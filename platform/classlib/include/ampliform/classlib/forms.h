@@ -53,6 +53,10 @@ class TCustomForm : public TWinControl, public TPublishedFields {
   // loading the value is kept and applied in Loaded (after all properties).
   void SetClientWidth(int width);
   void SetClientHeight(int height);
+  // Both at once: one move of the window, so one WM_SIZE (and one resize
+  // pass), where the two setters one after the other give two, the first at
+  // a distorted shape. While the form is loading both are kept, as above.
+  void SetClientSize(int width, int height);
   // Sizes the window for that client area at once, also while the form is
   // loading (a component's Loaded runs after the form's own).
   void SetClientSizeNow(int width, int height) { ResizeForClient(width, height); }
