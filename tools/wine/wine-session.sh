@@ -78,20 +78,6 @@ ws_build_root_of() {
   printf '%s\n' "$dir"
 }
 
-# Display numbers in use have a lock file or a socket; this picks the first
-# free one from a start point so parallel sessions rarely collide.
-ws_free_display_number() {
-  local n="$1"
-  while [ "$n" -lt 1000 ]; do
-    if [ ! -e "/tmp/.X${n}-lock" ] && [ ! -e "/tmp/.X11-unix/X${n}" ]; then
-      printf '%s\n' "$n"
-      return 0
-    fi
-    n=$((n + 1))
-  done
-  return 1
-}
-
 # The monitor count the session asks for: AMPLIFORM_WINE_MONITORS, 1 or 2.
 ws_monitors() {
   local monitors="${AMPLIFORM_WINE_MONITORS:-1}"
@@ -113,8 +99,9 @@ ws_screens() {
   fi
 }
 
-# Starts a private Xvfb and exports DISPLAY. Retries with the next number when
-# another server grabbed the chosen one in the meantime.
+# Starts a private Xvfb and exports DISPLAY. Xvfb picks a free display
+# itself (-displayfd) and writes its number once it accepts clients;
+# AMPLIFORM_XVFB_DISPLAY=N asks for display :N instead (it must be free).
 #
 # Two monitors are two X screens joined by Xinerama. Xvfb's RandR would
 # report one output the size of the root window, and Wine's X11 driver asks
@@ -135,30 +122,34 @@ ws_start_xvfb() {
     index=$((index + 1))
   done
   export AMPLIFORM_WINE_SCREENS="$screens"
-  local start=$((100 + $$ % 400))
-  local attempt wait_limit n waited
+  local wait_limit waited n="" number_file="$WS_SCRATCH/display"
   wait_limit=$(( ${AMPLIFORM_XVFB_TIMEOUT:-20} * 10 ))
-  for attempt in 1 2 3 4 5; do
-    n="$(ws_free_display_number "$start")" || { ws_log "no free display number"; return 1; }
+  : >"$number_file"
+  if [ -n "${AMPLIFORM_XVFB_DISPLAY:-}" ]; then
+    case "$AMPLIFORM_XVFB_DISPLAY" in
+      *[!0-9]*) ws_log "AMPLIFORM_XVFB_DISPLAY must be a display number"; return 1 ;;
+    esac
+    n="$AMPLIFORM_XVFB_DISPLAY"
     Xvfb ":$n" "${args[@]}" -nolisten tcp >"$WS_SCRATCH/xvfb.log" 2>&1 &
-    WS_XVFB_PID=$!
-    waited=0
-    while [ "$waited" -lt "$wait_limit" ]; do
-      if ! kill -0 "$WS_XVFB_PID" 2>/dev/null; then
-        break
-      fi
-      if [ -S "/tmp/.X11-unix/X$n" ]; then
-        export DISPLAY=":$n"
-        return 0
-      fi
-      sleep 0.1
-      waited=$((waited + 1))
-    done
-    # Either it died (display taken) or it never came up: stop it, try on.
-    ws_stop_xvfb
-    ws_log "Xvfb on :$n did not start (attempt $attempt)"
-    start=$((n + 1))
+  else
+    Xvfb -displayfd 3 "${args[@]}" -nolisten tcp 3>"$number_file" >"$WS_SCRATCH/xvfb.log" 2>&1 &
+  fi
+  WS_XVFB_PID=$!
+  waited=0
+  while [ "$waited" -lt "$wait_limit" ]; do
+    if ! kill -0 "$WS_XVFB_PID" 2>/dev/null; then
+      break
+    fi
+    [ -z "$n" ] && n="$(tr -dc '0-9' <"$number_file")"
+    if [ -n "$n" ] && [ -S "/tmp/.X11-unix/X$n" ]; then
+      export DISPLAY=":$n"
+      return 0
+    fi
+    sleep 0.1
+    waited=$((waited + 1))
   done
+  ws_stop_xvfb
+  ws_log "Xvfb did not start${n:+ on :$n}"
   cat "$WS_SCRATCH/xvfb.log" >&2
   return 1
 }
