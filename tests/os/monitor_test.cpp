@@ -208,12 +208,12 @@ TEST_F(MonitorTest, AMinimisedWindowIsWhereItWouldBeRestored) {
 }
 
 TEST_F(MonitorTest, AWindowOffEveryMonitorGoesByTheFlag) {
-  const HWND far = MakeTopLevel(WS_POPUP, {5000, 5000, 5100, 5100});
-  EXPECT_EQ(os::MonitorFromWindow(far, MONITOR_DEFAULTTONULL), nullptr);
-  EXPECT_EQ(IndexOf(os::MonitorFromWindow(far, MONITOR_DEFAULTTOPRIMARY)), 0);
-  EXPECT_EQ(IndexOf(os::MonitorFromWindow(far, MONITOR_DEFAULTTONEAREST)), kRight);
-  EXPECT_EQ(desktop.MonitorIndexOf(far), kRight) << "the nearest one";
-  EXPECT_EQ(os::GetDpiForWindow(far), 144u);
+  const HWND distant = MakeTopLevel(WS_POPUP, {5000, 5000, 5100, 5100});
+  EXPECT_EQ(os::MonitorFromWindow(distant, MONITOR_DEFAULTTONULL), nullptr);
+  EXPECT_EQ(IndexOf(os::MonitorFromWindow(distant, MONITOR_DEFAULTTOPRIMARY)), 0);
+  EXPECT_EQ(IndexOf(os::MonitorFromWindow(distant, MONITOR_DEFAULTTONEAREST)), kRight);
+  EXPECT_EQ(desktop.MonitorIndexOf(distant), kRight) << "the nearest one";
+  EXPECT_EQ(os::GetDpiForWindow(distant), 144u);
 }
 
 // An unknown handle holds no monitor; the flags that ask for a default
@@ -235,11 +235,11 @@ TEST_F(MonitorTest, AnUnknownWindowHasNoMonitor) {
 TEST_F(MonitorTest, ThePrimaryAloneHoldsEveryWindow) {
   desktop.ClearMonitors();
   EXPECT_EQ(desktop.MonitorCount(), 1);
-  const HWND far = MakeTopLevel(WS_POPUP, {5000, 5000, 5100, 5100});
-  EXPECT_EQ(desktop.MonitorIndexOf(far), 0);
-  EXPECT_EQ(IndexOf(os::MonitorFromWindow(far, MONITOR_DEFAULTTONEAREST)), 0);
-  EXPECT_EQ(os::MonitorFromWindow(far, MONITOR_DEFAULTTONULL), nullptr);
-  EXPECT_EQ(os::GetDpiForWindow(far), 96u);
+  const HWND distant = MakeTopLevel(WS_POPUP, {5000, 5000, 5100, 5100});
+  EXPECT_EQ(desktop.MonitorIndexOf(distant), 0);
+  EXPECT_EQ(IndexOf(os::MonitorFromWindow(distant, MONITOR_DEFAULTTONEAREST)), 0);
+  EXPECT_EQ(os::MonitorFromWindow(distant, MONITOR_DEFAULTTONULL), nullptr);
+  EXPECT_EQ(os::GetDpiForWindow(distant), 96u);
 }
 
 // A window maximises into the work area of its monitor: the MINMAXINFO is
