@@ -3,7 +3,16 @@
 # apt-get itself; otherwise it prints the one line to run and fails.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ googletest libbenchmark-dev nlohmann-json3-dev libcli11-dev pkg-config libcairo2-dev "$@")
+# What building the library and the preview tool needs; the tests and the
+# benchmarks add GoogleTest and Google Benchmark. --build-only leaves those
+# two out (the main job needs no more).
+build_packages=(cmake ninja-build g++ nlohmann-json3-dev libcli11-dev pkg-config libcairo2-dev)
+test_packages=(googletest libbenchmark-dev)
+if [ "${1:-}" = "--build-only" ]; then
+  shift
+  test_packages=()
+fi
+packages=("${build_packages[@]}" "${test_packages[@]}" "$@")
 
 missing=()
 for p in "${packages[@]}"; do
