@@ -50,7 +50,8 @@ DECLARE_HANDLE(DPI_AWARENESS_CONTEXT);
 // GetDpiForMonitor (shcore, Windows 8.1) is bound at run time; its header is
 // not included, so the one type it takes is spelled here.
 namespace ampliform::os {
-enum MonitorDpiType { kEffectiveDpi = 0, kAngularDpi = 1, kRawDpi = 2 };
+// A fixed underlying type: any value a caller passes is a value of the type.
+enum MonitorDpiType : int { kEffectiveDpi = 0, kAngularDpi = 1, kRawDpi = 2 };
 }  // namespace ampliform::os
 
 #else  // !_WIN32
@@ -447,7 +448,8 @@ inline constexpr WPARAM MAKEWPARAM(WORD lo, WORD hi) {
 
 namespace ampliform::os {
 // The kinds of resolution GetDpiForMonitor reports (MDT_* on Windows).
-enum MonitorDpiType { kEffectiveDpi = 0, kAngularDpi = 1, kRawDpi = 2 };
+// A fixed underlying type: any value a caller passes is a value of the type.
+enum MonitorDpiType : int { kEffectiveDpi = 0, kAngularDpi = 1, kRawDpi = 2 };
 }  // namespace ampliform::os
 
 #endif  // _WIN32
