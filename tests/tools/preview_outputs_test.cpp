@@ -71,6 +71,34 @@ TEST_F(PreviewOutputs, ASavedFormLoadsBackTheSame) {
   EXPECT_EQ(ReadText(again), first);
 }
 
+// The table is the report when nothing else is asked for; with files it
+// comes only on request.
+TEST_F(PreviewOutputs, TheTableComesAloneOrWhenAskedFor) {
+  const std::string svg = dir_.File("final.svg");
+  const struct {
+    std::vector<std::string> args;
+    bool table;
+  } cases[] = {
+      {{}, true},
+      {{"--svg", svg}, false},
+      {{"--svg", svg, "--table"}, true},
+      {{"--save", dir_.File("saved.dfm")}, false},
+      {{"--table"}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.args));
+    std::vector<std::string> args{Example("data_entry.dfm"), "--show"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const ToolRun run = RunTool(args);
+    EXPECT_EQ(run.status, preview::kExitOk) << run.err;
+    EXPECT_EQ(run.out.find("form DataEntryForm after --show") != std::string::npos, c.table)
+        << run.out;
+    if (!c.table) {
+      EXPECT_EQ(run.out, "");
+    }
+  }
+}
+
 TEST_F(PreviewOutputs, SvgDrawsTheFinalStateAsWellFormedXml) {
   const std::string path = dir_.File("final.svg");
   const ToolRun run = RunTool(

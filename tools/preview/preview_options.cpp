@@ -150,6 +150,9 @@ constexpr OptionSpec kOptions[] = {
     {Group::Output, "--json", "",
      "print the states after loading and after each step as one JSON document", "",
      [](Reading& r, const Given&) { r.options.output.json = true; }},
+    {Group::Output, "--table", "",
+     "print the final state as a table (the default when no other output is asked for)", "",
+     [](Reading& r, const Given&) { r.options.output.table = true; }},
     {Group::Output, "--svg", "FILE", "draw the final state as an SVG picture", "",
      [](Reading& r, const Given& g) {
        r.outputs.Take(g.option, g.value, r.options.output.svgPath);
@@ -328,6 +331,9 @@ Options CommandLine::Read() {
   if (!form.empty()) options.formPath = form.front();
   if (!options.help && !options.version && form.empty()) {
     throw UsageError("expected a form file: ampliform-preview FORM [options] (see --help)");
+  }
+  if (options.output.table && options.output.json) {
+    throw UsageError("--table: not with --json, which also goes to standard output");
   }
   CheckMonitors(options.desktop, reading_.screenGiven, reading_.dpiGiven);
   if (!options.desktop.monitors.empty()) {

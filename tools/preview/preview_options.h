@@ -129,6 +129,9 @@ struct Step {
 
 struct OutputOptions {
   bool json = false;
+  // The final state as a table on standard output: by default only when no
+  // other output is asked for.
+  bool table = false;
   std::optional<std::string> svgPath;
   std::optional<std::string> svgStatesPath;  // every state side by side
   std::optional<std::string> pngPath;        // the picture of svgPath, as PNG

@@ -66,11 +66,12 @@ int Run(std::span<const std::string> args, std::ostream& out, const StepObserver
   if (output.svgStatesPath) files.emplace_back(*output.svgStatesPath, StatesToSvg(all));
   if (output.pngPath) files.emplace_back(*output.pngPath, StateToPng(*last));
   // Files first: a whole report on standard output (the table, or the JSON
-  // document's closing brackets) means that everything worked.
+  // document's closing brackets) means that everything worked. The table
+  // comes when it is asked for, or when nothing else is.
   for (const auto& [path, contents] : files) WriteFileAtomically(path, contents);
   if (json) {
     json->Finish();
-  } else {
+  } else if (output.table || files.empty()) {
     out << StateToTable(*last);
     out.flush();
   }
