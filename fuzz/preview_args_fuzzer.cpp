@@ -105,11 +105,18 @@ void CheckSuccess(const preview::Options& options, const std::vector<std::string
     Finding("the observer saw the form " + std::to_string(observations) + " times, expected " +
             std::to_string(expected));
   }
-  if (options.output.json) {
+  // The table comes when asked for or when no other output is; a run that
+  // only writes files prints nothing.
+  const preview::OutputOptions& output = options.output;
+  const bool writesFiles =
+      output.svgPath || output.svgStatesPath || output.pngPath || output.savePath;
+  if (output.json) {
     if (!out.starts_with(kJsonStart) || !out.ends_with(kJsonEnd))
       Finding("a JSON report without its opening or its closing:\n" + out);
-  } else if (out.empty()) {
-    Finding("status 0 without a report");
+  } else if (output.table || !writesFiles) {
+    if (out.empty()) Finding("status 0 without a report");
+  } else if (!out.empty()) {
+    Finding("a run that only writes files printed:\n" + out);
   }
   const std::vector<std::string> written = Scratch().RunFiles();
   const std::vector<std::string> asked = TheHarness().commandLine.AskedFiles(args);
