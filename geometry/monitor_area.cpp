@@ -15,7 +15,6 @@ MonitorArea ComputeSecondaryArea(const RECT& monitor, const RECT& work) noexcept
   area.taskbar.edge = teNone;
   area.taskbar.bar = APPBARDATA{};
   area.taskbar.bar.cbSize = sizeof(APPBARDATA);
-  area.primary = false;
   return area;
 }
 
@@ -27,7 +26,7 @@ MonitorArea GetMonitorArea(HWND window, bool validTaskbar) {
       (info.dwFlags & MONITORINFOF_PRIMARY) == 0) {
     return ComputeSecondaryArea(info.rcMonitor, info.rcWork);
   }
-  return MonitorArea{POINT{0, 0}, POINT{0, 0}, GetTaskbarInfo(validTaskbar), true};
+  return MonitorArea{POINT{0, 0}, POINT{0, 0}, GetTaskbarInfo(validTaskbar)};
 }
 
 RECT ToAreaCoordinates(const MonitorArea& area, const RECT& r) noexcept {

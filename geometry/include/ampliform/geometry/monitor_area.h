@@ -21,7 +21,6 @@ struct MonitorArea {
   // The usable size and the taskbar: measured on the primary monitor, the
   // work area's size and no taskbar (teNone, an empty rectangle) elsewhere.
   TaskbarInfo taskbar;
-  bool primary;
 };
 
 // The area of a monitor other than the primary one, from its rectangle and
