@@ -51,6 +51,11 @@ void TAmpliform::HandleShowWindow(HWND hWnd, bool Showing) {
   InitialPlacement(hWnd, FFormPos, FValidTaskbar, FFormWidth, FFormHeight);
 }
 
+void TAmpliform::PlaceNow() {
+  if (FOwnerHandle == nullptr || !FEnabled || !os::IsWindowVisible(FOwnerHandle)) return;
+  HandleShowWindow(FOwnerHandle, true);
+}
+
 void TAmpliform::HandleGetMinMaxInfo(HWND hWnd, MINMAXINFO& Info) {
   if (SkipsPlacement(hWnd)) return;
   AdjustMinMaxInfo(Limits(), FValidTaskbar, hWnd, Info);

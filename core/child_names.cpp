@@ -1,7 +1,5 @@
 #include <ampliform/core/child_names.h>
 
-#include <cstdint>
-#include <cstdlib>
 #include <map>
 #include <string_view>
 
@@ -35,12 +33,6 @@ std::vector<std::string> NameChildren(const std::vector<ChildIdentity>& siblings
     }
   }
   return names;
-}
-
-int PointsFromPixelHeight(int pixelHeight, int dpi) noexcept {
-  if (dpi <= 0) return 0;
-  const std::int64_t product = std::llabs(static_cast<std::int64_t>(pixelHeight)) * 72;
-  return static_cast<int>((product + dpi / 2) / dpi);
 }
 
 }  // namespace ampliform::core

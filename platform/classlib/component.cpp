@@ -102,9 +102,13 @@ TComponent* TComponent::FindComponent(std::string_view name) const {
   return OwnedNamed(name);
 }
 
+bool TComponent::AcceptsName(const std::string& name) const {
+  return IsValidIdent(name);
+}
+
 void TComponent::ValidateName(const std::string& name) const {
   if (name.empty()) return;
-  if (!IsValidIdent(name)) throw EComponentError("'" + name + "' is not a valid component name");
+  if (!AcceptsName(name)) throw EComponentError("'" + name + "' is not a valid component name");
   if (owner_ == nullptr) return;
   const TComponent* holder = owner_->OwnedNamed(name);
   if (holder != nullptr && holder != this) {

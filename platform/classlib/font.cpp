@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
+#include <iterator>
 
 #include <ampliform/os/screen_dc.h>
 
@@ -22,6 +24,30 @@ int RebindFontSize(int points, int fromDpi, int toDpi) {
   const std::int64_t magnitude = (product < 0 ? -product : product) + toDpi / 2;
   const std::int64_t quotient = magnitude / toDpi;
   return static_cast<int>(product < 0 ? -quotient : quotient);
+}
+
+int PointsFromPixelHeight(int pixelHeight, int dpi) noexcept {
+  if (dpi <= 0) return 0;
+  const std::int64_t product = std::llabs(static_cast<std::int64_t>(pixelHeight)) * 72;
+  return static_cast<int>((product + dpi / 2) / dpi);
+}
+
+void AssignLogFont(TFont& font, const LOGFONTW& logFont, int dpi) {
+  TFont described;
+  const std::size_t length =
+      std::find(std::begin(logFont.lfFaceName), std::end(logFont.lfFaceName), WCHAR{0}) -
+      std::begin(logFont.lfFaceName);
+  described.SetName(os::WideToUtf8(os::WString(logFont.lfFaceName, length)));
+  described.SetSize(PointsFromPixelHeight(logFont.lfHeight, dpi));
+  TFontStyles style = 0;
+  if (logFont.lfWeight >= 600) style |= fsBold;
+  if (logFont.lfItalic != 0) style |= fsItalic;
+  if (logFont.lfUnderline != 0) style |= fsUnderline;
+  if (logFont.lfStrikeOut != 0) style |= fsStrikeOut;
+  described.SetStyle(style);
+  described.SetColor(font.Color());
+  described.SetPixelsPerInch(dpi);
+  font.Assign(described);
 }
 
 namespace {

@@ -189,18 +189,20 @@ void TCustomForm::Loaded() {
   }
 }
 
-LRESULT TCustomForm::WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  if (msg == WM_SIZE) {
-    // A hidden window is only being placed; its restored-size messages say
-    // nothing about the state the form will be shown in.
-    if (wParam == SIZE_MAXIMIZED) {
-      windowState_ = wsMaximized;
-    } else if (wParam == SIZE_MINIMIZED) {
-      windowState_ = wsMinimized;
-    } else if (wParam == SIZE_RESTORED && os::IsWindowVisible(hwnd)) {
-      windowState_ = wsNormal;
-    }
+void TCustomForm::TrackWindowState(HWND hwnd, WPARAM sizeType) {
+  // A hidden window is only being placed; its restored-size messages say
+  // nothing about the state the form will be shown in.
+  if (sizeType == SIZE_MAXIMIZED) {
+    windowState_ = wsMaximized;
+  } else if (sizeType == SIZE_MINIMIZED) {
+    windowState_ = wsMinimized;
+  } else if (sizeType == SIZE_RESTORED && os::IsWindowVisible(hwnd)) {
+    windowState_ = wsNormal;
   }
+}
+
+LRESULT TCustomForm::WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == WM_SIZE) TrackWindowState(hwnd, wParam);
   return TWinControl::WndProc(hwnd, msg, wParam, lParam);
 }
 

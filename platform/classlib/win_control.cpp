@@ -55,7 +55,11 @@ TWinControl::~TWinControl() {
     if (!controls_.empty() && controls_.back() == child) controls_.pop_back();
   }
   DestroyComponents();
-  window_.Reset();
+  if (windowAdopted_) {
+    window_.Release();
+  } else {
+    window_.Reset();
+  }
 }
 
 TControl* TWinControl::Controls(int index) const {
@@ -89,7 +93,31 @@ void TWinControl::CreateParams(TCreateParams& params) const {
 }
 
 bool TWinControl::CanHaveHandle() const {
+  if (windowAdopted_) return HandleAllocated();
   return Parent() != nullptr && Parent()->CanHaveHandle();
+}
+
+void TWinControl::AdoptWindow(HWND hwnd, TWinControl* parent) {
+  if (HandleAllocated() || hwnd == nullptr) {
+    throw EInvalidOperation("Control '" + Name() + "' cannot adopt that window");
+  }
+  if (parent != nullptr && Parent() == nullptr) {
+    if (IsTopLevel()) throw EInvalidOperation("A form cannot have a parent");
+    // Entered as it is: SetParent would make a window under the parent.
+    parent_ = parent;
+    parent->AddControl(this);
+  }
+  window_.Reset(hwnd);
+  windowAdopted_ = true;
+  originalFont_ = reinterpret_cast<HFONT>(os::SendMessageW(hwnd, WM_GETFONT, 0, 0));
+  sentFont_ = originalFont_;
+  StoreBounds(CurrentBounds());
+}
+
+void TWinControl::GiveBackFont() {
+  if (!windowAdopted_ || !HandleAllocated() || sentFont_ == originalFont_) return;
+  sentFont_ = originalFont_;
+  os::SendMessageW(window_.Get(), WM_SETFONT, reinterpret_cast<WPARAM>(originalFont_), TRUE);
 }
 
 HWND TWinControl::Handle() {
@@ -98,6 +126,9 @@ HWND TWinControl::Handle() {
 }
 
 void TWinControl::CreateHandle() {
+  if (windowAdopted_) {
+    throw EInvalidOperation("The window of '" + Name() + "' no longer exists");
+  }
   if (!IsTopLevel()) {
     if (Parent() == nullptr) {
       throw EInvalidOperation("Control '" + Name() + "' has no parent window");
@@ -239,6 +270,10 @@ void TWinControl::ForgetHandles() {
 void TWinControl::DestroyHandle() {
   if (!HandleAllocated()) return;
   KeepWindowState();
+  if (windowAdopted_) {
+    ForgetHandles();
+    return;
+  }
   window_.Reset();
   // The children's windows went with this one.
   ForgetHandles();

@@ -37,16 +37,5 @@ TEST(NameChildrenTest, TheIdentifierWhenUniqueElseTheClassAndPlace) {
   }
 }
 
-TEST(PointsFromPixelHeightTest, HeightTimes72OverDpiRounded) {
-  const struct {
-    int height, dpi, points;
-  } cases[] = {{12, 96, 9},  {-12, 96, 9},  {13, 96, 10},  // 9.75
-               {11, 96, 8},                                // 8.25
-               {18, 144, 9}, {20, 144, 10}, {15, 120, 9}, {0, 96, 0}, {12, 0, 0}, {12, -96, 0}};
-  for (const auto& c : cases) {
-    EXPECT_EQ(PointsFromPixelHeight(c.height, c.dpi), c.points) << c.height << " px at " << c.dpi;
-  }
-}
-
 }  // namespace
 }  // namespace ampliform::core

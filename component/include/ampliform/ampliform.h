@@ -149,6 +149,12 @@ class TAmpliform : public vcl::TComponent {
   // (DropOn declares it), or a value of Design is negative.
   void Start(const TDesign& Design = {});
 
+  // Places the form as its first showing would (FormPos, FormWidth and
+  // FormHeight, clear of the taskbar), for a form that is visible already
+  // when the component starts. Nothing for a form that is not visible, or
+  // once a pass has run.
+  void PlaceNow();
+
   // Records every control of the form (and of a newly recorded frame) that
   // has no record yet. Call it after creating controls at run time.
   void DynamicAdd();

@@ -309,4 +309,22 @@ int Desktop::GetClassNameW(HWND hwnd, LPWSTR buffer, int maxCount) {
   return static_cast<int>(n);
 }
 
+DWORD Desktop::GetWindowThreadProcessId(HWND hwnd, LPDWORD processId) {
+  Record("GetWindowThreadProcessId", hwnd, {});
+  const Window* w = Find(hwnd);
+  if (w == nullptr) {
+    FailWindow();
+    return 0;
+  }
+  if (processId != nullptr) *processId = kSimProcessId;
+  return w->threadId;
+}
+
+bool Desktop::SetWindowThread(HWND hwnd, DWORD threadId) {
+  Window* w = Find(hwnd);
+  if (w == nullptr) return false;
+  w->threadId = threadId;
+  return true;
+}
+
 }  // namespace ampliform::os::sim

@@ -58,6 +58,7 @@ struct Window {
   WString text;
   LONG_PTR userData = 0;
   LONG_PTR id = 0;
+  DWORD threadId = kSimThreadId;
   HINSTANCE instance = nullptr;
   std::vector<unsigned char> extraBytes;
   std::optional<InvisibleBorders> frameInsets;  // per-window invisible borders

@@ -53,6 +53,7 @@ class RealBackend final : public Backend {
   BOOL EnumChildWindows(HWND parent, WNDENUMPROC proc, LPARAM data) override;
   int GetDlgCtrlID(HWND hwnd) override;
   int GetClassNameW(HWND hwnd, LPWSTR buffer, int maxCount) override;
+  DWORD GetWindowThreadProcessId(HWND hwnd, LPDWORD processId) override;
 
   BOOL GetWindowRect(HWND hwnd, LPRECT rect) override;
   BOOL GetClientRect(HWND hwnd, LPRECT rect) override;
@@ -96,6 +97,7 @@ class RealBackend final : public Backend {
   HFONT CreateFontIndirectW(const LOGFONTW* logFont) override;
   BOOL DeleteObject(HGDIOBJ object) override;
   int GetObjectW(HANDLE object, int size, LPVOID buffer) override;
+  HGDIOBJ GetStockObject(int index) override;
 
   UINT_PTR SHAppBarMessage(DWORD message, PAPPBARDATA data) override;
 
@@ -108,6 +110,7 @@ class RealBackend final : public Backend {
   DWORD GetLastError() override;
   void SetLastError(DWORD error) override;
   HINSTANCE GetModuleHandleW(LPCWSTR moduleName) override;
+  DWORD GetCurrentThreadId() override;
 
   // Compares with the version RtlGetVersion reports (see os_version.h);
   // false when the version cannot be read.

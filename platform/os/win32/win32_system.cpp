@@ -44,6 +44,10 @@ int RealBackend::GetObjectW(HANDLE object, int size, LPVOID buffer) {
   return ::GetObjectW(object, size, buffer);
 }
 
+HGDIOBJ RealBackend::GetStockObject(int index) {
+  return ::GetStockObject(index);
+}
+
 UINT_PTR RealBackend::SHAppBarMessage(DWORD message, PAPPBARDATA data) {
   if (data == nullptr) return RefuseNull<UINT_PTR>(0);
   return ::SHAppBarMessage(message, data);
@@ -74,6 +78,10 @@ void RealBackend::SetLastError(DWORD error) {
 
 HINSTANCE RealBackend::GetModuleHandleW(LPCWSTR moduleName) {
   return ::GetModuleHandleW(moduleName);
+}
+
+DWORD RealBackend::GetCurrentThreadId() {
+  return ::GetCurrentThreadId();
 }
 
 bool RealBackend::CheckWin32Version(int major, int minor) {

@@ -45,6 +45,10 @@ int RealBackend::GetClassNameW(HWND hwnd, LPWSTR buffer, int maxCount) {
   return ::GetClassNameW(hwnd, buffer, maxCount);
 }
 
+DWORD RealBackend::GetWindowThreadProcessId(HWND hwnd, LPDWORD processId) {
+  return ::GetWindowThreadProcessId(hwnd, processId);
+}
+
 BOOL RealBackend::GetWindowRect(HWND hwnd, LPRECT rect) {
   if (rect == nullptr) return RefuseNull<BOOL>(FALSE);
   return ::GetWindowRect(hwnd, rect);

@@ -1,6 +1,6 @@
 // Names for the child windows of a window that no class library made: the
 // records and the exclusion lists refer to controls by name, and a raw child
-// window has none. Pure functions.
+// window has none. A pure function.
 #pragma once
 
 #include <string>
@@ -25,10 +25,5 @@ struct ChildIdentity {
 // never gives a "#ID" name, and "CLASS#K" always holds a letter before '#'
 // (a window class name is never empty) while "#ID" does not.
 std::vector<std::string> NameChildren(const std::vector<ChildIdentity>& siblings);
-
-// A font's size in points from its pixel height (|lfHeight|) at dpi pixels
-// per inch: height × 72 / dpi, rounded half away from zero; 0 for a dpi of 0
-// or less.
-int PointsFromPixelHeight(int pixelHeight, int dpi) noexcept;
 
 }  // namespace ampliform::core

@@ -2,6 +2,7 @@
 // frames, fonts, strings, run-time type information and text form files.
 #pragma once
 
+#include <ampliform/classlib/adopted.h>
 #include <ampliform/classlib/component.h>
 #include <ampliform/classlib/controls.h>
 #include <ampliform/classlib/errors.h>

@@ -94,6 +94,10 @@ class TComponent : public TObject {
   void Free();
 
  protected:
+  // Whether SetName takes name (not empty): a valid identifier. Components
+  // that wrap something named otherwise (a child window named by its
+  // control identifier) widen it.
+  [[nodiscard]] virtual bool AcceptsName(const std::string& name) const;
   // Points the owner's published field of that name at value (nullptr to
   // clear). Called on the owner when a component is inserted, removed or
   // renamed. The default has no fields.

@@ -162,6 +162,14 @@ class TWinControl : public TControl {
   [[nodiscard]] int ClientWidth() const override;
   [[nodiscard]] int ClientHeight() const override;
 
+  // Whether the control wraps a window someone else made (AdoptWindow).
+  [[nodiscard]] bool WindowAdopted() const { return windowAdopted_; }
+  // The font the adopted window held (nullptr: the system font).
+  [[nodiscard]] HFONT OriginalFont() const { return originalFont_; }
+  // Sends an adopted window its original font again, when it was sent
+  // another one.
+  void GiveBackFont();
+
  protected:
   virtual void CreateParams(TCreateParams& params) const;
   // Messages of the library's own window classes; the default forgets the
@@ -177,8 +185,20 @@ class TWinControl : public TControl {
   void FontChanged() override;
 
   // Destroys the window (and with it the children's windows), keeping bounds
-  // and text so that a new window gets them back.
+  // and text so that a new window gets them back. An adopted window is only
+  // let go.
   void DestroyHandle();
+
+  // Wraps hwnd, a window someone else made, without owning it: destroying
+  // the control never destroys the window, and once the window is gone the
+  // control makes none of its own (Handle throws). With a parent, the
+  // control joins the parent's control list as the window is, with no move
+  // and no new window (parent wraps hwnd's parent window). The font the
+  // window holds (WM_GETFONT) is kept for GiveBackFont; set the control's
+  // Font before adopting, so that nothing is sent to the window for it.
+  void AdoptWindow(HWND hwnd, TWinControl* parent);
+  // Forgets the windows of this control and its descendants: they are gone.
+  void ForgetWindows() { ForgetHandles(); }
 
  private:
   friend class TControl;
@@ -222,6 +242,8 @@ class TWinControl : public TControl {
   // nothing.
   HFONT sentFont_ = nullptr;
   bool destroyingWindow_ = false;
+  bool windowAdopted_ = false;
+  HFONT originalFont_ = nullptr;  // an adopted window's font when adopted
   std::vector<TControl*> controls_;
 };
 

@@ -26,6 +26,18 @@ int FontHeightFromPoints(int points, int dpi);
 // rounded half away from zero. Either resolution 0 leaves the size as it is.
 int RebindFontSize(int points, int fromDpi, int toDpi);
 
+// A font's size in points from its pixel height (|lfHeight|) at dpi pixels
+// per inch: height × 72 / dpi, rounded half away from zero; 0 for a dpi of 0
+// or less.
+int PointsFromPixelHeight(int pixelHeight, int dpi) noexcept;
+
+class TFont;
+// Describes in font what logFont describes at dpi pixels per inch: the face,
+// the size from the pixel height (PointsFromPixelHeight), bold from a weight
+// of 600 or more, italic, underline and strike-out, and PixelsPerInch = dpi
+// so that the size makes text of that height again. One change.
+void AssignLogFont(TFont& font, const LOGFONTW& logFont, int dpi);
+
 class TFont : public TObject {
  public:
   static constexpr const char* kDefaultName = "Tahoma";

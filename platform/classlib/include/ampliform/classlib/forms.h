@@ -83,6 +83,14 @@ class TCustomForm : public TWinControl, public TPublishedFields {
  protected:
   void CreateParams(TCreateParams& params) const override;
   LRESULT WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
+  // Keeps WindowState in step with a WM_SIZE of the form's window.
+  void TrackWindowState(HWND hwnd, WPARAM sizeType);
+  // Takes the border style and state a window someone else made already
+  // has, without restyling or showing it.
+  void KeepWindowStyles(TFormBorderStyle border, TWindowState state) {
+    borderStyle_ = border;
+    windowState_ = state;
+  }
   [[nodiscard]] bool CanHaveHandle() const override { return true; }
   [[nodiscard]] bool IsTopLevel() const override { return true; }
   void SetFieldReference(const std::string& fieldName, TComponent* value) override {

@@ -41,6 +41,9 @@ class Backend {
   virtual BOOL EnumChildWindows(HWND parent, WNDENUMPROC proc, LPARAM data) = 0;
   virtual int GetDlgCtrlID(HWND hwnd) = 0;
   virtual int GetClassNameW(HWND hwnd, LPWSTR buffer, int maxCount) = 0;
+  // The thread that created the window (and, when processId is given, its
+  // process); 0 for a window that does not exist.
+  virtual DWORD GetWindowThreadProcessId(HWND hwnd, LPDWORD processId) = 0;
 
   // user32: geometry.
   virtual BOOL GetWindowRect(HWND hwnd, LPRECT rect) = 0;
@@ -91,6 +94,9 @@ class Backend {
   virtual HFONT CreateFontIndirectW(const LOGFONTW* logFont) = 0;
   virtual BOOL DeleteObject(HGDIOBJ object) = 0;
   virtual int GetObjectW(HANDLE object, int size, LPVOID buffer) = 0;
+  // One of the system's own objects (SYSTEM_FONT, DEFAULT_GUI_FONT): never
+  // to be deleted by whoever asks for it.
+  virtual HGDIOBJ GetStockObject(int index) = 0;
 
   // shell32.
   virtual UINT_PTR SHAppBarMessage(DWORD message, PAPPBARDATA data) = 0;
@@ -105,6 +111,7 @@ class Backend {
   virtual DWORD GetLastError() = 0;
   virtual void SetLastError(DWORD error) = 0;
   virtual HINSTANCE GetModuleHandleW(LPCWSTR moduleName) = 0;
+  virtual DWORD GetCurrentThreadId() = 0;
 
   // Run-time library: true when the OS version is major.minor or later.
   virtual bool CheckWin32Version(int major, int minor) = 0;
@@ -257,6 +264,9 @@ inline HFONT CreateFontIndirectW(const LOGFONTW* lf) {
 inline BOOL DeleteObject(HGDIOBJ o) {
   return Current().DeleteObject(o);
 }
+inline HGDIOBJ GetStockObject(int i) {
+  return Current().GetStockObject(i);
+}
 inline int GetObjectW(HANDLE o, int n, LPVOID b) {
   return Current().GetObjectW(o, n, b);
 }
@@ -281,6 +291,9 @@ inline DWORD GetLastError() {
 inline void SetLastError(DWORD e) {
   Current().SetLastError(e);
 }
+inline DWORD GetCurrentThreadId() {
+  return Current().GetCurrentThreadId();
+}
 inline HINSTANCE GetModuleHandleW(LPCWSTR n) {
   return Current().GetModuleHandleW(n);
 }
@@ -301,6 +314,9 @@ inline BOOL EnumChildWindows(HWND parent, WNDENUMPROC proc, LPARAM data) {
 }
 inline int GetDlgCtrlID(HWND h) {
   return Current().GetDlgCtrlID(h);
+}
+inline DWORD GetWindowThreadProcessId(HWND h, LPDWORD processId) {
+  return Current().GetWindowThreadProcessId(h, processId);
 }
 inline int GetClassNameW(HWND h, LPWSTR buffer, int maxCount) {
   return Current().GetClassNameW(h, buffer, maxCount);

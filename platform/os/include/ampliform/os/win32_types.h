@@ -66,6 +66,7 @@ using BOOL = int;
 using BYTE = std::uint8_t;
 using WORD = std::uint16_t;
 using DWORD = std::uint32_t;
+using LPDWORD = DWORD*;
 using UINT = unsigned int;
 using LONG = std::int32_t;
 using LONG_PTR = std::intptr_t;
@@ -422,6 +423,9 @@ constexpr LCTYPE LOCALE_SABBREVLANGNAME = 0x00000003;
 constexpr LONG FW_NORMAL = 400;
 constexpr LONG FW_BOLD = 700;
 constexpr BYTE DEFAULT_CHARSET = 1;
+// GetStockObject indices.
+constexpr int SYSTEM_FONT = 13;
+constexpr int DEFAULT_GUI_FONT = 17;
 
 // Results and errors.
 constexpr HRESULT S_OK = 0;

@@ -131,6 +131,10 @@ struct ScreenPoint {
   std::int64_t y = 0;
 };
 
+// The one thread of the simulated process, and its process.
+inline constexpr DWORD kSimThreadId = 1;
+inline constexpr DWORD kSimProcessId = 1;
+
 // The HMONITOR of monitor i is kMonitorHandleBase + i.
 inline constexpr std::uintptr_t kMonitorHandleBase = 0x4D4F0000;
 
@@ -186,6 +190,7 @@ class Desktop final : public Backend {
   BOOL EnumChildWindows(HWND parent, WNDENUMPROC proc, LPARAM data) override;
   int GetDlgCtrlID(HWND hwnd) override;
   int GetClassNameW(HWND hwnd, LPWSTR buffer, int maxCount) override;
+  DWORD GetWindowThreadProcessId(HWND hwnd, LPDWORD processId) override;
 
   // user32: geometry.
   BOOL GetWindowRect(HWND hwnd, LPRECT rect) override;
@@ -233,6 +238,7 @@ class Desktop final : public Backend {
   HFONT CreateFontIndirectW(const LOGFONTW* logFont) override;
   BOOL DeleteObject(HGDIOBJ object) override;
   int GetObjectW(HANDLE object, int size, LPVOID buffer) override;
+  HGDIOBJ GetStockObject(int index) override;
 
   // shell32.
   UINT_PTR SHAppBarMessage(DWORD message, PAPPBARDATA data) override;
@@ -247,6 +253,7 @@ class Desktop final : public Backend {
   DWORD GetLastError() override;
   void SetLastError(DWORD error) override;
   HINSTANCE GetModuleHandleW(LPCWSTR moduleName) override;
+  DWORD GetCurrentThreadId() override { return kSimThreadId; }
 
   bool CheckWin32Version(int major, int minor) override;
 
@@ -301,6 +308,11 @@ class Desktop final : public Backend {
   // The index of the monitor that holds the window (as MonitorFromWindow
   // with MONITOR_DEFAULTTONEAREST), or -1 for an unknown handle.
   [[nodiscard]] int MonitorIndexOf(HWND hwnd) const;
+
+  // Plays a window made by another thread of the process: the thread that
+  // GetWindowThreadProcessId reports for it (kSimThreadId, the one thread
+  // of the simulated process, until set). false for an unknown handle.
+  bool SetWindowThread(HWND hwnd, DWORD threadId);
 
   [[nodiscard]] const Settings& CurrentSettings() const { return settings_; }
   [[nodiscard]] RECT WorkArea() const;  // the primary screen less a docked taskbar
@@ -467,6 +479,8 @@ class Desktop final : public Backend {
   ZOrder topLevel_;
   std::map<Key, DeferList> defers_;
   std::map<Key, LOGFONTW> fonts_;
+  // The stock fonts, made when first asked for; DeleteObject leaves them.
+  std::map<int, std::pair<Key, LOGFONTW>> stockFonts_;
   std::map<Key, HWND> dcs_;
   HWND lockHolder_ = nullptr;
   bool recording_ = false;

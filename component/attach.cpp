@@ -1,0 +1,145 @@
+// Attaching the component to a window that the class library did not make.
+#include <ampliform/attach.h>
+
+#include <utility>
+
+#include "adopted_children.h"
+#include "instance_registry.h"
+
+namespace ampliform {
+
+struct TAttachment::State {
+  HWND hwnd = nullptr;
+  std::unique_ptr<vcl::TAdoptedForm> form;
+  TAmpliform* component = nullptr;  // owned by form; nullptr once the window is gone
+
+  // Children created or destroyed since the last look: the records follow
+  // with the component's own run-time calls, gone ones first, so that a
+  // child made again under a name just freed is recorded as the new child.
+  void PickUpChildren() const {
+    if (component == nullptr || form->WindowGone()) return;
+    if (DropGoneChildren(*form) > 0) component->DynamicDelete();
+    if (AdoptNewChildren(*form, *form, true, component->RunningDpiY()) > 0) {
+      component->DynamicAdd();
+    }
+  }
+
+  // Runs before each message goes on to the component's window procedure.
+  void BeforeMessage(UINT msg, WPARAM wParam) const {
+    const bool passFollows = (msg == WM_SIZE && wParam != SIZE_MINIMIZED) || msg == WM_DPICHANGED;
+    if (!passFollows) return;
+    try {
+      PickUpChildren();
+    } catch (...) {
+      if (component != nullptr && component->OnRoutingError) {
+        const TRoutingErrorEvent report = component->OnRoutingError;
+        report(*component, std::current_exception());
+      }
+    }
+  }
+
+  // The window is being destroyed: the component goes with it, so that
+  // nothing refers to a handle the system may hand out again.
+  void WindowDestroyed() {
+    if (TAmpliform* c = std::exchange(component, nullptr)) form->RemoveComponent(c).reset();
+  }
+
+  void Detach() {
+    if (!form) return;
+    form->Unsubclass();
+    if (!form->WindowGone()) form->GiveBackFonts();
+    // The component goes first (giving the window procedure back), then the
+    // wrappers of the children, then the form's; the fonts die with them.
+    WindowDestroyed();
+    form.reset();
+    hwnd = nullptr;
+  }
+};
+
+TAttachment::TAttachment() = default;
+TAttachment::TAttachment(TAttachment&& other) noexcept = default;
+
+TAttachment& TAttachment::operator=(TAttachment&& other) noexcept {
+  if (this != &other) {
+    Detach();
+    state_ = std::move(other.state_);
+  }
+  return *this;
+}
+
+TAttachment::~TAttachment() {
+  Detach();
+}
+
+void TAttachment::Detach() noexcept {
+  if (!state_) return;
+  try {
+    state_->Detach();
+  } catch (...) {
+    // A window procedure of the application threw while its font came back:
+    // the attachment is gone all the same.
+  }
+  state_.reset();
+}
+
+bool TAttachment::Attached() const {
+  return state_ && state_->component != nullptr && !state_->form->WindowGone();
+}
+
+HWND TAttachment::Window() const {
+  return Attached() ? state_->hwnd : nullptr;
+}
+
+TAmpliform* TAttachment::Component() const {
+  return Attached() ? state_->component : nullptr;
+}
+
+vcl::TCustomForm* TAttachment::Form() const {
+  return Attached() ? state_->form.get() : nullptr;
+}
+
+TAttachment Attach(HWND hwnd, const TAttachOptions& options) {
+  if (hwnd != nullptr && registry::FindHandler(hwnd) != nullptr) {
+    throw vcl::EInvalidOperation("Cannot attach to a window that carries a TAmpliform already");
+  }
+  auto state = std::make_unique<TAttachment::State>();
+  state->hwnd = hwnd;
+  state->form = std::make_unique<vcl::TAdoptedForm>(hwnd);
+  vcl::TAdoptedForm& form = *state->form;
+  form.SetName("Window");
+  const int dpi = vcl::DpiOfWindow(hwnd);
+  AdoptNewChildren(form, form, true, dpi);
+
+  TAmpliform& component = DropOn(form);
+  component.SetFormPos(options.FormPos);
+  component.SetFormWidth(options.FormWidth);
+  component.SetFormHeight(options.FormHeight);
+  component.SetFormMaxWidth(options.FormMaxWidth);
+  component.SetFormMaxHeight(options.FormMaxHeight);
+  component.SetFormMinWidth(options.FormMinWidth);
+  component.SetFormMinHeight(options.FormMinHeight);
+  component.SetResizeFont(options.ResizeFont);
+  component.SetNoResizeFntCtl(options.NoResizeFntCtl);
+  component.SetNoResizeCtl(options.NoResizeCtl);
+  component.SetValidTaskbar(options.ValidTaskbar);
+  component.OnExitResize = options.OnExitResize;
+  component.OnRoutingError = options.OnRoutingError;
+  component.Start(TDesign{options.DesignClientWidth, options.DesignClientHeight,
+                          options.DesignDpiX > 0 ? options.DesignDpiX : dpi,
+                          options.DesignDpiY > 0 ? options.DesignDpiY : dpi});
+  state->component = &component;
+
+  // On top of the component's procedure: the children are looked at before
+  // the component's pass runs.
+  TAttachment::State* held = state.get();
+  form.BeforeMessage = [held](UINT msg, WPARAM wParam, LPARAM) { held->BeforeMessage(msg, wParam); };
+  form.OnWindowDestroyed = [held] { held->WindowDestroyed(); };
+  form.Subclass();
+  component.PlaceNow();
+
+  TAttachment attachment;
+  attachment.state_ = std::move(state);
+  return attachment;
+}
+
+}  // namespace ampliform

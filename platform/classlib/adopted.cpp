@@ -1,0 +1,305 @@
+// Controls and forms over windows the class library did not make.
+#include <ampliform/classlib/adopted.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include <ampliform/classlib/control_props.h>
+#include <ampliform/os/screen_dc.h>
+
+namespace ampliform::vcl {
+
+namespace {
+
+// One window carrying AdoptedFormWindowProc: the procedure below it, and
+// the form it reports to (nullptr once the form let the window go while
+// someone else's procedure was on top of its own: it passes messages on).
+struct Subclassing {
+  const os::Backend* backend = nullptr;  // handles of one backend mean nothing to another
+  HWND hwnd = nullptr;
+  TAdoptedForm* form = nullptr;
+  LONG_PTR previous = 0;
+};
+
+// The windows carrying the procedure, at most one entry per window: a form
+// that wraps a window still carrying a let-go procedure takes its entry.
+std::vector<Subclassing>& Subclassings() {
+  static std::vector<Subclassing> table;
+  return table;
+}
+
+std::vector<Subclassing>::iterator FindSubclassing(HWND hwnd) {
+  const os::Backend* backend = &os::Current();
+  auto& table = Subclassings();
+  return std::find_if(table.begin(), table.end(), [&](const Subclassing& s) {
+    return s.hwnd == hwnd && s.backend == backend;
+  });
+}
+
+std::string HandleText(HWND hwnd) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%p", static_cast<void*>(hwnd));
+  return text;
+}
+
+[[noreturn]] void Refuse(HWND hwnd, const std::string& why) {
+  throw EInvalidOperation("Cannot attach to window " + HandleText(hwnd) + ": " + why);
+}
+
+std::string ClassNameOf(HWND hwnd) {
+  WCHAR buffer[256] = {};
+  const int n = os::GetClassNameW(hwnd, buffer, static_cast<int>(std::size(buffer)));
+  return os::WideToUtf8(os::WString(buffer, static_cast<std::size_t>(std::max(n, 0))));
+}
+
+// Anything a list of names can hold: not empty, no ';'.
+bool IsListableName(const std::string& name) {
+  return !name.empty() && name.find(';') == std::string::npos;
+}
+
+}  // namespace
+
+int DpiOfWindow(HWND hwnd) {
+  if (const UINT dpi = os::GetDpiForWindow(hwnd); dpi > 0 && dpi <= 0xFFFF) {
+    return static_cast<int>(dpi);
+  }
+  const os::ScreenDC screen;
+  const int dpi = screen.Caps(LOGPIXELSY);
+  return dpi > 0 ? dpi : 96;
+}
+
+namespace {
+
+// The wrapped window is the child it was: same parent, class and identifier.
+bool StillSameChild(const TChildWindow& child) {
+  return os::IsWindow(child.hwnd) && os::GetParent(child.hwnd) == child.parent &&
+         os::GetDlgCtrlID(child.hwnd) == child.id && ClassNameOf(child.hwnd) == child.className;
+}
+
+void CheckChildOf(const TChildWindow& child, TWinControl& parent) {
+  if (!parent.HandleAllocated() || child.parent != parent.Handle() ||
+      os::GetParent(child.hwnd) != child.parent) {
+    throw EInvalidOperation("Window " + HandleText(child.hwnd) + " is not a child window of '" +
+                            parent.Name() + "'");
+  }
+}
+
+void GiveBackFontsBelow(TWinControl& parent) {
+  for (int i = 0; i < parent.ControlCount(); ++i) {
+    if (auto* child = dynamic_cast<TWinControl*>(parent.Controls(i))) {
+      child->GiveBackFont();
+      GiveBackFontsBelow(*child);
+    }
+  }
+}
+
+}  // namespace
+
+TFormBorderStyle BorderStyleOfWindow(DWORD style, DWORD exStyle) {
+  const bool tool = (exStyle & WS_EX_TOOLWINDOW) != 0;
+  if ((style & WS_THICKFRAME) != 0) return tool ? bsSizeToolWin : bsSizeable;
+  if ((style & WS_CAPTION) == WS_CAPTION || (style & WS_CAPTION) == WS_DLGFRAME) {
+    if ((exStyle & WS_EX_DLGMODALFRAME) != 0) return bsDialog;
+    return tool ? bsToolWindow : bsSingle;
+  }
+  return bsNone;
+}
+
+std::vector<TChildWindow> DirectChildWindows(HWND parent) {
+  struct Walk {
+    HWND parent;
+    std::vector<HWND> found;
+  } walk{parent, {}};
+  os::EnumChildWindows(
+      parent,
+      [](HWND hwnd, LPARAM data) -> BOOL {
+        auto* w = reinterpret_cast<Walk*>(data);
+        if (os::GetParent(hwnd) == w->parent) w->found.push_back(hwnd);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&walk));
+  std::vector<TChildWindow> children;
+  children.reserve(walk.found.size());
+  for (auto it = walk.found.rbegin(); it != walk.found.rend(); ++it) {
+    children.push_back({*it, parent, ClassNameOf(*it), os::GetDlgCtrlID(*it)});
+  }
+  return children;
+}
+
+bool DescribeWindowFont(HWND hwnd, int dpi, TFont& font) {
+  auto shown = reinterpret_cast<HGDIOBJ>(os::SendMessageW(hwnd, WM_GETFONT, 0, 0));
+  if (shown == nullptr) shown = os::GetStockObject(SYSTEM_FONT);
+  LOGFONTW lf{};
+  if (shown == nullptr || os::GetObjectW(shown, sizeof lf, &lf) != static_cast<int>(sizeof lf)) {
+    return false;
+  }
+  AssignLogFont(font, lf, dpi);
+  return true;
+}
+
+// --- TAdoptedControl --------------------------------------------------------
+
+const TClassInfo& TAdoptedControl::StaticClassInfo() {
+  static const TClassInfo info{"TAdoptedControl",
+                               &TWinControl::StaticClassInfo(),
+                               {control_props::Text("Text"), control_props::Font(),
+                                control_props::ParentFont()},
+                               {}};
+  return info;
+}
+
+TAdoptedControl::TAdoptedControl(TComponent* owner, TWinControl& parent, const TChildWindow& child,
+                                 const std::string& name, int dpi)
+    : TWinControl(owner), window_(child) {
+  CheckChildOf(child, parent);
+  SetParentFont(false);
+  DescribeWindowFont(child.hwnd, dpi, Font());
+  SetName(name);
+  AdoptWindow(child.hwnd, &parent);
+}
+
+bool TAdoptedControl::StillWraps() const {
+  return HandleAllocated() && StillSameChild(window_);
+}
+
+bool TAdoptedControl::AcceptsName(const std::string& name) const {
+  return IsListableName(name);
+}
+
+// --- TAdoptedFrame ----------------------------------------------------------
+
+const TClassInfo& TAdoptedFrame::StaticClassInfo() {
+  static const TClassInfo info{"TAdoptedFrame",
+                               &TFrame::StaticClassInfo(),
+                               {control_props::Text("Caption")},
+                               {}};
+  return info;
+}
+
+TAdoptedFrame::TAdoptedFrame(TComponent* owner, TWinControl& parent, const TChildWindow& child,
+                             const std::string& name, int dpi)
+    : TFrame(owner), window_(child) {
+  CheckChildOf(child, parent);
+  SetParentFont(false);
+  DescribeWindowFont(child.hwnd, dpi, Font());
+  SetName(name);
+  AdoptWindow(child.hwnd, &parent);
+}
+
+bool TAdoptedFrame::StillWraps() const {
+  return HandleAllocated() && StillSameChild(window_);
+}
+
+bool TAdoptedFrame::AcceptsName(const std::string& name) const {
+  return IsListableName(name);
+}
+
+// --- TAdoptedForm -----------------------------------------------------------
+
+const TClassInfo& TAdoptedForm::StaticClassInfo() {
+  static const TClassInfo info{"TAdoptedForm", &TCustomForm::StaticClassInfo(), {}, {}};
+  return info;
+}
+
+TAdoptedForm::TAdoptedForm(HWND hwnd) : TCustomForm(nullptr) {
+  if (hwnd == nullptr || !os::IsWindow(hwnd)) Refuse(hwnd, "it is not a window");
+  const auto style = static_cast<DWORD>(os::GetWindowLongPtrW(hwnd, GWL_STYLE));
+  if ((style & WS_CHILD) != 0) Refuse(hwnd, "it is a child window (attach its top-level window)");
+  if (os::GetWindowThreadProcessId(hwnd, nullptr) != os::GetCurrentThreadId()) {
+    Refuse(hwnd, "it belongs to another thread (attach from the thread that made it)");
+  }
+  if (const auto it = FindSubclassing(hwnd); it != Subclassings().end() && it->form != nullptr) {
+    Refuse(hwnd, "it is attached already");
+  }
+  SetCaptionFollowsName(false);
+  const auto exStyle = static_cast<DWORD>(os::GetWindowLongPtrW(hwnd, GWL_EXSTYLE));
+  KeepWindowStyles(BorderStyleOfWindow(style, exStyle), os::IsZoomed(hwnd)   ? wsMaximized
+                                                        : os::IsIconic(hwnd) ? wsMinimized
+                                                                             : wsNormal);
+  DescribeWindowFont(hwnd, DpiOfWindow(hwnd), Font());
+  AdoptWindow(hwnd, nullptr);
+}
+
+TAdoptedForm::~TAdoptedForm() {
+  Unsubclass();
+}
+
+void TAdoptedForm::Subclass() {
+  if (subclassed_ || !HandleAllocated()) return;
+  const HWND hwnd = Handle();
+  if (const auto it = FindSubclassing(hwnd); it != Subclassings().end()) {
+    // A procedure let go of earlier is still in the chain: it serves again.
+    if (it->form != nullptr) return;
+    it->form = this;
+    subclassed_ = true;
+    return;
+  }
+  const LONG_PTR previous = os::SetWindowLongPtrW(
+      hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&AdoptedFormWindowProc));
+  Subclassings().push_back({&os::Current(), hwnd, this, previous});
+  subclassed_ = true;
+}
+
+void TAdoptedForm::Unsubclass() {
+  if (!subclassed_) return;
+  subclassed_ = false;
+  if (!HandleAllocated()) return;
+  const HWND hwnd = Handle();
+  const auto it = FindSubclassing(hwnd);
+  if (it == Subclassings().end()) return;
+  const auto ours = reinterpret_cast<LONG_PTR>(&AdoptedFormWindowProc);
+  if (os::IsWindow(hwnd) && os::GetWindowLongPtrW(hwnd, GWLP_WNDPROC) == ours) {
+    os::SetWindowLongPtrW(hwnd, GWLP_WNDPROC, it->previous);
+    Subclassings().erase(it);
+  } else {
+    // Someone subclassed the window after us: removing ours would cut their
+    // procedure off from the rest of the chain.
+    it->form = nullptr;
+  }
+}
+
+void TAdoptedForm::GiveBackFonts() {
+  GiveBackFont();
+  GiveBackFontsBelow(*this);
+}
+
+LRESULT CALLBACK AdoptedFormWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  const auto it = FindSubclassing(hwnd);
+  if (it == Subclassings().end()) return os::DefWindowProcW(hwnd, msg, wParam, lParam);
+  // Copied: the table may change while the message is handled.
+  const LONG_PTR previous = it->previous;
+  if (TAdoptedForm* form = it->form) {
+    if (msg == WM_SIZE) form->TrackWindowState(hwnd, wParam);
+    if (form->BeforeMessage) {
+      try {
+        const auto before = form->BeforeMessage;
+        before(msg, wParam, lParam);
+      } catch (...) {
+        // Never into the system: the message goes on as if nothing happened.
+      }
+    }
+  }
+  const LRESULT result =
+      previous != 0 && previous != reinterpret_cast<LONG_PTR>(&AdoptedFormWindowProc)
+          ? os::CallWindowProcW(reinterpret_cast<WNDPROC>(previous), hwnd, msg, wParam, lParam)
+          : os::DefWindowProcW(hwnd, msg, wParam, lParam);
+  if (msg == WM_NCDESTROY) {
+    const auto gone = FindSubclassing(hwnd);
+    if (gone != Subclassings().end()) {
+      TAdoptedForm* form = gone->form;
+      Subclassings().erase(gone);
+      if (form != nullptr) {
+        form->subclassed_ = false;
+        form->ForgetWindows();
+        try {
+          const auto destroyed = form->OnWindowDestroyed;
+          if (destroyed) destroyed();
+        } catch (...) {
+        }
+      }
+    }
+  }
+  return result;
+}
+
+}  // namespace ampliform::vcl
