@@ -99,12 +99,14 @@ vcl::TCustomForm* TAttachment::Form() const {
 }
 
 TAttachment Attach(HWND hwnd, const TAttachOptions& options) {
-  if (hwnd != nullptr && registry::FindHandler(hwnd) != nullptr) {
-    throw vcl::EInvalidOperation("Cannot attach to a window that carries a TAmpliform already");
-  }
   auto state = std::make_unique<TAttachment::State>();
   state->hwnd = hwnd;
+  // Refuses what is no top-level window of this thread, or attached already.
   state->form = std::make_unique<vcl::TAdoptedForm>(hwnd);
+  if (registry::FindHandler(hwnd) != nullptr) {
+    throw vcl::EInvalidOperation(
+        "Cannot attach to a window that carries a TAmpliform already (a form of its own)");
+  }
   vcl::TAdoptedForm& form = *state->form;
   form.SetName("Window");
   const int dpi = vcl::DpiOfWindow(hwnd);

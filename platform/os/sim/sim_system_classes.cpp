@@ -39,15 +39,21 @@ LRESULT CALLBACK ScrollBarProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam
   return ampliform::os::DefWindowProcW(hwnd, msg, wParam, lParam);
 }
 
+// The dialog class: a child dialog (a property page) is a window of it.
+LRESULT CALLBACK DialogProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  return ampliform::os::DefWindowProcW(hwnd, msg, wParam, lParam);
+}
+
 // Spelled as GetClassNameW reports them on Windows; names compare without
 // case.
-constexpr std::array<SystemClass, 6> kSystemClasses{{
+constexpr std::array<SystemClass, 7> kSystemClasses{{
     {"Button", &ButtonProc},
     {"Edit", &EditProc},
     {"Static", &StaticProc},
     {"ListBox", &ListBoxProc},
     {"ComboBox", &ComboBoxProc},
     {"ScrollBar", &ScrollBarProc},
+    {"#32770", &DialogProc},
 }};
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The window classes every simulated desktop starts with: "Button", "Edit",
-// "Static", "ListBox", "ComboBox" and "ScrollBar". Their procedures hand
+// "Static", "ListBox", "ComboBox", "ScrollBar" and the dialog class
+// "#32770". Their procedures hand
 // every message to DefWindowProcW (which keeps the font sent to them, as the
 // system classes do).
 #pragma once

@@ -1,0 +1,451 @@
+// Attaching to windows the class library did not make: a window of an
+// application class with system child windows, made through the OS layer as
+// a Win32 program makes them. Runs on both backends.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include <ampliform/attach.h>
+#include "component_fixture.h"
+
+namespace ampliform::testing {
+namespace {
+
+// What reaches the application's own window procedure.
+struct AppLog {
+  int sizes = 0;
+  int total = 0;
+};
+AppLog g_app;
+LONG_PTR g_subclassPrevious = 0;
+int g_subclassSeen = 0;
+
+LRESULT CALLBACK AppProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  ++g_app.total;
+  if (msg == WM_SIZE) ++g_app.sizes;
+  return os::DefWindowProcW(hwnd, msg, wParam, lParam);
+}
+
+// Another subclasser, as a program or a second library would put one on.
+LRESULT CALLBACK OtherSubclass(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  ++g_subclassSeen;
+  return os::CallWindowProcW(reinterpret_cast<WNDPROC>(g_subclassPrevious), hwnd, msg, wParam,
+                             lParam);
+}
+
+const os::WString kAppClass = os::Utf8ToWide("AmpliformAttachTestApp");
+
+struct ChildSpec {
+  const char* className;
+  int id;
+  RECT bounds;  // left, top, width, height
+  bool systemFont = false;
+};
+
+// Designed at 400 x 300: a button, an edit, two labels sharing IDC_STATIC,
+// a list box, a combo box and a scroll bar.
+const ChildSpec kLayout[] = {
+    {"Button", 1, {10, 10, 80, 24}},     {"Edit", 1001, {100, 10, 200, 22}},
+    {"Static", -1, {10, 50, 60, 16}},    {"Static", -1, {10, 80, 60, 16}},
+    {"ListBox", 1002, {100, 50, 200, 100}}, {"ComboBox", 1003, {100, 160, 200, 24}},
+    {"ScrollBar", 1004, {320, 10, 16, 200}},
+};
+
+// Bounds and font height of a window, as the window holds them.
+struct Shown {
+  RECT rect;
+  int fontHeight;
+  bool operator==(const Shown& o) const {
+    return os::EqualRect(&rect, &o.rect) && fontHeight == o.fontHeight;
+  }
+};
+
+class AttachTest : public ComponentTest {
+ protected:
+  void SetUp() override {
+    ComponentTest::SetUp();
+    g_app = {};
+    g_subclassSeen = 0;
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;
+    wc.lpfnWndProc = AppProc;
+    wc.hInstance = os::GetModuleHandleW(nullptr);
+    wc.lpszClassName = kAppClass.c_str();
+    os::RegisterClassExW(&wc);  // refused when registered already: fine
+    LOGFONTW lf{};
+    lf.lfHeight = vcl::FontHeightFromPoints(8, ScreenDpi());
+    lf.lfWeight = FW_NORMAL;
+    const os::WString face = os::Utf8ToWide("Tahoma");
+    std::copy(face.begin(), face.end(), lf.lfFaceName);
+    appFont.Reset(os::CreateFontIndirectW(&lf));
+  }
+
+  void TearDown() override {
+    attachment.Detach();
+    if (hwnd != nullptr && os::IsWindow(hwnd)) os::DestroyWindow(hwnd);
+  }
+
+  // The application's window, hidden, with a client of w x h.
+  HWND MakeWindow(int w = 400, int h = 300, DWORD style = WS_OVERLAPPEDWINDOW) {
+    hwnd = os::CreateWindowExW(0, kAppClass.c_str(), os::Utf8ToWide("Raw").c_str(), style, 100,
+                               100, w, h, nullptr, nullptr, os::GetModuleHandleW(nullptr), nullptr);
+    SetClient(w, h);
+    return hwnd;
+  }
+
+  HWND MakeChild(HWND parent, const ChildSpec& c) {
+    const HWND child = os::CreateWindowExW(
+        0, os::Utf8ToWide(c.className).c_str(), os::Utf8ToWide(c.className).c_str(),
+        WS_CHILD | WS_VISIBLE, c.bounds.left, c.bounds.top, c.bounds.right, c.bounds.bottom,
+        parent, reinterpret_cast<HMENU>(static_cast<std::intptr_t>(c.id)),
+        os::GetModuleHandleW(nullptr), nullptr);
+    if (!c.systemFont) {
+      os::SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(appFont.Get()), FALSE);
+    }
+    return child;
+  }
+
+  // The window of kLayout; the children in creation order.
+  std::vector<HWND> MakeDialog() {
+    MakeWindow();
+    std::vector<HWND> children;
+    for (const ChildSpec& c : kLayout) children.push_back(MakeChild(hwnd, c));
+    return children;
+  }
+
+  void SetClient(int w, int h) const {
+    RECT window{};
+    RECT client{};
+    os::GetWindowRect(hwnd, &window);
+    os::GetClientRect(hwnd, &client);
+    os::SetWindowPos(hwnd, nullptr, 0, 0, w + (window.right - window.left) - client.right,
+                     h + (window.bottom - window.top) - client.bottom,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+
+  static Shown ShownOf(HWND child) {
+    RECT r{};
+    os::GetWindowRect(child, &r);
+    os::MapWindowPoints(nullptr, os::GetParent(child), reinterpret_cast<LPPOINT>(&r), 2);
+    auto* font = reinterpret_cast<HFONT>(os::SendMessageW(child, WM_GETFONT, 0, 0));
+    LOGFONTW lf{};
+    if (font != nullptr) os::GetObjectW(font, sizeof lf, &lf);
+    return {r, lf.lfHeight};
+  }
+
+  static HFONT FontOf(HWND child) {
+    return reinterpret_cast<HFONT>(os::SendMessageW(child, WM_GETFONT, 0, 0));
+  }
+
+  static std::vector<std::string> Names(const vcl::TComponent& owner) {
+    std::vector<std::string> names;
+    for (int i = 0; i < owner.ComponentCount(); ++i) {
+      if (dynamic_cast<vcl::TControl*>(owner.Components(i)) != nullptr) {
+        names.push_back(owner.Components(i)->Name());
+      }
+    }
+    return names;
+  }
+
+  vcl::FontHandle appFont;
+  HWND hwnd = nullptr;
+  TAttachment attachment;
+};
+
+TEST_F(AttachTest, ChildrenAreNamedByTheirIdOrTheirClassAndPlace) {
+  MakeDialog();
+  attachment = Attach(hwnd);
+  ASSERT_TRUE(attachment.Attached());
+  EXPECT_EQ(Names(*attachment.Form()),
+            (std::vector<std::string>{"#1", "#1001", "Static#1", "Static#2", "#1002", "#1003",
+                                      "#1004"}))
+      << "IDC_STATIC twice: class and place";
+  EXPECT_EQ(attachment.Form()->Name(), "Window");
+
+  // Shared and missing identifiers (0 for a child made without one).
+  TearDown();
+  MakeWindow();
+  MakeChild(hwnd, {"Button", 5, {0, 0, 10, 10}});
+  MakeChild(hwnd, {"Edit", 0, {0, 0, 10, 10}});
+  MakeChild(hwnd, {"Button", 5, {0, 0, 10, 10}});
+  MakeChild(hwnd, {"Edit", 0, {0, 0, 10, 10}});
+  MakeChild(hwnd, {"Button", 6, {0, 0, 10, 10}});
+  attachment = Attach(hwnd);
+  EXPECT_EQ(Names(*attachment.Form()),
+            (std::vector<std::string>{"Button#1", "Edit#1", "Button#2", "Edit#2", "#6"}));
+}
+
+TEST_F(AttachTest, APassScalesChildrenAndSharesOneFontPerSize) {
+  const std::vector<HWND> children = MakeDialog();
+  attachment = Attach(hwnd);
+  os::ShowWindow(hwnd, SW_SHOWNORMAL);
+  SetClient(800, 600);
+  const int dpi = ScreenDpi();
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    SCOPED_TRACE(kLayout[i].className);
+    const RECT& b = kLayout[i].bounds;
+    const Shown shown = ShownOf(children[i]);
+    EXPECT_EQ(shown.rect.left, 2 * b.left);
+    EXPECT_EQ(shown.rect.top, 2 * b.top);
+    EXPECT_EQ(shown.rect.right - shown.rect.left, 2 * b.right);
+    EXPECT_EQ(shown.rect.bottom - shown.rect.top, 2 * b.bottom);
+    EXPECT_EQ(shown.fontHeight, vcl::FontHeightFromPoints(16, dpi)) << "8 pt doubled";
+  }
+  EXPECT_EQ(FontOf(children[0]), FontOf(children[1])) << "one font object per size";
+  EXPECT_NE(FontOf(children[0]), appFont.Get());
+  EXPECT_GT(g_app.sizes, 0) << "the application's procedure still hears every message";
+}
+
+// The same layout as a form file and as raw windows: the same bounds and
+// font sizes after the same steps.
+TEST_F(AttachTest, GivesTheSameLayoutAsTheEquivalentFormFile) {
+  const int dpi = ScreenDpi();
+  std::string controls;
+  std::map<std::string, std::string> formNames;
+  const char* classes[] = {"TButton", "TEdit", "TLabel", "TLabel", "TPanel", "TPanel", "TPanel"};
+  for (std::size_t i = 0; i < std::size(kLayout); ++i) {
+    const RECT& b = kLayout[i].bounds;
+    const std::string name = "C" + std::to_string(i);
+    controls += "  object " + name + ": " + classes[i] + "\n    Left = " + std::to_string(b.left) +
+                "\n    Top = " + std::to_string(b.top) + "\n    Width = " +
+                std::to_string(b.right) + "\n    Height = " + std::to_string(b.bottom) +
+                "\n    Font.Name = 'Tahoma'\n    Font.Size = 8\n    ParentFont = False\n  end\n";
+  }
+  auto& form = Load(FormText("  ClientWidth = 400\n  ClientHeight = 300\n",
+                             Hidden(400, 300, dpi) + "    FormMinWidth = 200\n"
+                                                     "    FormMinHeight = 150\n",
+                             controls));
+  const std::vector<HWND> children = MakeDialog();
+  TAttachOptions options;
+  options.FormMinWidth = 200;
+  options.FormMinHeight = 150;
+  attachment = Attach(hwnd, options);
+
+  const auto compare = [&](const char* step) {
+    SCOPED_TRACE(step);
+    for (std::size_t i = 0; i < children.size(); ++i) {
+      auto& control = dynamic_cast<vcl::TWinControl&>(Ctl(form, "C" + std::to_string(i)));
+      EXPECT_EQ(ShownOf(children[i]), ShownOf(control.Handle())) << kLayout[i].className;
+    }
+  };
+  form.Show();
+  os::ShowWindow(hwnd, SW_SHOWNORMAL);
+  compare("shown");
+  for (const SIZE client : {SIZE{800, 600}, SIZE{560, 330}, SIZE{1000, 280}}) {
+    const HWND raw = hwnd;
+    SetClient(client.cx, client.cy);
+    hwnd = form.Handle();
+    SetClient(client.cx, client.cy);
+    hwnd = raw;
+    compare(("client " + std::to_string(client.cx) + "x" + std::to_string(client.cy)).c_str());
+  }
+  // A drag below the limits: both windows are held at the same size.
+  RECT r{};
+  os::GetWindowRect(hwnd, &r);
+  Drag(hwnd, WMSZ_BOTTOMRIGHT, {r.left, r.top, r.left + 50, r.top + 50});
+  os::GetWindowRect(form.Handle(), &r);
+  Drag(form.Handle(), WMSZ_BOTTOMRIGHT, {r.left, r.top, r.left + 50, r.top + 50});
+  compare("dragged below the limits");
+  RECT raw{};
+  os::GetWindowRect(hwnd, &raw);
+  EXPECT_EQ(raw.right - raw.left, 200);
+  EXPECT_EQ(raw.bottom - raw.top, 150);
+  if (Sim() != nullptr) {
+    Sim()->ChangeDpi(144, 144);
+    compare("after the resolution changed to 144 dpi");
+  }
+}
+
+TEST_F(AttachTest, DetachGivesBackTheProcedureAndEveryFont) {
+  const std::vector<HWND> children = MakeDialog();
+  std::vector<HFONT> original;
+  for (const HWND child : children) original.push_back(FontOf(child));
+  const LONG_PTR procedure = os::GetWindowLongPtrW(hwnd, GWLP_WNDPROC);
+  const std::size_t fontsBefore = Sim() != nullptr ? Sim()->LiveFontCount() : 0;
+
+  attachment = Attach(hwnd);
+  os::ShowWindow(hwnd, SW_SHOWNORMAL);
+  SetClient(800, 600);
+  ASSERT_NE(FontOf(children[0]), original[0]);
+  attachment.Detach();
+  EXPECT_FALSE(attachment.Attached());
+  EXPECT_EQ(os::GetWindowLongPtrW(hwnd, GWLP_WNDPROC), procedure);
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    EXPECT_EQ(FontOf(children[i]), original[i]) << kLayout[i].className;
+  }
+  if (Sim() != nullptr) {
+    EXPECT_EQ(Sim()->LiveFontCount(), fontsBefore) << "the fonts the library made are deleted";
+  }
+  // Nothing scales any more; the bounds stay where the last pass put them.
+  const Shown before = ShownOf(children[0]);
+  SetClient(400, 300);
+  EXPECT_EQ(ShownOf(children[0]), before);
+}
+
+// Another subclasser on top of the attachment, or below it, in either order
+// of leaving: no message is lost and no procedure is cut off.
+TEST_F(AttachTest, DetachKeepsAnotherSubclasserWorkingInEitherOrder) {
+  for (const bool otherFirst : {false, true}) {
+    SCOPED_TRACE(otherFirst ? "subclassed before attaching" : "subclassed after attaching");
+    g_app = {};
+    g_subclassSeen = 0;
+    const std::vector<HWND> children = MakeDialog();
+    const LONG_PTR appProc = os::GetWindowLongPtrW(hwnd, GWLP_WNDPROC);
+    const auto other = reinterpret_cast<LONG_PTR>(&OtherSubclass);
+    if (otherFirst) g_subclassPrevious = os::SetWindowLongPtrW(hwnd, GWLP_WNDPROC, other);
+    attachment = Attach(hwnd);
+    if (!otherFirst) g_subclassPrevious = os::SetWindowLongPtrW(hwnd, GWLP_WNDPROC, other);
+    os::ShowWindow(hwnd, SW_SHOWNORMAL);
+    SetClient(800, 600);
+    EXPECT_EQ(ShownOf(children[0]).rect.left, 20);
+
+    attachment.Detach();
+    EXPECT_EQ(os::GetWindowLongPtrW(hwnd, GWLP_WNDPROC), other) << "the other one stays on";
+    const int seen = g_subclassSeen;
+    const int reached = g_app.total;
+    SetClient(400, 300);
+    EXPECT_GT(g_subclassSeen, seen);
+    EXPECT_GT(g_app.total, reached) << "messages still reach the application";
+    EXPECT_EQ(ShownOf(children[0]).rect.left, 20) << "and nothing scales";
+
+    // The other one leaves too: the chain below it still ends at the application.
+    os::SetWindowLongPtrW(hwnd, GWLP_WNDPROC, g_subclassPrevious);
+    const int before = g_app.total;
+    SetClient(500, 300);
+    EXPECT_GT(g_app.total, before);
+    if (otherFirst) {
+      EXPECT_EQ(os::GetWindowLongPtrW(hwnd, GWLP_WNDPROC), appProc);
+    }
+    os::DestroyWindow(hwnd);
+  }
+}
+
+TEST_F(AttachTest, TheWindowDestroyedWhileAttachedEndsTheAttachment) {
+  MakeDialog();
+  attachment = Attach(hwnd);
+  os::ShowWindow(hwnd, SW_SHOWNORMAL);
+  SetClient(800, 600);
+  const std::size_t components = unit::InstanceCount();
+  os::DestroyWindow(hwnd);
+  EXPECT_FALSE(attachment.Attached());
+  EXPECT_EQ(attachment.Component(), nullptr);
+  EXPECT_EQ(attachment.Window(), nullptr);
+  EXPECT_EQ(unit::InstanceCount(), components - 1) << "the component went with the window";
+  attachment.Detach();
+  if (Sim() != nullptr) {
+    EXPECT_EQ(Sim()->LiveFontCount(), 1U) << "only the test's own font";
+  }
+}
+
+TEST_F(AttachTest, ChildrenCreatedOrDestroyedLaterArePickedUpBeforeThePass) {
+  const std::vector<HWND> children = MakeDialog();
+  attachment = Attach(hwnd);
+  os::ShowWindow(hwnd, SW_SHOWNORMAL);
+  SetClient(800, 600);
+  // At scale 2: one child goes, one comes (placed in the scaled layout).
+  os::DestroyWindow(children[1]);
+  const HWND added = MakeChild(hwnd, {"Button", 2000, {40, 400, 160, 48}});
+  SetClient(400, 300);
+  const Shown shown = ShownOf(added);
+  EXPECT_EQ(shown.rect.left, 20);
+  EXPECT_EQ(shown.rect.top, 200);
+  EXPECT_EQ(shown.rect.right - shown.rect.left, 80);
+  EXPECT_EQ(shown.fontHeight, vcl::FontHeightFromPoints(4, ScreenDpi()))
+      << "its 8 pt font was taken at scale 2";
+  EXPECT_EQ(Names(*attachment.Form()),
+            (std::vector<std::string>{"#1", "Static#1", "Static#2", "#1002", "#1003", "#1004",
+                                      "#2000"}));
+  // A child made again under a freed name is a new child.
+  const HWND again = MakeChild(hwnd, {"Edit", 1001, {10, 10, 50, 20}});
+  SetClient(800, 600);
+  EXPECT_EQ(ShownOf(again).rect.left, 20);
+}
+
+TEST_F(AttachTest, AChildDialogWithChildrenIsAFrameOneLevelDeep) {
+  MakeWindow();
+  const HWND page = MakeChild(hwnd, {"#32770", 7, {20, 20, 200, 150}});
+  const HWND inner = MakeChild(page, {"Button", 1, {10, 10, 80, 24}});
+  const HWND deeper = MakeChild(inner, {"Static", 3, {2, 2, 10, 10}});
+  const HWND emptyPage = MakeChild(hwnd, {"#32770", 8, {240, 20, 100, 100}});
+  attachment = Attach(hwnd);
+  auto* frame = dynamic_cast<vcl::TAdoptedFrame*>(attachment.Form()->FindComponent("#7"));
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(Names(*frame), (std::vector<std::string>{"#1"}));
+  EXPECT_NE(dynamic_cast<vcl::TAdoptedControl*>(attachment.Form()->FindComponent("#8")), nullptr)
+      << "a child dialog without children is a control";
+  os::ShowWindow(hwnd, SW_SHOWNORMAL);
+  SetClient(800, 600);
+  EXPECT_EQ(ShownOf(inner).rect.left, 20) << "the frame's own control is scaled";
+  EXPECT_EQ(ShownOf(deeper).rect.left, 2) << "one level only";
+  EXPECT_EQ(ShownOf(emptyPage).rect.left, 480);
+}
+
+TEST_F(AttachTest, AChildWithoutAFontTakesTheSystemFontAndGetsNoneBack) {
+  MakeWindow();
+  const HWND child = MakeChild(hwnd, {"Static", 1, {10, 10, 80, 24}, true});
+  ASSERT_EQ(FontOf(child), nullptr);
+  LOGFONTW system{};
+  os::GetObjectW(os::GetStockObject(SYSTEM_FONT), sizeof system, &system);
+  attachment = Attach(hwnd);
+  const vcl::TFont& font = Ctl(*attachment.Form(), "#1").Font();
+  EXPECT_EQ(os::Utf8ToWide(font.Name()), os::WString(system.lfFaceName));
+  EXPECT_EQ(font.Size(), vcl::PointsFromPixelHeight(system.lfHeight, ScreenDpi()));
+  os::ShowWindow(hwnd, SW_SHOWNORMAL);
+  SetClient(800, 600);
+  EXPECT_NE(FontOf(child), nullptr);
+  attachment.Detach();
+  EXPECT_EQ(FontOf(child), nullptr);
+}
+
+TEST_F(AttachTest, AVisibleWindowIsPlacedAtOnce) {
+  MakeDialog();
+  os::ShowWindow(hwnd, SW_SHOWNORMAL);
+  TAttachOptions options;
+  options.FormPos = rpTopLeft;
+  options.FormWidth = 600;
+  options.FormHeight = 450;
+  attachment = Attach(hwnd, options);
+  RECT r{};
+  os::GetWindowRect(hwnd, &r);
+  const RECT work = WorkArea();
+  EXPECT_EQ(r.right - r.left, 600);
+  EXPECT_EQ(r.bottom - r.top, 450);
+  EXPECT_LE(std::abs(r.left - work.left), 8) << "at the work area's corner, its borders aside";
+  EXPECT_LE(std::abs(r.top - work.top), 8);
+}
+
+TEST_F(AttachTest, RefusesWhatItCannotAttachToAndChangesNothing) {
+  const std::vector<HWND> children = MakeDialog();
+  const LONG_PTR procedure = os::GetWindowLongPtrW(hwnd, GWLP_WNDPROC);
+  const auto refused = [](HWND target, const TAttachOptions& options, const char* why) {
+    try {
+      (void)Attach(target, options);
+      ADD_FAILURE() << "attached: " << why;
+    } catch (const vcl::EInvalidOperation& e) {
+      EXPECT_NE(std::string(e.what()).find(why), std::string::npos) << e.what();
+    }
+  };
+  refused(nullptr, {}, "not a window");
+  refused(children[0], {}, "child window");
+  TAttachOptions negative;
+  negative.FormMinWidth = -5;
+  refused(hwnd, negative, "equal to or greater than 0");
+  EXPECT_EQ(os::GetWindowLongPtrW(hwnd, GWLP_WNDPROC), procedure);
+  EXPECT_EQ(FontOf(children[0]), appFont.Get());
+
+  attachment = Attach(hwnd);
+  refused(hwnd, {}, "attached already");
+  auto& form = Load(FormText("", Hidden(320, 240), ""));
+  refused(form.Handle(), {}, "carries a TAmpliform");
+  if (Sim() != nullptr) {
+    const HWND attached = hwnd;
+    const HWND foreign = MakeWindow();
+    hwnd = attached;
+    Sim()->SetWindowThread(foreign, 2);
+    refused(foreign, {}, "another thread");
+    os::DestroyWindow(foreign);
+  }
+}
+
+}  // namespace
+}  // namespace ampliform::testing
