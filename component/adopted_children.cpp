@@ -64,15 +64,16 @@ int AdoptNewChildren(vcl::TWinControl& parent, vcl::TComponent& owner, bool fram
       continue;
     }
     const std::string name = FreeName(owner, names[i], child.className);
-    const bool frame = frames && IsDialogClass(child.className) &&
-                       !vcl::DirectChildWindows(child.hwnd).empty();
+    const bool frame =
+        frames && IsDialogClass(child.className) && !vcl::DirectChildWindows(child.hwnd).empty();
     if (frame) {
       auto made = std::make_unique<vcl::TAdoptedFrame>(&owner, parent, child, name, dpi);
       vcl::TAdoptedFrame& wrappedFrame = *made;
       owner.InsertComponent(std::move(made));
       adopted += 1 + AdoptNewChildren(wrappedFrame, wrappedFrame, false, dpi);
     } else {
-      owner.InsertComponent(std::make_unique<vcl::TAdoptedControl>(&owner, parent, child, name, dpi));
+      owner.InsertComponent(
+          std::make_unique<vcl::TAdoptedControl>(&owner, parent, child, name, dpi));
       ++adopted;
     }
   }

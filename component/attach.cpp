@@ -134,7 +134,9 @@ TAttachment Attach(HWND hwnd, const TAttachOptions& options) {
   // On top of the component's procedure: the children are looked at before
   // the component's pass runs.
   TAttachment::State* held = state.get();
-  form.BeforeMessage = [held](UINT msg, WPARAM wParam, LPARAM) { held->BeforeMessage(msg, wParam); };
+  form.BeforeMessage = [held](UINT msg, WPARAM wParam, LPARAM) {
+    held->BeforeMessage(msg, wParam);
+  };
   form.OnWindowDestroyed = [held] { held->WindowDestroyed(); };
   form.Subclass();
   component.PlaceNow();

@@ -31,9 +31,8 @@ std::vector<Subclassing>& Subclassings() {
 std::vector<Subclassing>::iterator FindSubclassing(HWND hwnd) {
   const os::Backend* backend = &os::Current();
   auto& table = Subclassings();
-  return std::find_if(table.begin(), table.end(), [&](const Subclassing& s) {
-    return s.hwnd == hwnd && s.backend == backend;
-  });
+  return std::find_if(table.begin(), table.end(),
+                      [&](const Subclassing& s) { return s.hwnd == hwnd && s.backend == backend; });
 }
 
 std::string HandleText(HWND hwnd) {
@@ -120,8 +119,8 @@ std::vector<TChildWindow> DirectChildWindows(HWND parent) {
       reinterpret_cast<LPARAM>(&walk));
   std::vector<TChildWindow> children;
   children.reserve(walk.found.size());
-  for (auto it = walk.found.rbegin(); it != walk.found.rend(); ++it) {
-    children.push_back({*it, parent, ClassNameOf(*it), os::GetDlgCtrlID(*it)});
+  for (const HWND hwnd : walk.found) {
+    children.push_back({hwnd, parent, ClassNameOf(hwnd), os::GetDlgCtrlID(hwnd)});
   }
   return children;
 }
@@ -140,11 +139,11 @@ bool DescribeWindowFont(HWND hwnd, int dpi, TFont& font) {
 // --- TAdoptedControl --------------------------------------------------------
 
 const TClassInfo& TAdoptedControl::StaticClassInfo() {
-  static const TClassInfo info{"TAdoptedControl",
-                               &TWinControl::StaticClassInfo(),
-                               {control_props::Text("Text"), control_props::Font(),
-                                control_props::ParentFont()},
-                               {}};
+  static const TClassInfo info{
+      "TAdoptedControl",
+      &TWinControl::StaticClassInfo(),
+      {control_props::Text("Text"), control_props::Font(), control_props::ParentFont()},
+      {}};
   return info;
 }
 
@@ -169,10 +168,8 @@ bool TAdoptedControl::AcceptsName(const std::string& name) const {
 // --- TAdoptedFrame ----------------------------------------------------------
 
 const TClassInfo& TAdoptedFrame::StaticClassInfo() {
-  static const TClassInfo info{"TAdoptedFrame",
-                               &TFrame::StaticClassInfo(),
-                               {control_props::Text("Caption")},
-                               {}};
+  static const TClassInfo info{
+      "TAdoptedFrame", &TFrame::StaticClassInfo(), {control_props::Text("Caption")}, {}};
   return info;
 }
 
@@ -234,8 +231,8 @@ void TAdoptedForm::Subclass() {
     subclassed_ = true;
     return;
   }
-  const LONG_PTR previous = os::SetWindowLongPtrW(
-      hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&AdoptedFormWindowProc));
+  const LONG_PTR previous =
+      os::SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&AdoptedFormWindowProc));
   Subclassings().push_back({&os::Current(), hwnd, this, previous});
   subclassed_ = true;
 }

@@ -35,20 +35,28 @@ LRESULT CALLBACK OtherSubclass(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam
 
 const os::WString kAppClass = os::Utf8ToWide("AmpliformAttachTestApp");
 
+constexpr DWORD kListBoxNoIntegralHeight = 0x0100;  // LBS_NOINTEGRALHEIGHT
+
 struct ChildSpec {
   const char* className;
   int id;
   RECT bounds;  // left, top, width, height
   bool systemFont = false;
+  DWORD style = 0;
+  bool keepsFont = true;  // a scroll bar keeps none
 };
 
 // Designed at 400 x 300: a button, an edit, two labels sharing IDC_STATIC,
-// a list box, a combo box and a scroll bar.
+// a list box (of any height: a list box of whole items snaps its height), a
+// combo box and a scroll bar.
 const ChildSpec kLayout[] = {
-    {"Button", 1, {10, 10, 80, 24}},     {"Edit", 1001, {100, 10, 200, 22}},
-    {"Static", -1, {10, 50, 60, 16}},    {"Static", -1, {10, 80, 60, 16}},
-    {"ListBox", 1002, {100, 50, 200, 100}}, {"ComboBox", 1003, {100, 160, 200, 24}},
-    {"ScrollBar", 1004, {320, 10, 16, 200}},
+    {"Button", 1, {10, 10, 80, 24}},
+    {"Edit", 1001, {100, 10, 200, 22}},
+    {"Static", -1, {10, 50, 60, 16}},
+    {"Static", -1, {10, 80, 60, 16}},
+    {"ListBox", 1002, {100, 50, 200, 100}, false, kListBoxNoIntegralHeight},
+    {"ComboBox", 1003, {100, 160, 200, 24}},
+    {"ScrollBar", 1004, {320, 10, 16, 200}, false, 0, false},
 };
 
 // Bounds and font height of a window, as the window holds them.
@@ -87,8 +95,8 @@ class AttachTest : public ComponentTest {
 
   // The application's window, hidden, with a client of w x h.
   HWND MakeWindow(int w = 400, int h = 300, DWORD style = WS_OVERLAPPEDWINDOW) {
-    hwnd = os::CreateWindowExW(0, kAppClass.c_str(), os::Utf8ToWide("Raw").c_str(), style, 100,
-                               100, w, h, nullptr, nullptr, os::GetModuleHandleW(nullptr), nullptr);
+    hwnd = os::CreateWindowExW(0, kAppClass.c_str(), os::Utf8ToWide("Raw").c_str(), style, 100, 100,
+                               w, h, nullptr, nullptr, os::GetModuleHandleW(nullptr), nullptr);
     SetClient(w, h);
     return hwnd;
   }
@@ -96,8 +104,8 @@ class AttachTest : public ComponentTest {
   HWND MakeChild(HWND parent, const ChildSpec& c) {
     const HWND child = os::CreateWindowExW(
         0, os::Utf8ToWide(c.className).c_str(), os::Utf8ToWide(c.className).c_str(),
-        WS_CHILD | WS_VISIBLE, c.bounds.left, c.bounds.top, c.bounds.right, c.bounds.bottom,
-        parent, reinterpret_cast<HMENU>(static_cast<std::intptr_t>(c.id)),
+        WS_CHILD | WS_VISIBLE | c.style, c.bounds.left, c.bounds.top, c.bounds.right,
+        c.bounds.bottom, parent, reinterpret_cast<HMENU>(static_cast<std::intptr_t>(c.id)),
         os::GetModuleHandleW(nullptr), nullptr);
     if (!c.systemFont) {
       os::SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(appFont.Get()), FALSE);
@@ -156,9 +164,9 @@ TEST_F(AttachTest, ChildrenAreNamedByTheirIdOrTheirClassAndPlace) {
   MakeDialog();
   attachment = Attach(hwnd);
   ASSERT_TRUE(attachment.Attached());
-  EXPECT_EQ(Names(*attachment.Form()),
-            (std::vector<std::string>{"#1", "#1001", "Static#1", "Static#2", "#1002", "#1003",
-                                      "#1004"}))
+  EXPECT_EQ(
+      Names(*attachment.Form()),
+      (std::vector<std::string>{"#1", "#1001", "Static#1", "Static#2", "#1002", "#1003", "#1004"}))
       << "IDC_STATIC twice: class and place";
   EXPECT_EQ(attachment.Form()->Name(), "Window");
 
@@ -189,7 +197,8 @@ TEST_F(AttachTest, APassScalesChildrenAndSharesOneFontPerSize) {
     EXPECT_EQ(shown.rect.top, 2 * b.top);
     EXPECT_EQ(shown.rect.right - shown.rect.left, 2 * b.right);
     EXPECT_EQ(shown.rect.bottom - shown.rect.top, 2 * b.bottom);
-    EXPECT_EQ(shown.fontHeight, vcl::FontHeightFromPoints(16, dpi)) << "8 pt doubled";
+    EXPECT_EQ(shown.fontHeight, kLayout[i].keepsFont ? vcl::FontHeightFromPoints(16, dpi) : 0)
+        << "8 pt doubled";
   }
   EXPECT_EQ(FontOf(children[0]), FontOf(children[1])) << "one font object per size";
   EXPECT_NE(FontOf(children[0]), appFont.Get());
@@ -207,8 +216,9 @@ TEST_F(AttachTest, GivesTheSameLayoutAsTheEquivalentFormFile) {
     const RECT& b = kLayout[i].bounds;
     const std::string name = "C" + std::to_string(i);
     controls += "  object " + name + ": " + classes[i] + "\n    Left = " + std::to_string(b.left) +
-                "\n    Top = " + std::to_string(b.top) + "\n    Width = " +
-                std::to_string(b.right) + "\n    Height = " + std::to_string(b.bottom) +
+                "\n    Top = " + std::to_string(b.top) +
+                "\n    Width = " + std::to_string(b.right) +
+                "\n    Height = " + std::to_string(b.bottom) +
                 "\n    Font.Name = 'Tahoma'\n    Font.Size = 8\n    ParentFont = False\n  end\n";
   }
   auto& form = Load(FormText("  ClientWidth = 400\n  ClientHeight = 300\n",
@@ -225,7 +235,12 @@ TEST_F(AttachTest, GivesTheSameLayoutAsTheEquivalentFormFile) {
     SCOPED_TRACE(step);
     for (std::size_t i = 0; i < children.size(); ++i) {
       auto& control = dynamic_cast<vcl::TWinControl&>(Ctl(form, "C" + std::to_string(i)));
-      EXPECT_EQ(ShownOf(children[i]), ShownOf(control.Handle())) << kLayout[i].className;
+      const Shown raw = ShownOf(children[i]);
+      const Shown made = ShownOf(control.Handle());
+      EXPECT_TRUE(os::EqualRect(&raw.rect, &made.rect)) << kLayout[i].className;
+      if (kLayout[i].keepsFont) {
+        EXPECT_EQ(raw.fontHeight, made.fontHeight) << kLayout[i].className;
+      }
     }
   };
   form.Show();
@@ -352,9 +367,9 @@ TEST_F(AttachTest, ChildrenCreatedOrDestroyedLaterArePickedUpBeforeThePass) {
   EXPECT_EQ(shown.rect.right - shown.rect.left, 80);
   EXPECT_EQ(shown.fontHeight, vcl::FontHeightFromPoints(4, ScreenDpi()))
       << "its 8 pt font was taken at scale 2";
-  EXPECT_EQ(Names(*attachment.Form()),
-            (std::vector<std::string>{"#1", "Static#1", "Static#2", "#1002", "#1003", "#1004",
-                                      "#2000"}));
+  EXPECT_EQ(
+      Names(*attachment.Form()),
+      (std::vector<std::string>{"#1", "Static#1", "Static#2", "#1002", "#1003", "#1004", "#2000"}));
   // A child made again under a freed name is a new child.
   const HWND again = MakeChild(hwnd, {"Edit", 1001, {10, 10, 50, 20}});
   SetClient(800, 600);

@@ -44,16 +44,16 @@ class ChildWindowsTest : public SimWindowTest {
   }
 };
 
-// Depth first, each window's children from the top of the z-order, which a
-// new child joins.
+// Depth first, each window's children from the top of the z-order; a new
+// child joins the bottom, so that is creation order.
 TEST_F(ChildWindowsTest, EveryDescendantDepthFirstFromTheTop) {
   const HWND top = MakeTopLevel();
   const HWND group = MakeControl(top, "Button", 10);
   const HWND edit = MakeControl(top, "Edit", 20);
   const HWND inner = MakeControl(group, "Static", 11);
   const HWND list = MakeControl(top, "ListBox", 30);
-  EXPECT_EQ(Enumerate(top), (std::vector<HWND>{list, edit, group, inner}));
-  EXPECT_EQ(Enumerate(top, 2), (std::vector<HWND>{list, edit})) << "FALSE stops the walk";
+  EXPECT_EQ(Enumerate(top), (std::vector<HWND>{group, inner, edit, list}));
+  EXPECT_EQ(Enumerate(top, 2), (std::vector<HWND>{group, inner})) << "FALSE stops the walk";
   EXPECT_TRUE(Enumerate(edit).empty());
 }
 
@@ -64,7 +64,7 @@ TEST_F(ChildWindowsTest, AChildDestroyedDuringTheWalkIsPassedOver) {
   struct State {
     HWND victim;
     std::vector<HWND> seen;
-  } state{a, {}};
+  } state{b, {}};
   os::EnumChildWindows(
       top,
       [](HWND hwnd, LPARAM data) -> BOOL {
@@ -74,7 +74,7 @@ TEST_F(ChildWindowsTest, AChildDestroyedDuringTheWalkIsPassedOver) {
         return TRUE;
       },
       reinterpret_cast<LPARAM>(&state));
-  EXPECT_EQ(state.seen, (std::vector<HWND>{b}));
+  EXPECT_EQ(state.seen, (std::vector<HWND>{a}));
 }
 
 TEST_F(ChildWindowsTest, IdentifiersAndClassNames) {
@@ -114,17 +114,23 @@ TEST_F(ChildWindowsTest, BadArgumentsAreRefused) {
             FALSE);
 }
 
-// The new system classes keep the font they are sent, as the others do.
+// The system classes that draw text keep the font they are sent; a scroll
+// bar ignores it, as on Windows.
 TEST_F(ChildWindowsTest, SystemControlsKeepTheFontTheyAreSent) {
   const HWND top = MakeTopLevel();
   LOGFONTW lf{};
   lf.lfHeight = -12;
   const HFONT font = os::CreateFontIndirectW(&lf);
-  for (const char* cls : {"ListBox", "ComboBox", "ScrollBar"}) {
-    SCOPED_TRACE(cls);
-    const HWND child = MakeControl(top, cls, 1);
+  const struct {
+    const char* cls;
+    bool keeps;
+  } cases[] = {{"ListBox", true}, {"ComboBox", true}, {"#32770", true}, {"ScrollBar", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.cls);
+    const HWND child = MakeControl(top, c.cls, 1);
     os::SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
-    EXPECT_EQ(reinterpret_cast<HFONT>(os::SendMessageW(child, WM_GETFONT, 0, 0)), font);
+    EXPECT_EQ(reinterpret_cast<HFONT>(os::SendMessageW(child, WM_GETFONT, 0, 0)),
+              c.keeps ? font : nullptr);
   }
   os::DeleteObject(font);
 }

@@ -212,7 +212,7 @@ TEST_F(CreateDestroyTest, DestroyingATreeSendsDestroyDownAndNcDestroyUp) {
   const HWND form = MakeTopLevel(WS_OVERLAPPEDWINDOW);
   const HWND panel = MakeChild(form, {0, 0, 200, 200});
   const HWND button = MakeChild(panel, {0, 0, 50, 20});
-  const HWND edit = MakeChild(form, {0, 0, 50, 20});  // topmost child of the form
+  const HWND edit = MakeChild(form, {0, 0, 50, 20});  // the form's bottom child
   const std::size_t before = desktop.WindowCount();
   desktop.ClearMessages();
 
@@ -222,8 +222,8 @@ TEST_F(CreateDestroyTest, DestroyingATreeSendsDestroyDownAndNcDestroyUp) {
     if (m.msg == WM_DESTROY || m.msg == WM_NCDESTROY) order.emplace_back(m.hwnd, m.msg);
   }
   const std::vector<std::pair<HWND, UINT>> expected{
-      {form, WM_DESTROY},   {edit, WM_DESTROY},     {panel, WM_DESTROY},   {button, WM_DESTROY},
-      {edit, WM_NCDESTROY}, {button, WM_NCDESTROY}, {panel, WM_NCDESTROY}, {form, WM_NCDESTROY},
+      {form, WM_DESTROY},     {panel, WM_DESTROY},   {button, WM_DESTROY},  {edit, WM_DESTROY},
+      {button, WM_NCDESTROY}, {panel, WM_NCDESTROY}, {edit, WM_NCDESTROY}, {form, WM_NCDESTROY},
   };
   EXPECT_EQ(order, expected);
   EXPECT_EQ(desktop.WindowCount(), before - 4);

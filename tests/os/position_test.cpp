@@ -211,14 +211,14 @@ TEST_F(PositionTest, ZOrderFollowsInsertAfter) {
   const HWND a = MakeChild(form_, {0, 0, 10, 10});
   const HWND b = MakeChild(form_, {0, 0, 10, 10});
   const HWND c = MakeChild(form_, {0, 0, 10, 10});
-  EXPECT_EQ(desktop.Children(form_), (std::vector<HWND>{c, b, a}));  // newest on top
+  EXPECT_EQ(desktop.Children(form_), (std::vector<HWND>{a, b, c}));  // newest at the bottom
   const auto bottom = reinterpret_cast<HWND>(std::uintptr_t{1});
-  os::SetWindowPos(c, bottom, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  os::SetWindowPos(a, bottom, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  EXPECT_EQ(desktop.Children(form_), (std::vector<HWND>{b, c, a}));
+  os::SetWindowPos(a, b, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
   EXPECT_EQ(desktop.Children(form_), (std::vector<HWND>{b, a, c}));
-  os::SetWindowPos(b, a, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-  EXPECT_EQ(desktop.Children(form_), (std::vector<HWND>{a, b, c}));
   os::SetWindowPos(c, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);  // HWND_TOP
-  EXPECT_EQ(desktop.Children(form_), (std::vector<HWND>{c, a, b}));
+  EXPECT_EQ(desktop.Children(form_), (std::vector<HWND>{c, b, a}));
 
   const HWND stale = MakeChild(form_, {0, 0, 1, 1});
   os::DestroyWindow(stale);

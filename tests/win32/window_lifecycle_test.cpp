@@ -127,9 +127,13 @@ TEST_F(WindowLifecycleTest, ChildWindowsTheirIdentifiersAndClasses) {
       },
       reinterpret_cast<LPARAM>(&seen));
   // A combo box may have windows of its own (its edit, its list), after it.
-  ASSERT_GE(seen.size(), 3u);
-  EXPECT_NE(std::find(seen.begin(), seen.end(), list.get()), seen.end());
-  EXPECT_NE(std::find(seen.begin(), seen.end(), bar.get()), seen.end());
+  // The direct children come in creation order: a new child joins the bottom
+  // of the z-order, which the walk goes down from the top.
+  std::vector<HWND> direct;
+  for (const HWND hwnd : seen) {
+    if (os::GetParent(hwnd) == frame.get()) direct.push_back(hwnd);
+  }
+  EXPECT_EQ(direct, (std::vector<HWND>{list.get(), combo.get(), bar.get()}));
   EXPECT_EQ(os::GetClassNameW(list.get(), nullptr, 32), 0) << "no buffer is refused";
 }
 

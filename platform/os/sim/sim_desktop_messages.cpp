@@ -14,7 +14,7 @@ namespace {
 
 // True for a window of one of the system control classes.
 bool KeepsFont(const Window& w) {
-  return w.windowClass != nullptr && IsSystemClassProc(w.windowClass->proc);
+  return w.windowClass != nullptr && SystemClassKeepsFont(w.windowClass->proc);
 }
 
 }  // namespace
@@ -81,9 +81,9 @@ LRESULT Desktop::DefaultProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) 
     }
     case WM_GETTEXTLENGTH:
       return static_cast<LRESULT>(w->text.size());
-    // As on Windows, only the system controls (Button, Edit, Static,
-    // ListBox, ComboBox, ScrollBar) keep the font they are sent; a plain
-    // window's default handling ignores it.
+    // As on Windows, only the system controls that draw text (Button, Edit,
+    // Static, ListBox, ComboBox) and dialogs keep the font they are sent; a
+    // scroll bar's and a plain window's default handling ignore it.
     case WM_SETFONT:
       if (KeepsFont(*w)) w->font = reinterpret_cast<HFONT>(wParam);
       return 0;

@@ -87,8 +87,13 @@ HWND Desktop::Create(DWORD exStyle, WindowClass& cls, LPCWSTR windowName, DWORD 
   Window* created = window.get();
   windows_.emplace(KeyOf(hwnd), std::move(window));
   IndexWindow(KeyOf(hwnd), created);
-  ZOrder& siblings = child ? Find(parent)->children : topLevel_;
-  siblings.PushTop(hwnd);
+  // A new child goes to the bottom of its siblings, a new top-level window
+  // on top of the others.
+  if (child) {
+    Find(parent)->children.PushBottom(hwnd);
+  } else {
+    topLevel_.PushTop(hwnd);
+  }
   if (owner != nullptr) Find(owner)->owned.push_back(hwnd);
 
   if (UsesTrackSizes(actualStyle)) {

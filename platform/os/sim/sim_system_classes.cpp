@@ -47,13 +47,13 @@ LRESULT CALLBACK DialogProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 // Spelled as GetClassNameW reports them on Windows; names compare without
 // case.
 constexpr std::array<SystemClass, 7> kSystemClasses{{
-    {"Button", &ButtonProc},
-    {"Edit", &EditProc},
-    {"Static", &StaticProc},
-    {"ListBox", &ListBoxProc},
-    {"ComboBox", &ComboBoxProc},
-    {"ScrollBar", &ScrollBarProc},
-    {"#32770", &DialogProc},
+    {"Button", &ButtonProc, true},
+    {"Edit", &EditProc, true},
+    {"Static", &StaticProc, true},
+    {"ListBox", &ListBoxProc, true},
+    {"ComboBox", &ComboBoxProc, true},
+    {"ScrollBar", &ScrollBarProc, false},
+    {"#32770", &DialogProc, true},
 }};
 
 }  // namespace
@@ -65,6 +65,12 @@ std::span<const SystemClass> SystemClasses() {
 bool IsSystemClassProc(WNDPROC proc) {
   return proc != nullptr && std::any_of(kSystemClasses.begin(), kSystemClasses.end(),
                                         [proc](const SystemClass& c) { return c.proc == proc; });
+}
+
+bool SystemClassKeepsFont(WNDPROC proc) {
+  return proc != nullptr &&
+         std::any_of(kSystemClasses.begin(), kSystemClasses.end(),
+                     [proc](const SystemClass& c) { return c.proc == proc && c.keepsFont; });
 }
 
 }  // namespace ampliform::os::sim

@@ -33,9 +33,9 @@ struct TChildWindow {
   int id = 0;             // GetDlgCtrlID
 };
 
-// The direct children of parent, in creation order. The system lists
-// children in z-order, where a new child joins the top: creation order is
-// that list reversed.
+// The direct children of parent, in z-order from the top: creation order
+// unless the application restacked them, since a new child joins the bottom
+// (a dialog's controls come in its template's order).
 [[nodiscard]] std::vector<TChildWindow> DirectChildWindows(HWND parent);
 
 // The resolution of hwnd's monitor (GetDpiForWindow), or the screen's
