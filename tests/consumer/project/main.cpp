@@ -9,6 +9,7 @@
 // The chief header under both of its names.
 #include <Ampliform.h>
 #include <ampliform/ampliform.h>
+#include <ampliform/attach.h>
 #include <ampliform/version.h>
 
 #include <iostream>
@@ -19,6 +20,37 @@ namespace {
 int Fail(const char* what) {
   std::cerr << "consumer: " << what << '\n';
   return 1;
+}
+
+// A window made as a Win32 program makes it, with one button, attached:
+// the button doubles with the client area. True when it did.
+bool AttachedWindowScales() {
+  using namespace ampliform;
+  const os::WString cls = os::Utf8ToWide("ConsumerRawWindow");
+  WNDCLASSEXW wc{};
+  wc.cbSize = sizeof wc;
+  wc.lpfnWndProc = [](HWND h, UINT m, WPARAM w, LPARAM l) {
+    return os::DefWindowProcW(h, m, w, l);
+  };
+  wc.hInstance = os::GetModuleHandleW(nullptr);
+  wc.lpszClassName = cls.c_str();
+  os::RegisterClassExW(&wc);
+  const HWND hwnd = os::CreateWindowExW(0, cls.c_str(), cls.c_str(), WS_POPUP, 0, 0, 400, 300,
+                                        nullptr, nullptr, wc.hInstance, nullptr);
+  const HWND button =
+      os::CreateWindowExW(0, os::Utf8ToWide("Button").c_str(), nullptr, WS_CHILD | WS_VISIBLE, 100,
+                          100, 80, 24, hwnd, reinterpret_cast<HMENU>(1), wc.hInstance, nullptr);
+  bool doubled = false;
+  {
+    const TAttachment attachment = Attach(hwnd);
+    os::ShowWindow(hwnd, SW_SHOWNORMAL);
+    os::SetWindowPos(hwnd, nullptr, 0, 0, 800, 600, SWP_NOMOVE | SWP_NOZORDER);
+    RECT r{};
+    os::GetWindowRect(button, &r);
+    doubled = r.right - r.left == 160 && r.bottom - r.top == 48;
+  }
+  os::DestroyWindow(hwnd);
+  return doubled;
 }
 
 }  // namespace
@@ -56,5 +88,6 @@ int main() {
       button.Height() != 48) {
     return Fail("the button did not double with the client area");
   }
+  if (!AttachedWindowScales()) return Fail("the attached window's button did not double");
   return 0;
 }
