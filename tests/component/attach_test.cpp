@@ -17,12 +17,14 @@ struct AppLog {
   int total = 0;
 };
 AppLog g_app;
+TAttachment* g_detachOnDestroy = nullptr;  // detached by the application in WM_DESTROY
 LONG_PTR g_subclassPrevious = 0;
 int g_subclassSeen = 0;
 
 LRESULT CALLBACK AppProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   ++g_app.total;
   if (msg == WM_SIZE) ++g_app.sizes;
+  if (msg == WM_DESTROY && g_detachOnDestroy != nullptr) g_detachOnDestroy->Detach();
   return os::DefWindowProcW(hwnd, msg, wParam, lParam);
 }
 
@@ -350,6 +352,21 @@ TEST_F(AttachTest, TheWindowDestroyedWhileAttachedEndsTheAttachment) {
   if (Sim() != nullptr) {
     EXPECT_EQ(Sim()->LiveFontCount(), 1U) << "only the test's own font";
   }
+}
+
+// As a program does it: the attachment detached in the window's WM_DESTROY.
+TEST_F(AttachTest, DetachingInsideWmDestroyIsSafe) {
+  const std::vector<HWND> children = MakeDialog();
+  attachment = Attach(hwnd);
+  os::ShowWindow(hwnd, SW_SHOWNORMAL);
+  SetClient(800, 600);
+  g_detachOnDestroy = &attachment;
+  const std::size_t components = unit::InstanceCount();
+  os::DestroyWindow(hwnd);
+  g_detachOnDestroy = nullptr;
+  EXPECT_FALSE(os::IsWindow(hwnd));
+  EXPECT_FALSE(attachment.Attached());
+  EXPECT_EQ(unit::InstanceCount(), components - 1);
 }
 
 TEST_F(AttachTest, ChildrenCreatedOrDestroyedLaterArePickedUpBeforeThePass) {
