@@ -51,11 +51,6 @@ std::string ClassNameOf(HWND hwnd) {
   return os::WideToUtf8(os::WString(buffer, static_cast<std::size_t>(std::max(n, 0))));
 }
 
-// Anything a list of names can hold: not empty, no ';'.
-bool IsListableName(const std::string& name) {
-  return !name.empty() && name.find(';') == std::string::npos;
-}
-
 }  // namespace
 
 int DpiOfWindow(HWND hwnd) {
@@ -68,20 +63,6 @@ int DpiOfWindow(HWND hwnd) {
 }
 
 namespace {
-
-// The wrapped window is the child it was: same parent, class and identifier.
-bool StillSameChild(const TChildWindow& child) {
-  return os::IsWindow(child.hwnd) && os::GetParent(child.hwnd) == child.parent &&
-         os::GetDlgCtrlID(child.hwnd) == child.id && ClassNameOf(child.hwnd) == child.className;
-}
-
-void CheckChildOf(const TChildWindow& child, TWinControl& parent) {
-  if (!parent.HandleAllocated() || child.parent != parent.Handle() ||
-      os::GetParent(child.hwnd) != child.parent) {
-    throw EInvalidOperation("Window " + HandleText(child.hwnd) + " is not a child window of '" +
-                            parent.Name() + "'");
-  }
-}
 
 void GiveBackFontsBelow(TWinControl& parent) {
   for (int i = 0; i < parent.ControlCount(); ++i) {
@@ -136,7 +117,26 @@ bool DescribeWindowFont(HWND hwnd, int dpi, TFont& font) {
   return true;
 }
 
-// --- TAdoptedControl --------------------------------------------------------
+namespace detail {
+
+bool StillSameChild(const TChildWindow& child) {
+  return os::IsWindow(child.hwnd) && os::GetParent(child.hwnd) == child.parent &&
+         os::GetDlgCtrlID(child.hwnd) == child.id && ClassNameOf(child.hwnd) == child.className;
+}
+
+void CheckChildOf(const TChildWindow& child, TWinControl& parent) {
+  if (!parent.HandleAllocated() || child.parent != parent.Handle() ||
+      os::GetParent(child.hwnd) != child.parent) {
+    throw EInvalidOperation("Window " + HandleText(child.hwnd) + " is not a child window of '" +
+                            parent.Name() + "'");
+  }
+}
+
+bool IsListableName(const std::string& name) {
+  return !name.empty() && name.find(';') == std::string::npos;
+}
+
+}  // namespace detail
 
 const TClassInfo& TAdoptedControl::StaticClassInfo() {
   static const TClassInfo info{
@@ -147,48 +147,10 @@ const TClassInfo& TAdoptedControl::StaticClassInfo() {
   return info;
 }
 
-TAdoptedControl::TAdoptedControl(TComponent* owner, TWinControl& parent, const TChildWindow& child,
-                                 const std::string& name, int dpi)
-    : TWinControl(owner), window_(child) {
-  CheckChildOf(child, parent);
-  SetParentFont(false);
-  DescribeWindowFont(child.hwnd, dpi, Font());
-  SetName(name);
-  AdoptWindow(child.hwnd, &parent);
-}
-
-bool TAdoptedControl::StillWraps() const {
-  return HandleAllocated() && StillSameChild(window_);
-}
-
-bool TAdoptedControl::AcceptsName(const std::string& name) const {
-  return IsListableName(name);
-}
-
-// --- TAdoptedFrame ----------------------------------------------------------
-
 const TClassInfo& TAdoptedFrame::StaticClassInfo() {
   static const TClassInfo info{
       "TAdoptedFrame", &TFrame::StaticClassInfo(), {control_props::Text("Caption")}, {}};
   return info;
-}
-
-TAdoptedFrame::TAdoptedFrame(TComponent* owner, TWinControl& parent, const TChildWindow& child,
-                             const std::string& name, int dpi)
-    : TFrame(owner), window_(child) {
-  CheckChildOf(child, parent);
-  SetParentFont(false);
-  DescribeWindowFont(child.hwnd, dpi, Font());
-  SetName(name);
-  AdoptWindow(child.hwnd, &parent);
-}
-
-bool TAdoptedFrame::StillWraps() const {
-  return HandleAllocated() && StillSameChild(window_);
-}
-
-bool TAdoptedFrame::AcceptsName(const std::string& name) const {
-  return IsListableName(name);
 }
 
 // --- TAdoptedForm -----------------------------------------------------------

@@ -42,6 +42,21 @@ TEST(FormStylesTest, MapsBorderAndFormStyleToWindowStyles) {
   }
 }
 
+// The inverse mapping, for windows someone else made: every style the
+// mapping gives reads back as its border style, and a dialog template's
+// usual styles read as a dialog's.
+TEST(FormStylesTest, AWindowsStylesReadBackAsItsBorderStyle) {
+  for (const StyleCase& c : kStyleCases) {
+    EXPECT_EQ(vcl::BorderStyleOfWindow(c.style, c.exStyle), c.border) << "border " << c.border;
+  }
+  constexpr DWORD kDialogTemplate = WS_POPUP | WS_CAPTION | WS_SYSMENU;  // DS_MODALFRAME aside
+  EXPECT_EQ(vcl::BorderStyleOfWindow(kDialogTemplate, WS_EX_DLGMODALFRAME), vcl::bsDialog);
+  EXPECT_EQ(vcl::BorderStyleOfWindow(kDialogTemplate | WS_THICKFRAME, WS_EX_DLGMODALFRAME),
+            vcl::bsSizeable);
+  EXPECT_EQ(vcl::BorderStyleOfWindow(WS_POPUP | WS_DLGFRAME, 0), vcl::bsSingle);
+  EXPECT_EQ(vcl::BorderStyleOfWindow(WS_POPUP | WS_BORDER, 0), vcl::bsNone);
+}
+
 struct FormTest : SimDesktopTest {
   std::unique_ptr<vcl::TForm> form = std::make_unique<vcl::TForm>(nullptr);
 };

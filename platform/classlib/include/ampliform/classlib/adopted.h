@@ -47,55 +47,70 @@ struct TChildWindow {
 // gives none. False when neither can be read.
 bool DescribeWindowFont(HWND hwnd, int dpi, TFont& font);
 
-// A child window wrapped as a control. Its name is anything that is not
-// empty and holds no ';' (the lists of names are ';'-separated).
-class TAdoptedControl : public TWinControl {
+namespace detail {
+// Throws EInvalidOperation unless child is a direct child window of parent's.
+void CheckChildOf(const TChildWindow& child, TWinControl& parent);
+// Whether child's window still exists under its parent, with its class and
+// identifier (a handle the system hands out again is another child).
+[[nodiscard]] bool StillSameChild(const TChildWindow& child);
+// Anything a list of names can hold: not empty, no ';'.
+[[nodiscard]] bool IsListableName(const std::string& name);
+}  // namespace detail
+
+// What a control and a frame over a child window share: Base is TWinControl
+// or TFrame. Its name is anything that is not empty and holds no ';' (the
+// lists of names are ';'-separated).
+template <class Base>
+class TAdoptedChild : public Base {
  public:
   // Wraps child, a direct child window of parent's window, with the font it
   // shows at dpi. Throws EInvalidOperation when child's parent window is not
   // parent's, EComponentError for a name that is taken.
-  TAdoptedControl(TComponent* owner, TWinControl& parent, const TChildWindow& child,
-                  const std::string& name, int dpi);
-
-  static const TClassInfo& StaticClassInfo();
-  [[nodiscard]] const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
+  TAdoptedChild(TComponent* owner, TWinControl& parent, const TChildWindow& child,
+                const std::string& name, int dpi)
+      : Base(owner), window_(child) {
+    detail::CheckChildOf(child, parent);
+    this->SetParentFont(false);
+    DescribeWindowFont(child.hwnd, dpi, this->Font());
+    this->SetName(name);
+    this->AdoptWindow(child.hwnd, &parent);
+  }
 
   [[nodiscard]] const std::string& WindowClass() const { return window_.className; }
   [[nodiscard]] int ControlId() const { return window_.id; }
-  // Whether the window is still the child it wrapped: it exists, under the
-  // same parent window, with the same class and identifier (a handle the
-  // system hands out again is another child).
-  [[nodiscard]] bool StillWraps() const;
+  // Whether the window is still the child it wrapped.
+  [[nodiscard]] bool StillWraps() const {
+    return this->HandleAllocated() && detail::StillSameChild(window_);
+  }
 
  protected:
-  [[nodiscard]] bool AcceptsName(const std::string& name) const override;
+  [[nodiscard]] bool AcceptsName(const std::string& name) const override {
+    return detail::IsListableName(name);
+  }
 
  private:
   TChildWindow window_;
 };
 
-// A child dialog (a property page, a dialog of class "#32770" with children
-// of its own) wrapped as a frame: it owns the controls of its own children.
-class TAdoptedFrame : public TFrame {
+// A child window wrapped as a control.
+class TAdoptedControl : public TAdoptedChild<TWinControl> {
  public:
-  TAdoptedFrame(TComponent* owner, TWinControl& parent, const TChildWindow& child,
-                const std::string& name, int dpi);
+  using TAdoptedChild::TAdoptedChild;
+  static const TClassInfo& StaticClassInfo();
+  [[nodiscard]] const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
+};
 
+// A child dialog (a property page: a window of the dialog class "#32770"
+// with children of its own) wrapped as a frame: it owns the controls of its
+// own children.
+class TAdoptedFrame : public TAdoptedChild<TFrame> {
+ public:
+  using TAdoptedChild::TAdoptedChild;
   static const TClassInfo& StaticClassInfo();
   [[nodiscard]] const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
 
-  [[nodiscard]] const std::string& WindowClass() const { return window_.className; }
-  [[nodiscard]] int ControlId() const { return window_.id; }
-  [[nodiscard]] bool StillWraps() const;
-
   // The window class of dialogs, which a child must have to be a frame.
   static constexpr const char* kDialogClass = "#32770";
-
- protected:
-  [[nodiscard]] bool AcceptsName(const std::string& name) const override;
-
- private:
-  TChildWindow window_;
 };
 
 // A top-level window wrapped as a form. It puts a window procedure of its
