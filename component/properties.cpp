@@ -45,15 +45,19 @@ bool TAmpliform::CheckJapan() const {
 
 namespace {
 
-// Validates a size and stores it; 0 (not set) is always accepted.
-void StoreSize(int& field, int value, bool japanese, const SizeRule& second,
-               const SizeRule& third) {
+// Validates a size and stores it; 0 (not set) is always accepted. A
+// refusal names the component and the property.
+void StoreSize(const vcl::TComponent& component, const char* property, int& field, int value,
+               bool japanese, const SizeRule& second, const SizeRule& third) {
   if (value == 0) {
     field = 0;
     return;
   }
   if (const auto failed = FirstFailedCheck(value, second, third)) {
-    throw vcl::EInvalidOperation(std::string(SizeCheckMessage(*failed, japanese)));
+    const std::string& name = component.Name();
+    throw vcl::EPropertyError(name.empty() ? component.ClassName() : name, property,
+                              std::to_string(value),
+                              std::string(SizeCheckMessage(*failed, japanese)));
   }
   field = value;
 }
@@ -61,37 +65,37 @@ void StoreSize(int& field, int value, bool japanese, const SizeRule& second,
 }  // namespace
 
 void TAmpliform::SetFormWidth(int Value) {
-  StoreSize(FFormWidth, Value, CheckJapan(),
+  StoreSize(*this, "FormWidth", FFormWidth, Value, CheckJapan(),
             {K::Below, FFormMinWidth, SizeCheck::BelowFormMinWidth},
             {K::Above, FFormMaxWidth, SizeCheck::AboveFormMaxWidth});
 }
 
 void TAmpliform::SetFormHeight(int Value) {
-  StoreSize(FFormHeight, Value, CheckJapan(),
+  StoreSize(*this, "FormHeight", FFormHeight, Value, CheckJapan(),
             {K::Below, FFormMinHeight, SizeCheck::BelowFormMinHeight},
             {K::Above, FFormMaxHeight, SizeCheck::AboveFormMaxHeight});
 }
 
 void TAmpliform::SetFormMaxWidth(int Value) {
-  StoreSize(FFormMaxWidth, Value, CheckJapan(),
+  StoreSize(*this, "FormMaxWidth", FFormMaxWidth, Value, CheckJapan(),
             {K::Below, FFormMinWidth, SizeCheck::BelowFormMinWidth},
             {K::Below, FFormWidth, SizeCheck::BelowFormWidth});
 }
 
 void TAmpliform::SetFormMaxHeight(int Value) {
-  StoreSize(FFormMaxHeight, Value, CheckJapan(),
+  StoreSize(*this, "FormMaxHeight", FFormMaxHeight, Value, CheckJapan(),
             {K::Below, FFormMinHeight, SizeCheck::BelowFormMinHeight},
             {K::Below, FFormHeight, SizeCheck::BelowFormHeight});
 }
 
 void TAmpliform::SetFormMinWidth(int Value) {
-  StoreSize(FFormMinWidth, Value, CheckJapan(),
+  StoreSize(*this, "FormMinWidth", FFormMinWidth, Value, CheckJapan(),
             {K::Above, FFormMaxWidth, SizeCheck::AboveFormMaxWidth},
             {K::Above, FFormWidth, SizeCheck::AboveFormWidth});
 }
 
 void TAmpliform::SetFormMinHeight(int Value) {
-  StoreSize(FFormMinHeight, Value, CheckJapan(),
+  StoreSize(*this, "FormMinHeight", FFormMinHeight, Value, CheckJapan(),
             {K::Above, FFormMaxHeight, SizeCheck::AboveFormMaxHeight},
             {K::Above, FFormHeight, SizeCheck::AboveFormHeight});
 }

@@ -15,6 +15,14 @@ std::string FileMessage(const std::string& file, int line, int column, const std
 
 }  // namespace
 
+EPropertyError::EPropertyError(std::string component, std::string property, std::string value,
+                               std::string message)
+    : EInvalidOperation(component + "." + property + " = " + value + ": " + message),
+      component_(std::move(component)),
+      property_(std::move(property)),
+      value_(std::move(value)),
+      message_(std::move(message)) {}
+
 EReadError::EReadError(const std::string& message) : runtime_error(message), message_(message) {}
 
 EReadError::EReadError(std::string file, std::string message)

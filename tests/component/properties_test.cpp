@@ -122,9 +122,39 @@ TEST_F(PropertiesTest, SizeValidationInTableOrderAndBothLanguages) {
       try {
         (fresh.*c.setter)(c.value);
         ADD_FAILURE() << "no exception";
-      } catch (const vcl::EInvalidOperation& e) {
-        EXPECT_STREQ(e.what(), japanese ? c.japanese : c.english);
+      } catch (const vcl::EPropertyError& e) {
+        // The message stands as it is after the place: COMPONENT.PROPERTY = VALUE.
+        const std::string message = japanese ? c.japanese : c.english;
+        EXPECT_EQ(e.Message(), message);
+        EXPECT_EQ(e.ComponentName(), fresh.Name().empty() ? "TAmpliform" : fresh.Name());
+        EXPECT_EQ(e.Value(), std::to_string(c.value));
+        EXPECT_EQ(std::string(e.what()),
+                  e.ComponentName() + "." + e.PropertyName() + " = " + e.Value() + ": " + message);
       }
+    }
+  }
+}
+
+// Each size setter's refusal says which component and property it was.
+TEST_F(PropertiesTest, ARefusalNamesTheComponentThePropertyAndTheValue) {
+  const struct {
+    Setter setter;
+    const char* property;
+  } setters[] = {{&TAmpliform::SetFormWidth, "FormWidth"},
+                 {&TAmpliform::SetFormHeight, "FormHeight"},
+                 {&TAmpliform::SetFormMaxWidth, "FormMaxWidth"},
+                 {&TAmpliform::SetFormMaxHeight, "FormMaxHeight"},
+                 {&TAmpliform::SetFormMinWidth, "FormMinWidth"},
+                 {&TAmpliform::SetFormMinHeight, "FormMinHeight"}};
+  amp->SetName("Ampliform1");
+  for (const auto& c : setters) {
+    try {
+      (amp->*c.setter)(-5);
+      ADD_FAILURE() << c.property << " took -5";
+    } catch (const vcl::EPropertyError& e) {
+      EXPECT_EQ(std::string(e.what()), std::string("Ampliform1.") + c.property +
+                                           " = -5: Set this value equal to or greater than 0");
+      EXPECT_EQ(e.PropertyName(), c.property);
     }
   }
 }
@@ -147,8 +177,8 @@ TEST_F(PropertiesTest, LocaleIsAskedOnEverySetterCall) {
   Sim()->SetLocaleQueryFails(true);
   try {
     amp->SetFormWidth(-1);
-  } catch (const vcl::EInvalidOperation& e) {
-    EXPECT_STREQ(e.what(), "Set this value equal to or greater than 0")
+  } catch (const vcl::EPropertyError& e) {
+    EXPECT_EQ(e.Message(), "Set this value equal to or greater than 0")
         << "a failed query means English";
   }
 }

@@ -75,7 +75,8 @@ TEST(PreviewControls, NestingStopsWhereFormFilesStop) {
   const ToolRun refused = RunTool(args);
   EXPECT_EQ(refused.status, preview::kExitError);
   EXPECT_EQ(refused.err,
-            "--add-control: Nest63 nests the control 65 levels deep, and form files hold at most "
+            "ampliform-preview: --add-control: Nest63 nests the control 65 levels deep, and form "
+            "files hold at most "
             "64 (the form is the first)\n");
   EXPECT_EQ(refused.out, "");
   EXPECT_EQ(dir.Entries(), std::vector<std::string>{"deep.dfm"});

@@ -65,7 +65,9 @@ TEST_F(PreviewErrors, AnInvalidValueInTheFileCarriesTheComponentsMessage) {
                                      "    FormWidth = -1\n"
                                      "  end\n"
                                      "end\n");
-  ExpectFailure(RunTool({path}), path + ":5:17: Set this value equal to or greater than 0");
+  ExpectFailure(
+      RunTool({path}),
+      path + ":5:17: Ampliform1.FormWidth = -1: Set this value equal to or greater than 0");
 }
 
 TEST_F(PreviewErrors, AMissingFileIsNamed) {
@@ -89,18 +91,23 @@ TEST_F(PreviewErrors, OnlyRegularFilesWithinTheLimitAreRead) {
 
 TEST_F(PreviewErrors, InvalidSetValuesGiveTheComponentsOwnText) {
   const std::string form = Example("data_entry.dfm");
+  const std::string tool = "ampliform-preview: Ampliform1.";
   const struct {
     std::vector<std::string> args;
     std::string line;
   } cases[] = {
-      {{"--set", "FormWidth=-1"}, "Set this value equal to or greater than 0"},
-      {{"--locale", "JPN", "--set", "FormWidth=-1"}, "0 以上の値を入れてください"},
-      {{"--locale", "jpn", "--set", "FormMaxHeight=-5"}, "0 以上の値を入れてください"},
-      {{"--locale", "ENG", "--set", "FormWidth=-1"}, "Set this value equal to or greater than 0"},
+      {{"--set", "FormWidth=-1"},
+       tool + "FormWidth = -1: Set this value equal to or greater than 0"},
+      {{"--locale", "JPN", "--set", "FormWidth=-1"},
+       tool + "FormWidth = -1: 0 以上の値を入れてください"},
+      {{"--locale", "jpn", "--set", "FormMaxHeight=-5"},
+       tool + "FormMaxHeight = -5: 0 以上の値を入れてください"},
+      {{"--locale", "ENG", "--set", "FormWidth=-1"},
+       tool + "FormWidth = -1: Set this value equal to or greater than 0"},
       {{"--set", "FormMinWidth=900", "--set", "FormWidth=800"},
-       "Set this value equal to or greater than the FormMinWidth"},
+       tool + "FormWidth = 800: Set this value equal to or greater than the FormMinWidth"},
       {{"--locale", "JPN", "--set", "FormMaxWidth=500", "--set", "FormMinWidth=600"},
-       "FormMaxWidth 以下の値を入れてください"},
+       tool + "FormMinWidth = 600: FormMaxWidth 以下の値を入れてください"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
@@ -126,30 +133,34 @@ TEST_F(PreviewErrors, MalformedStepsSayWhatWasExpected) {
       {{form, "--client", "12"}, "ampliform-preview: --client: expected WxH"},
       {{"--show"}, "ampliform-preview: expected a form file"},
       {{form, "--set", "Bogus=1"},
-       "--set Bogus=1: TAmpliform has no such property; expected one of FormPos, FormWidth,"},
+       "ampliform-preview: --set Bogus=1: TAmpliform has no such property; expected one of "
+       "FormPos, FormWidth,"},
       {{form, "--set", "FormWidth=abc"},
-       "--set FormWidth=abc: expected a whole number from -2147483648 to 2147483647"},
+       "ampliform-preview: --set FormWidth=abc: expected a whole number from -2147483648 to "
+       "2147483647"},
       {{form, "--set", "FormWidth=3000000000"},
-       "--set FormWidth=3000000000: expected a whole number"},
+       "ampliform-preview: --set FormWidth=3000000000: expected a whole number"},
       {{form, "--set", "FormPos=rpNowhere"},
-       "--set FormPos=rpNowhere: expected one of rpDefault, rpTopLeft,"},
-      {{form, "--set", "Enabled=yes"}, "--set Enabled=yes: expected True or False"},
-      {{bare, "--set", "FormWidth=5"}, "--set FormWidth: the form BareForm holds no TAmpliform"},
+       "ampliform-preview: --set FormPos=rpNowhere: expected one of rpDefault, rpTopLeft,"},
+      {{form, "--set", "Enabled=yes"},
+       "ampliform-preview: --set Enabled=yes: expected True or False"},
+      {{bare, "--set", "FormWidth=5"},
+       "ampliform-preview: --set FormWidth: the form BareForm holds no TAmpliform"},
       {{form, "--add-control", "Nowhere:TButton:B1:1,1,1,1"},
-       "--add-control: expected PARENT to be the form DataEntryForm"},
+       "ampliform-preview: --add-control: expected PARENT to be the form DataEntryForm"},
       {{form, "--add-control", "DataEntryForm:TNoSuchClass:B1:1,1,1,1"},
-       "--add-control: expected CLASS to be a registered control class"},
+       "ampliform-preview: --add-control: expected CLASS to be a registered control class"},
       {{form, "--add-control", "DataEntryForm:TForm:Inner:1,1,1,1"},
-       "--add-control: expected CLASS to be a registered control class"},
+       "ampliform-preview: --add-control: expected CLASS to be a registered control class"},
       {{form, "--add-control", "DataEntryForm:TButton:NameEdit:1,1,1,1"},
-       "A component named NameEdit already exists"},
-      {{form, "--add-control", "DataEntryForm:TButton:9lives:1,1,1,1"}, ""},
+       "ampliform-preview: A component named NameEdit already exists"},
+      {{form, "--add-control", "DataEntryForm:TButton:9lives:1,1,1,1"}, "ampliform-preview: "},
       {{form, "--delete-control", "NoSuchControl"},
-       "--delete-control: expected the name of a control of the form"},
+       "ampliform-preview: --delete-control: expected the name of a control of the form"},
       {{form, "--delete-control", "Ampliform1"},
-       "--delete-control: expected the name of a control of the form"},
+       "ampliform-preview: --delete-control: expected the name of a control of the form"},
       {{form, "--delete-control", "AddressPanel.StreetEdit"},
-       "--delete-control: expected the name of a control"},
+       "ampliform-preview: --delete-control: expected the name of a control"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.args));
@@ -169,7 +180,9 @@ TEST_F(PreviewErrors, AFailedRunWritesNoOutputFile) {
   WriteText(svg, "old picture");
   const ToolRun run = RunTool({Example("data_entry.dfm"), "--show", "--svg", svg, "--save", saved,
                                "--client", "800x600", "--set", "FormWidth=-1", "--json"});
-  ExpectFailure(run, "Set this value equal to or greater than 0");
+  ExpectFailure(run,
+                "ampliform-preview: Ampliform1.FormWidth = -1: Set this value equal to or "
+                "greater than 0");
   EXPECT_EQ(ReadText(svg), "old picture");
   EXPECT_EQ(dir_.Entries(), std::vector<std::string>{"keep.svg"});
 }

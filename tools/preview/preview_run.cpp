@@ -82,26 +82,16 @@ int Run(std::span<const std::string> args, std::ostream& out, const StepObserver
 
 int RunPreview(std::span<const std::string> args, std::ostream& out, std::ostream& err,
                const StepObserver& observer) {
-  // Messages about the form, its file and the component stand as they are
-  // (a file error already reads FILE:LINE:COLUMN: message, or FILE: message
-  // when it has no place in the text, such as a file that cannot be opened;
-  // a property error is the component's own text); the others name the tool
-  // first.
+  // A message that points into a file starts with the file (FILE:LINE:COLUMN:
+  // message, or FILE: message for the file as a whole, such as one that
+  // cannot be opened); every other one names the tool first.
   const std::string program = "ampliform-preview: ";
   try {
     return Run(args, out, observer);
   } catch (const vcl::EReadError& e) {
-    err << OneLine(e.what()) << '\n';
-  } catch (const vcl::EInvalidOperation& e) {
-    err << OneLine(e.what()) << '\n';
-  } catch (const vcl::EComponentError& e) {
-    err << OneLine(e.what()) << '\n';
-  } catch (const PropertyValueError& e) {
-    err << OneLine(e.what()) << '\n';
-  } catch (const StepError& e) {
-    err << OneLine(e.what()) << '\n';
+    err << OneLine(e.File().empty() ? program + e.what() : std::string(e.what())) << '\n';
   } catch (const std::exception& e) {
-    // UsageError, OutputError and anything unforeseen.
+    // Usage, property, step and output errors and anything unforeseen.
     err << OneLine(program + e.what()) << '\n';
   }
   return kExitError;

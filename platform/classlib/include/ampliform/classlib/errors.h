@@ -14,6 +14,30 @@ class EInvalidOperation : public std::runtime_error {
   using runtime_error::runtime_error;
 };
 
+// A value that a published property refuses. what() says where:
+//   "COMPONENT.PROPERTY = VALUE: message"   e.g.
+//   "Ampliform1.FormMinWidth = -5: Set this value equal to or greater than 0"
+// (the component's class name when it has no name), and each part is a
+// field of its own, for a program that words its own report.
+class EPropertyError : public EInvalidOperation {
+ public:
+  EPropertyError(std::string component, std::string property, std::string value,
+                 std::string message);
+
+  [[nodiscard]] const std::string& ComponentName() const { return component_; }
+  [[nodiscard]] const std::string& PropertyName() const { return property_; }
+  [[nodiscard]] const std::string& Value() const { return value_; }
+  // The property's own message, as the component words it (in English or
+  // Japanese).
+  [[nodiscard]] const std::string& Message() const { return message_; }
+
+ private:
+  std::string component_;
+  std::string property_;
+  std::string value_;
+  std::string message_;
+};
+
 // A component name that is not an identifier or is already taken.
 class EComponentError : public std::runtime_error {
  public:
