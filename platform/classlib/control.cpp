@@ -127,13 +127,14 @@ int TControl::ClientHeight() const {
 }
 
 void TControl::SetName(const std::string& name) {
-  // As the platform does: a caption that still shows the old name follows
-  // the new one, except while a form file is being read.
+  // A caption that still shows the old name follows a rename, except while
+  // a form file is being read. The first name gives no caption: a control
+  // made in code starts with the text it is given, or none.
   const TComponent* owner = Owner();
   const bool ownerLoading = owner != nullptr && dynamic_cast<const TControl*>(owner) != nullptr &&
                             (owner->ComponentState() & csLoading) != 0;
-  const bool follow = captionFollowsName_ && (ComponentState() & csLoading) == 0 && !ownerLoading &&
-                      GetText() == Name();
+  const bool follow = captionFollowsName_ && !Name().empty() &&
+                      (ComponentState() & csLoading) == 0 && !ownerLoading && GetText() == Name();
   TComponent::SetName(name);
   if (follow) SetText(name);
 }

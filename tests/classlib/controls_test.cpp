@@ -145,7 +145,8 @@ TEST_F(ControlsTest, TextGoesToTheWindowAndBack) {
 TEST_F(ControlsTest, ACaptionStillShowingTheNameFollowsARename) {
   auto& button = Child<vcl::TButton>(*form);
   button.SetName("Button1");
-  EXPECT_EQ(button.GetText(), "Button1");
+  EXPECT_EQ(button.GetText(), "") << "the first name gives no caption";
+  button.SetText("Button1");
   button.SetName("Button2");
   EXPECT_EQ(button.GetText(), "Button2");
   button.SetText("OK");

@@ -335,7 +335,7 @@ TEST_F(FormFileTest, ACodeBuiltFormRoundTripsThroughTheText) {
   auto* readButton = dynamic_cast<vcl::TButton*>(read->FindComponent("Button1"));
   ASSERT_NE(readButton, nullptr);
   EXPECT_EQ(readButton->Parent(), read->FindComponent("Panel1"));
-  EXPECT_EQ(readButton->GetText(), "Button1");  // the caption the name gave it
+  EXPECT_EQ(readButton->GetText(), "");  // named in code: no caption
   EXPECT_EQ(readButton->Width(), 50);
   EXPECT_EQ(read->ClientWidth(), 300);
 }

@@ -70,6 +70,8 @@ TEST_F(CodeApiTest, PlaceControlParentsAndOwnsAsAFormFileWould) {
   EXPECT_EQ(inFrame.Parent(), &framePanel);
   EXPECT_NE(frame.FieldAddress("Button1"), nullptr);
   EXPECT_EQ(BoundsOf(inPanel), (std::vector{5, 6, 70, 20}));
+  EXPECT_EQ(inPanel.GetText(), "") << "an edit made in code shows no name";
+  EXPECT_EQ(inFrame.GetText(), "");
 }
 
 TEST_F(CodeApiTest, PlaceControlRefusesAParentOnNoFormAndATakenName) {

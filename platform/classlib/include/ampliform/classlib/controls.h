@@ -60,7 +60,8 @@ class TControl : public TComponent {
   [[nodiscard]] virtual int ClientHeight() const;
 
   // A control whose class sets its caption from its name takes the new name
-  // as text when the text equals the old name (not while loading).
+  // as text when it is renamed and its text equals the old name (not while
+  // loading). The first name leaves the text as it is (empty unless set).
   void SetName(const std::string& name) override;
 
  protected:
