@@ -223,6 +223,25 @@ void TAmpliform::DynamicAdd() {
   AddNewCtrls(0, 0);
 }
 
+void TAmpliform::DynamicAddDesigned(vcl::TControl& Control, int Left, int Top, int Width,
+                                    int Height) {
+  Control.SetBounds(core::ScaleBound(Left, FPrevScaleX), core::ScaleBound(Top, FPrevScaleY),
+                    core::ScaleBound(Width, FPrevScaleX), core::ScaleBound(Height, FPrevScaleY));
+  AddNewCtrls(0, 0);
+  // The record's base bounds are the design values themselves, not the
+  // placed ones divided back (which rounding may move by a pixel).
+  const vcl::TComponent* owner = Control.Owner();
+  const bool inFrame = owner != nullptr && owner != Owner();
+  const int index =
+      inFrame ? IndexOfChildCtrl(owner->Name(), Control.Name()) : IndexOfCtrl(Control.Name());
+  if (index < 0) return;  // excluded, or not on this form
+  TCtrlInfo& info = *(*(inFrame ? FChildCtrls : FCtrls))[index];
+  info.Left = Left;
+  info.Top = Top;
+  info.Width = Width;
+  info.Height = Height;
+}
+
 void TAmpliform::DynamicDelete() {
   DeleteGoneCtrls(0, 0);
 }

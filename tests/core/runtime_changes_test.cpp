@@ -35,6 +35,32 @@ TEST_F(RuntimeChangesTest, AddedControlGetsBaseValuesOfTheLastPass) {
   EXPECT_EQ(added.Height(), 45);
 }
 
+// In design coordinates: placed where the present scale puts them, with
+// exactly those as base values, at a scale whose division would round.
+TEST_F(RuntimeChangesTest, AControlAddedInDesignCoordinatesKeepsThemAsItsBase) {
+  auto& amp = LoadedComponent();
+  TAmpliformTestPeer peer(amp);
+  peer.ResizeControls(1280, 960);  // X = Y = 2
+  auto& added = Add("Added", 0, 0, 1, 1);
+  amp.DynamicAddDesigned(added, 100, 105, 40, 14);
+  EXPECT_EQ(added.Left(), 200);
+  EXPECT_EQ(added.Top(), 210);
+  EXPECT_EQ(added.Width(), 80);
+  EXPECT_EQ(added.Height(), 28);
+  peer.ResizeControls(853, 640);  // X = 1.3328..., Y = 1.3333...
+  auto& odd = Add("Odd", 0, 0, 1, 1);
+  amp.DynamicAddDesigned(odd, 7, 7, 7, 7);
+  const TCtrlInfo* r = peer.Record("Odd");
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(std::vector({r->Left, r->Top, r->Width, r->Height}), std::vector({7, 7, 7, 7}));
+  peer.ResizeControls(640, 480);
+  EXPECT_EQ(std::vector({odd.Left(), odd.Top(), odd.Width(), odd.Height()}),
+            std::vector({7, 7, 7, 7}))
+      << "back at the design size, at its design bounds";
+  EXPECT_EQ(std::vector({added.Left(), added.Top(), added.Width(), added.Height()}),
+            std::vector({100, 105, 40, 14}));
+}
+
 TEST_F(RuntimeChangesTest, NegativeLeftRoundsTowardZero) {
   auto& amp = LoadedComponent();
   Add("Neg", -9, 0, 10, 10);

@@ -156,8 +156,18 @@ class TAmpliform : public vcl::TComponent {
   void PlaceNow();
 
   // Records every control of the form (and of a newly recorded frame) that
-  // has no record yet. Call it after creating controls at run time.
+  // has no record yet. Call it after creating controls at run time. A
+  // control's bounds are taken as they are now, in the form's present,
+  // scaled coordinates: at scale 2 a button placed at 200,210 80 x 28 gets
+  // the base bounds 100,105 40 x 14. DynamicAddDesigned takes design ones.
   void DynamicAdd();
+  // Records Control, made at run time and not recorded yet, with Left, Top,
+  // Width and Height in design coordinates (the form as designed, scale
+  // 1.0) as its base bounds, and puts it where the last pass's scale puts
+  // them: at scale 2, 100,105 40 x 14 goes to 200,210 80 x 28. Its font is
+  // taken as DynamicAdd takes it. Then records any other new control, as
+  // DynamicAdd does.
+  void DynamicAddDesigned(vcl::TControl& Control, int Left, int Top, int Width, int Height);
   // Drops the records of controls that no longer exist. Call it after
   // destroying controls at run time.
   void DynamicDelete();
