@@ -158,6 +158,20 @@ TEST_F(ControlsTest, ACaptionStillShowingTheNameFollowsARename) {
   EXPECT_EQ(frame.GetText(), "");
 }
 
+// u8"..." literals are taken where text is: names, captions, font names.
+TEST_F(ControlsTest, U8LiteralsAreTakenAsUtf8Text) {
+  auto& button = Child<vcl::TButton>(*form);
+  button.SetName(u8"Knopf1");
+  button.SetText(u8"Gr\u00F6\u00DFe \u00E4ndern");
+  button.Font().SetName(u8"Segoe UI");
+  EXPECT_EQ(button.Name(), "Knopf1");
+  EXPECT_EQ(button.GetText(),
+            "Gr\xC3\xB6\xC3\x9F"
+            "e \xC3\xA4ndern");
+  EXPECT_EQ(button.Font().Name(), "Segoe UI");
+  EXPECT_THROW(button.SetName(u8"kein Name"), vcl::EComponentError) << "still checked";
+}
+
 TEST_F(ControlsTest, ParentFontTakesTheParentsFontAndFollowsItsChanges) {
   form->Font().SetName("Verdana");
   form->Font().SetSize(10);

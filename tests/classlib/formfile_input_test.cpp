@@ -100,6 +100,17 @@ TEST_F(FormFileInputTest, TheDefaultLimitIs64MiB) {
   EXPECT_EQ(vcl::ReadFormFile(path)->Left(), 12);
 }
 
+// A path given as a u8"..." literal is the same UTF-8 path.
+TEST_F(FormFileInputTest, AU8PathIsReadAsItsUtf8Bytes) {
+  const std::string path = dir_.File(
+      "\xC3\xBC"
+      "bersicht.dfm");  // "übersicht.dfm"
+  WriteText(path, kForm);
+  const std::u8string u8path(path.begin(), path.end());
+  EXPECT_EQ(vcl::ReadFormFile(std::u8string_view(u8path))->Left(), 12);
+  EXPECT_THROW((void)vcl::ReadFormFile(u8"no-such-form.dfm"), vcl::EReadError);
+}
+
 #if defined(_WIN32)
 
 // A DOS device name names the device in any folder and, on the systems the

@@ -323,6 +323,10 @@ inline TAmpliform& DropOn(vcl::TCustomForm& Form, const std::string& Name = "Amp
   return component;
 }
 
+inline TAmpliform& DropOn(vcl::TCustomForm& Form, std::u8string_view Name) {
+  return DropOn(Form, vcl::FromU8(Name));
+}
+
 // Makes a control of class T named Name, placed at the given bounds inside
 // Parent, and owned as a form file would own it: by the nearest frame that
 // is or contains Parent, else by Parent's form (which gets a field of that
@@ -349,6 +353,12 @@ T& PlaceControl(vcl::TWinControl& Parent, const std::string& Name, int Left, int
   if (auto* frame = dynamic_cast<vcl::TFrame*>(owner)) frame->DeclareComponentField(Name);
   control.SetParent(&Parent);
   return control;
+}
+
+template <class T>
+T& PlaceControl(vcl::TWinControl& Parent, std::u8string_view Name, int Left, int Top, int Width,
+                int Height) {
+  return PlaceControl<T>(Parent, vcl::FromU8(Name), Left, Top, Width, Height);
 }
 
 // Offers TAmpliform on the palette page "QxCtrl".

@@ -13,6 +13,7 @@
 #include <ampliform/classlib/filer.h>
 #include <ampliform/classlib/flat_index.h>
 #include <ampliform/classlib/rtti.h>
+#include <ampliform/classlib/strings.h>
 
 namespace ampliform::vcl {
 
@@ -66,6 +67,8 @@ class TComponent : public TObject {
   // identifier or another component of the same owner holds it (case-blind).
   // The owner's field of the old name is cleared, that of the new name set.
   virtual void SetName(const std::string& name);
+  // The same from a u8"..." literal.
+  void SetName(std::u8string_view name) { SetName(FromU8(name)); }
 
   [[nodiscard]] TComponentState ComponentState() const { return state_; }
   // Switches csDesigning on this component and every owned one.

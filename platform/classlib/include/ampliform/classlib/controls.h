@@ -55,6 +55,8 @@ class TControl : public TComponent {
   // The window text (Caption or Text).
   [[nodiscard]] virtual std::string GetText() const;
   virtual void SetText(const std::string& text);
+  // The same from a u8"..." literal.
+  void SetText(std::u8string_view text) { SetText(FromU8(text)); }
 
   [[nodiscard]] virtual int ClientWidth() const;
   [[nodiscard]] virtual int ClientHeight() const;
@@ -63,6 +65,7 @@ class TControl : public TComponent {
   // as text when it is renamed and its text equals the old name (not while
   // loading). The first name leaves the text as it is (empty unless set).
   void SetName(const std::string& name) override;
+  using TComponent::SetName;
 
  protected:
   // Whether renaming carries over into the text (true for buttons, labels,
@@ -158,6 +161,7 @@ class TWinControl : public TControl {
   void SetBounds(int left, int top, int width, int height) override;
   [[nodiscard]] std::string GetText() const override;
   void SetText(const std::string& text) override;
+  using TControl::SetText;
   // From the window's client rectangle (creating the window when the control
   // can have one); a control that cannot have a window yet reports its size.
   [[nodiscard]] int ClientWidth() const override;

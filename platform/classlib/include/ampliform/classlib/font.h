@@ -67,6 +67,7 @@ class TFont : public TObject {
 
   [[nodiscard]] const std::string& Name() const { return name_; }
   void SetName(std::string name);
+  void SetName(std::u8string_view name) { SetName(std::string(name.begin(), name.end())); }
 
   [[nodiscard]] TFontStyles Style() const { return style_; }
   void SetStyle(TFontStyles style);

@@ -55,6 +55,11 @@ std::unique_ptr<TForm> ReadForm(std::string_view text, const std::string& fileNa
 // string of the file's size, while the form is read.
 std::unique_ptr<TForm> ReadFormFile(const std::string& path,
                                     std::uint64_t maxBytes = kMaxFormFileBytes);
+// The same with the path as a u8"..." literal.
+inline std::unique_ptr<TForm> ReadFormFile(std::u8string_view path,
+                                           std::uint64_t maxBytes = kMaxFormFileBytes) {
+  return ReadFormFile(std::string(path.begin(), path.end()), maxBytes);
+}
 
 // The text of root and its components; reading it gives the same form.
 // Throws EWriteError, before any text is made, for a tree nested deeper than

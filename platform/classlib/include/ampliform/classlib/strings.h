@@ -30,6 +30,12 @@ std::uint64_t FoldedHash(std::string_view text);
 // Removes blanks and control characters (bytes <= ' ') at both ends.
 std::string Trim(std::string_view text);
 
+// The bytes of a u8"..." text as the std::string the library keeps UTF-8
+// in, so that char8_t literals are taken wherever text is.
+inline std::string FromU8(std::u8string_view text) {
+  return {text.begin(), text.end()};
+}
+
 // True for a valid component name: an ASCII letter or '_' followed by ASCII
 // letters, digits or '_'.
 bool IsValidIdent(std::string_view name);
