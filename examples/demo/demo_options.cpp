@@ -29,7 +29,8 @@ ClientSize ParseClientSize(const std::string& text) {
   return size;
 }
 
-DemoOptions ParseDemoOptions(const std::vector<std::string>& args, const std::string& defaultForm) {
+DemoOptions ParseDemoOptions(const std::vector<std::string>& args, const std::string& defaultForm,
+                             FormFile formFile) {
   DemoOptions options;
   bool formGiven = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -47,6 +48,9 @@ DemoOptions ParseDemoOptions(const std::vector<std::string>& args, const std::st
       options.clients.push_back(ParseClientSize(value()));
     } else if (!a.empty() && a[0] == '-') {
       throw std::invalid_argument("unknown option '" + a + "'");
+    } else if (formFile == FormFile::Refused) {
+      throw std::invalid_argument("takes options only, no form file or other argument: '" + a +
+                                  "'");
     } else if (formGiven) {
       throw std::invalid_argument("only one form file, not also '" + a + "'");
     } else {
@@ -54,7 +58,7 @@ DemoOptions ParseDemoOptions(const std::vector<std::string>& args, const std::st
       formGiven = true;
     }
   }
-  if (!formGiven) options.formPath = defaultForm;
+  if (!formGiven && formFile == FormFile::Optional) options.formPath = defaultForm;
   if (options.screenshotPrefix.empty() != options.clients.empty()) {
     throw std::invalid_argument("--screenshot and --client go together");
   }

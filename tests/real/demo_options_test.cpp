@@ -1,5 +1,5 @@
-// The demo's command line: the form file, screenshots and client sizes, and
-// every way of getting it wrong.
+// The demos' command line: the form file (taken or refused), screenshots and
+// client sizes, and every way of getting it wrong.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -33,10 +33,21 @@ TEST(DemoOptions, ScreenshotsInTheOrderGiven) {
   EXPECT_EQ(o.clients[1].height, 10000);
 }
 
+TEST(DemoOptions, RefusedFormFileLeavesThePathEmpty) {
+  const DemoOptions o = ParseDemoOptions({"--screenshot", "shot", "--client", "520x360"},
+                                         "default.dfm", FormFile::Refused);
+  EXPECT_TRUE(o.formPath.empty());
+  EXPECT_EQ(o.screenshotPrefix, "shot");
+  ASSERT_EQ(o.clients.size(), 1u);
+  EXPECT_EQ(o.clients[0].width, 520);
+  EXPECT_TRUE(ParseDemoOptions({}, "default.dfm", FormFile::Refused).formPath.empty());
+}
+
 struct BadCase {
   const char* what;
   Args args;
   const char* message;  // a part of the error message
+  FormFile formFile = FormFile::Optional;
 };
 
 TEST(DemoOptions, BadCommandLinesSayWhatIsWrong) {
@@ -53,11 +64,21 @@ TEST(DemoOptions, BadCommandLinesSayWhatIsWrong) {
       {"negative", {"--screenshot", "p", "--client", "640x-4"}, "not '640x-4'"},
       {"trailing text", {"--screenshot", "p", "--client", "640x480px"}, "not '640x480px'"},
       {"upper-case X", {"--screenshot", "p", "--client", "640X480"}, "not '640X480'"},
+      {"form file refused", {"a.dfm"}, "options only, no form file", FormFile::Refused},
+      {"argument after the options refused",
+       {"--screenshot", "p", "--client", "1x1", "extra"},
+       "argument: 'extra'",
+       FormFile::Refused},
+      {"empty argument refused", {""}, "argument: ''", FormFile::Refused},
+      {"unknown option before the refusal",
+       {"--form", "a.dfm"},
+       "unknown option '--form'",
+       FormFile::Refused},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     try {
-      ParseDemoOptions(c.args, "default.dfm");
+      ParseDemoOptions(c.args, "default.dfm", c.formFile);
       ADD_FAILURE() << "accepted";
     } catch (const std::invalid_argument& e) {
       EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
