@@ -8,17 +8,23 @@
 //   BM_BareDeferWindowPos  one BeginDeferWindowPos/DeferWindowPos/End batch
 //   BM_BareDeferRedrawOff  that batch with the form's redrawing off and one
 //                          RedrawWindow at the end
-// Each sends every window its font (WM_SETFONT) once per run. Beside them, a
-// change of resolution (WM_DPICHANGED) and a plain pass over the same move of
+// Each sends every window its font (WM_SETFONT) once per run. BM_AttachedPass
+// runs the same pass on a raw window of the same child windows attached with
+// Attach, through the WM_SIZE of its resize. Beside them, a change of
+// resolution (WM_DPICHANGED) and a plain pass over the same move of
 // the form's window, at 500 windows. Where the OS layer has no real backend,
 // each benchmark is skipped with a message.
+#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
 
+#include <ampliform/attach.h>
 #include <ampliform/os/dpi_rect.h>
 
 #include "bench_api.h"
+#include "form_layout.h"
+#include "raw_window_form.h"
 #include "real_form.h"
 
 namespace ampliform::bench {
@@ -32,11 +38,13 @@ void RealSizes(benchmark::internal::Benchmark* b) {
   b->Unit(benchmark::kMicrosecond);
 }
 
-// The real backend in force and a form of n windows on it, or the reason
-// there is none (the benchmark is then skipped).
-class RealSetup {
+// The real backend in force and a form of n windows on it (a RealForm, or
+// a RawWindowForm), or the reason there is none (the benchmark is then
+// skipped).
+template <class FormT>
+class RealSetupOf {
  public:
-  explicit RealSetup(benchmark::State& state) {
+  explicit RealSetupOf(benchmark::State& state) {
     if (!os::HasRealBackend()) {
       state.SkipWithError("no real desktop in this build (real windows: the Windows binary)");
       return;
@@ -45,21 +53,22 @@ class RealSetup {
     scope_.emplace(*backend_);
     form_.emplace(static_cast<int>(state.range(0)));
   }
-  ~RealSetup() {
+  ~RealSetupOf() {
     form_.reset();
     scope_.reset();
   }
-  RealSetup(const RealSetup&) = delete;
-  RealSetup& operator=(const RealSetup&) = delete;
+  RealSetupOf(const RealSetupOf&) = delete;
+  RealSetupOf& operator=(const RealSetupOf&) = delete;
 
   [[nodiscard]] bool Ready() const { return form_.has_value(); }
-  RealForm& Form() { return *form_; }
+  FormT& Form() { return *form_; }
 
  private:
   std::unique_ptr<os::Backend> backend_;
   std::optional<os::ScopedBackend> scope_;
-  std::optional<RealForm> form_;
+  std::optional<FormT> form_;
 };
+using RealSetup = RealSetupOf<RealForm>;
 
 void SendFonts(const std::vector<WindowTarget>& targets) {
   for (const WindowTarget& t : targets) {
@@ -91,6 +100,99 @@ void BM_RealPass(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_RealPass)->Apply(RealSizes);
+
+// What RealForm's windows show after its pass at the wide and at the narrow
+// size: the bounds and fonts the bare baselines apply.
+std::array<std::vector<ShownWindow>, 2> RealFormShown(int n) {
+  RealForm form(n);
+  std::array<std::vector<ShownWindow>, 2> shown;
+  for (const bool wide : {true, false}) {
+    for (const WindowTarget& t : form.Targets(wide)) {
+      shown[wide ? 0 : 1].push_back({t.left, t.top, t.width, t.height, t.font->Height()});
+    }
+  }
+  return shown;
+}
+
+// Whether the children of the attached window took, at both sizes, the
+// bounds RealForm's windows take, and each child that reports its font
+// (a child dialog made by CreateWindowEx reports none under Wine) a font of
+// another height at each size, so that every run sends every child a new
+// font as the baselines do.
+bool LikeRealForm(const std::array<std::vector<ShownWindow>, 2>& shown,
+                  const std::array<std::vector<ShownWindow>, 2>& expected) {
+  if (shown[0].size() != expected[0].size() || shown[1].size() != expected[1].size()) return false;
+  const auto sameBounds = [](const ShownWindow& a, const ShownWindow& b) {
+    return a.left == b.left && a.top == b.top && a.width == b.width && a.height == b.height;
+  };
+  for (std::size_t i = 0; i < shown[0].size(); ++i) {
+    const ShownWindow &wide = shown[0][i], &narrow = shown[1][i];
+    if (!sameBounds(wide, expected[0][i]) || !sameBounds(narrow, expected[1][i])) return false;
+    if (wide.fontHeight != 0 && wide.fontHeight == narrow.fontHeight) return false;
+  }
+  return true;
+}
+
+// The pass of a window attached with Attach: a raw window of an application
+// class holding the system child windows of RealForm's form, at its design
+// bounds and in its font (RawWindowForm), attached with RealForm's design
+// metrics, shown, then sized with SetWindowPos between BM_RealPass's two
+// client sizes. Each WM_SIZE runs the attachment's look for new and gone
+// children, then the component's pass; the resize of the top-level window
+// itself is timed as well, which BM_RealPass and the baselines leave out.
+// The set-up checks once that the children take, at both sizes, the bounds
+// of RealForm's windows and a new font at each, so that the figures compare
+// with the bare baselines of the same run. (The fonts are a point smaller
+// than RealForm's, 10 and 7 pt against 11 and 8: an attached child keeps a
+// font of its own, whose size the pass truncates, where RealForm's controls
+// take their form's, which it rounds.)
+//
+// MinGW RelWithDebInfo under Wine 8, one CPU of a loaded machine
+// (AMPLIFORM_BENCH_CPU=3), medians of 3 runs of scripts/run-bench.sh, at
+// N = 10, 100, 500: 13.8, 31.5 and 119 ms against 2.0, 18.1 and 87.9 ms for
+// the best bare baseline (BM_BareDeferRedrawOff in every run); ratio 5.4,
+// 1.56 and 1.31 (BM_RealPass 0.97, 1.09 and 1.17 in the same runs). Beyond
+// the pass it pays, measured apart: the resize of the visible top-level
+// window, 6 to 10 ms at every N (1.3 ms with SWP_NOREDRAW, under 1 ms
+// hidden), which a form of the class library sized the same way pays as
+// well; and the look for children, 0.35, 2.6 and 10 ms, most of it in
+// EnumChildWindows, which asks the wineserver for the children of every
+// child (about 15 us each on one CPU, against 0.2 to 0.3 us for each
+// GetClassNameW, GetDlgCtrlID or GetParent).
+void BM_AttachedPass(benchmark::State& state) {
+  RealSetupOf<RawWindowForm> setup(state);
+  if (!setup.Ready()) return;
+  RawWindowForm& raw = setup.Form();
+  const std::array<std::vector<ShownWindow>, 2> expected =
+      RealFormShown(static_cast<int>(state.range(0)));
+  TAttachOptions options;
+  options.DesignClientWidth = kDesignWidth;
+  options.DesignClientHeight = kDesignHeight;
+  options.DesignDpiX = options.DesignDpiY = 96;
+  const TAttachment attachment = Attach(raw.Window(), options);
+  os::ShowWindow(raw.Window(), SW_SHOWNORMAL);
+  const auto size = [&raw](bool wide) {
+    raw.SetClientSize(static_cast<int>(wide ? RealForm::kWideW : RealForm::kNarrowW),
+                      static_cast<int>(wide ? RealForm::kWideH : RealForm::kNarrowH));
+  };
+  std::array<std::vector<ShownWindow>, 2> shown;
+  size(true);
+  shown[0] = raw.Shown();
+  size(false);
+  shown[1] = raw.Shown();
+  if (!LikeRealForm(shown, expected)) {
+    state.SkipWithError(
+        "the attached window's children did not take RealForm's bounds or new fonts");
+    return;
+  }
+  bool wide = false;
+  for (auto _ : state) {
+    wide = !wide;
+    size(wide);
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_AttachedPass)->Apply(RealSizes);
 
 void BM_Bare4xSetWindowPos(benchmark::State& state) {
   RealSetup setup(state);

@@ -7,28 +7,24 @@
 #include "ampliform_peer.h"
 
 namespace ampliform::bench {
-namespace {
-
-constexpr int kFrameChildren = 3;
-
-}  // namespace
 
 RealForm::RealForm(int n) {
   form_ = std::make_unique<vcl::TForm>(nullptr);
   form_->SetName("BenchForm");
   form_->SetBorderStyle(vcl::bsSizeable);
-  form_->Font().SetSize(9);
+  form_->Font().SetSize(kFormFontSize);
   form_->SetClientWidth(kDesignWidth);
   form_->SetClientHeight(kDesignHeight);
   form_->Show();
   auto& frame = Place<vcl::TFrame>(*form_, *form_, "Frame1", 0);
-  frame.SetBounds(frame.Left(), frame.Top(), 60, 40);
+  frame.SetBounds(frame.Left(), frame.Top(), kFrameWidth, kFrameHeight);
   windows_.push_back(&frame);
   for (int k = 0; k < kFrameChildren; ++k) {
     auto& child = vcl::Make<vcl::TButton>(frame);
     child.SetName(std::string("K").append(std::to_string(k)));
     child.SetParent(&frame);
-    child.SetBounds(2 + k * 18, 2, 16, 10);
+    const SlotBounds b = FrameChildSlot(k);
+    child.SetBounds(b.left, b.top, b.width, b.height);
     windows_.push_back(&child);
   }
   for (int slot = 1; static_cast<int>(windows_.size()) < n; ++slot) {

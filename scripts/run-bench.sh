@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds and runs the benchmarks and prints a table: microseconds per
 # operation at each size, the 10,000-over-1,000 ratio of the simulated-desktop
-# benchmarks and, for the real-window ones, the ratio of the pass to the best
-# bare baseline at each size. Extra arguments go to ampliform-bench (e.g.
+# benchmarks and, for the real-window ones, the ratio of each pass (the
+# component's, and that of a window attached with Attach) to the best bare
+# baseline at each size. Extra arguments go to ampliform-bench (e.g.
 # --benchmark_filter=... --benchmark_repetitions=3).
 #
 #   scripts/run-bench.sh [BUILD_DIR] [-- BENCHMARK FLAGS...]
@@ -70,13 +71,17 @@ for b in data["benchmarks"]:
 nan = float("nan")
 # Rows in a fixed order, whatever order the repetitions ran in.
 order = ["BM_ResizePass", "BM_Loaded", "BM_SyncCtrls", "BM_DynamicAdd", "BM_DynamicDelete",
-         "BM_RealPass", "BM_Bare4xSetWindowPos", "BM_Bare1xSetWindowPos", "BM_BareDeferWindowPos",
-         "BM_BareDeferRedrawOff"]
+         "BM_RealPass", "BM_AttachedPass", "BM_Bare4xSetWindowPos", "BM_Bare1xSetWindowPos",
+         "BM_BareDeferWindowPos", "BM_BareDeferRedrawOff"]
+# The real-window benchmarks, and among them the passes set against the best
+# bare baseline of the same size.
+real = ("BM_Real", "BM_Attached", "BM_Bare")
+passes = [k for k in ("BM_RealPass", "BM_AttachedPass") if k in rows]
 rows = collections.OrderedDict(sorted(rows.items(),
                                       key=lambda kv: order.index(kv[0]) if kv[0] in order else len(order)))
 for title, names, extra in (
-        ("Simulated desktop", [k for k in rows if not k.startswith(("BM_Real", "BM_Bare"))], "10000/1000"),
-        ("Real windows", [k for k in rows if k.startswith(("BM_Real", "BM_Bare"))], "pass/best bare")):
+        ("Simulated desktop", [k for k in rows if not k.startswith(real)], "10000/1000"),
+        ("Real windows", [k for k in rows if k.startswith(real)], "pass/best bare")):
     if not names:
         continue
     sizes = sorted({n for k in names for n in rows[k]}, key=int)
@@ -90,13 +95,16 @@ for title, names, extra in (
         for k in names:
             r = rows[k]
             print(f"| {k} | {r['10000'] / r['1000'] if '10000' in r and '1000' in r else nan:.1f} |")
-    elif "BM_RealPass" in rows:
-        print("\n| N | pass / best bare baseline | best baseline |\n|---|---|---|")
+    elif passes:
+        print("\n| N | " + " | ".join(f"{p} / best bare baseline" for p in passes)
+              + " | best baseline |")
+        print("|---" * (len(passes) + 2) + "|")
         for n in sizes:
             bare = {k: rows[k][n] for k in names if k.startswith("BM_Bare") and n in rows[k]}
-            if n in rows["BM_RealPass"] and bare:
+            if bare and any(n in rows[p] for p in passes):
                 best = min(bare, key=bare.get)
-                print(f"| {n} | {rows['BM_RealPass'][n] / bare[best]:.2f} | {best} |")
+                print(f"| {n} | " + " | ".join(f"{rows[p].get(n, nan) / bare[best]:.2f}" for p in passes)
+                      + f" | {best} |")
     print()
 for name, why in sorted(skipped.items(), key=lambda kv: order.index(kv[0]) if kv[0] in order else len(order)):
     print(f"{name}: skipped ({why})")
