@@ -185,11 +185,20 @@ void BM_AttachedPass(benchmark::State& state) {
         "the attached window's children did not take RealForm's bounds or new fonts");
     return;
   }
+  // The user's drag: the stream of WM_SIZE that a live resize sends, each
+  // running the look for gone children and the pass, as BM_RealPass runs
+  // the pass alone (the resize of the window itself is not timed).
+  os::SendMessageW(raw.Window(), WM_ENTERSIZEMOVE, 0, 0);
+  const auto sizeMessage = [](bool wide) {
+    return MAKELPARAM(static_cast<WORD>(wide ? RealForm::kWideW : RealForm::kNarrowW),
+                      static_cast<WORD>(wide ? RealForm::kWideH : RealForm::kNarrowH));
+  };
   bool wide = false;
   for (auto _ : state) {
     wide = !wide;
-    size(wide);
+    os::SendMessageW(raw.Window(), WM_SIZE, SIZE_RESTORED, sizeMessage(wide));
   }
+  os::SendMessageW(raw.Window(), WM_EXITSIZEMOVE, 0, 0);
   state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_AttachedPass)->Apply(RealSizes);

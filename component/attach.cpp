@@ -12,24 +12,44 @@ struct TAttachment::State {
   HWND hwnd = nullptr;
   std::unique_ptr<vcl::TAdoptedForm> form;
   TAmpliform* component = nullptr;  // owned by form; nullptr once the window is gone
+  bool dragging = false;            // inside the user's size or move loop
 
   // Children created or destroyed since the last look: the records follow
   // with the component's own run-time calls, gone ones first, so that a
   // child made again under a name just freed is recorded as the new child.
-  void PickUpChildren() const {
+  // Looking for new children walks every child window (under Wine a request
+  // to the server for each), so inside the user's drag, where WM_SIZE comes
+  // in a stream, only gone ones are looked for: new ones are looked for
+  // when the drag starts, and on every other WM_SIZE.
+  void PickUpChildren(bool lookForNew) const {
     if (component == nullptr || form->WindowGone()) return;
     if (DropGoneChildren(*form) > 0) component->DynamicDelete();
-    if (AdoptNewChildren(*form, *form, true, component->RunningDpiY()) > 0) {
+    if (lookForNew && AdoptNewChildren(*form, *form, true, component->RunningDpiY()) > 0) {
       component->DynamicAdd();
     }
   }
 
   // Runs before each message goes on to the component's window procedure.
-  void BeforeMessage(UINT msg, WPARAM wParam) const {
-    const bool passFollows = (msg == WM_SIZE && wParam != SIZE_MINIMIZED) || msg == WM_DPICHANGED;
-    if (!passFollows) return;
+  void BeforeMessage(UINT msg, WPARAM wParam) {
+    bool lookForNew = true;
+    switch (msg) {
+      case WM_ENTERSIZEMOVE:
+        dragging = true;
+        break;
+      case WM_EXITSIZEMOVE:
+        dragging = false;
+        return;
+      case WM_SIZE:
+        if (wParam == SIZE_MINIMIZED) return;
+        lookForNew = !dragging;
+        break;
+      case WM_DPICHANGED:
+        break;
+      default:
+        return;
+    }
     try {
-      PickUpChildren();
+      PickUpChildren(lookForNew);
     } catch (...) {
       if (component != nullptr && component->OnRoutingError) {
         const TRoutingErrorEvent report = component->OnRoutingError;

@@ -393,6 +393,24 @@ TEST_F(AttachTest, ChildrenCreatedOrDestroyedLaterArePickedUpBeforeThePass) {
   EXPECT_EQ(ShownOf(again).rect.left, 20);
 }
 
+// Inside the user's drag only gone children are looked for; a child made
+// during the drag is picked up at the first WM_SIZE after it.
+TEST_F(AttachTest, InsideADragNewChildrenWaitForTheDragsEnd) {
+  const std::vector<HWND> children = MakeDialog();
+  attachment = Attach(hwnd);
+  os::ShowWindow(hwnd, SW_SHOWNORMAL);
+  os::SendMessageW(hwnd, WM_ENTERSIZEMOVE, 0, 0);
+  SetClient(800, 600);
+  os::DestroyWindow(children[1]);
+  const HWND added = MakeChild(hwnd, {"Button", 2000, {40, 400, 160, 48}});
+  SetClient(400, 300);
+  EXPECT_EQ(ShownOf(added).rect.left, 40) << "not scaled during the drag";
+  EXPECT_EQ(attachment.Form()->FindComponent("#1001"), nullptr) << "the gone one is dropped";
+  os::SendMessageW(hwnd, WM_EXITSIZEMOVE, 0, 0);
+  SetClient(800, 600);
+  EXPECT_EQ(ShownOf(added).rect.left, 80) << "recorded at 40 at scale 1, then doubled";
+}
+
 TEST_F(AttachTest, AChildDialogWithChildrenIsAFrameOneLevelDeep) {
   MakeWindow();
   const HWND page = MakeChild(hwnd, {"#32770", 7, {20, 20, 200, 150}});

@@ -32,7 +32,9 @@
 // WM_SETFONT.
 //
 // Child windows created or destroyed after attaching are picked up before
-// the next pass (DynamicDelete, then DynamicAdd). Detaching, or the window
+// the next pass (DynamicDelete, then DynamicAdd); inside the user's drag of
+// the frame, children created during the drag wait for the next WM_SIZE
+// after it (destroyed ones are dropped at once). Detaching, or the window
 // being destroyed, gives the window procedure back as the component gives
 // it back (also when someone subclassed the window since), and gives every
 // child its original font back before the fonts the library made are
@@ -43,6 +45,9 @@
 #include <string>
 
 #include <ampliform/ampliform.h>
+#include <ampliform/os/visibility.h>
+
+AMPLIFORM_PUBLIC_BEGIN
 
 namespace ampliform {
 
@@ -113,3 +118,5 @@ class TAttachment {
 [[nodiscard]] TAttachment Attach(HWND hwnd, const TAttachOptions& options = {});
 
 }  // namespace ampliform
+
+AMPLIFORM_PUBLIC_END
