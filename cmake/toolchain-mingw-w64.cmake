@@ -7,7 +7,11 @@ find_program(CMAKE_C_COMPILER NAMES ${_mingw}-gcc-posix ${_mingw}-gcc REQUIRED)
 find_program(CMAKE_CXX_COMPILER NAMES ${_mingw}-g++-posix ${_mingw}-g++ REQUIRED)
 find_program(CMAKE_RC_COMPILER NAMES ${_mingw}-windres REQUIRED)
 
-set(CMAKE_FIND_ROOT_PATH /usr/${_mingw})
+# Libraries, headers and packages come from the MinGW root, and from the
+# prefixes an application names with -DCMAKE_PREFIX_PATH (an installed
+# MinGW build of Ampliform, say): a prefix that is itself a root is searched
+# as it is, not under the MinGW root.
+set(CMAKE_FIND_ROOT_PATH /usr/${_mingw} ${CMAKE_PREFIX_PATH})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)

@@ -29,7 +29,9 @@ std::string FreeName(const vcl::TComponent& owner, const std::string& name,
                      const std::string& className) {
   if (owner.FindComponent(name) == nullptr) return name;
   for (int place = 1;; ++place) {
-    std::string candidate = className + "#" + std::to_string(place);
+    std::string candidate = className;
+    candidate += '#';
+    candidate += std::to_string(place);
     if (owner.FindComponent(candidate) == nullptr) return candidate;
   }
 }

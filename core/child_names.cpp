@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string_view>
+#include <utility>
 
 namespace ampliform::core {
 namespace {
@@ -27,9 +28,16 @@ std::vector<std::string> NameChildren(const std::vector<ChildIdentity>& siblings
     // that a place does not change when another sibling's identifier does.
     const int place = ++classPlace[AsciiUpper(child.className)];
     if (idCount[child.id] == 1) {
-      names.push_back("#" + std::to_string(child.id));
+      // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict)
+      // about "#" + std::to_string(...).
+      std::string name(1, '#');
+      name += std::to_string(child.id);
+      names.push_back(std::move(name));
     } else {
-      names.push_back(child.className + "#" + std::to_string(place));
+      std::string name = child.className;
+      name += '#';
+      name += std::to_string(place);
+      names.push_back(std::move(name));
     }
   }
   return names;

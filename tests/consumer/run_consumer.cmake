@@ -1,8 +1,12 @@
 # Builds and runs the consumer project against Ampliform, as `cmake -P`:
 #
 #   MODE=find_package      installs the build in BUILD_DIR into a fresh prefix,
-#                          checks the installed tree, builds the consumer with
-#                          find_package and, natively, with pkg-config too
+#                          and beside it a build of the other kind (shared when
+#                          BUILD_DIR's is static, MAIN_SHARED), checks the
+#                          installed tree and the shared library's symbols,
+#                          builds the consumer with find_package against each
+#                          kind and, natively, with pkg-config as the README
+#                          says
 #   MODE=add_subdirectory  builds the consumer with the source tree SOURCE_DIR
 #
 # Other inputs: WORK_DIR (emptied first), GENERATOR, MAKE_PROGRAM, CXX_COMPILER,
@@ -73,11 +77,41 @@ foreach(_pass MAKE_PROGRAM CXX_COMPILER TOOLCHAIN_FILE BUILD_TYPE CXX_FLAGS EXE_
   endif()
 endforeach()
 
+# Passes the main build's compiler, toolchain and flags on to a configure
+# command line (a list named by var).
+function(append_main_build var)
+  set(_args ${${var}})
+  foreach(_pass MAKE_PROGRAM CXX_COMPILER TOOLCHAIN_FILE BUILD_TYPE CXX_FLAGS EXE_LINKER_FLAGS
+                SHARED_LINKER_FLAGS)
+    if(NOT "${${_pass}}" STREQUAL "")
+      list(APPEND _args "-DCMAKE_${_pass}=${${_pass}}")
+    endif()
+  endforeach()
+  set(${var} ${_args} PARENT_SCOPE)
+endfunction()
+
+cmake_host_system_information(RESULT _jobs QUERY NUMBER_OF_LOGICAL_CORES)
 if(MODE STREQUAL "find_package")
   run_step("install" "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${_prefix}")
+  # The other kind of build, installed into the same prefix: the library
+  # only, as a user builds it.
+  if(MAIN_SHARED)
+    set(_other_shared OFF)
+  else()
+    set(_other_shared ON)
+  endif()
+  set(_other "${WORK_DIR}/other-kind")
+  set(_other_configure "${CMAKE_COMMAND}" -S "${SOURCE_DIR}" -B "${_other}" -G "${GENERATOR}"
+      -DBUILD_SHARED_LIBS=${_other_shared} -DAMPLIFORM_BUILD_TESTS=OFF
+      -DAMPLIFORM_BUILD_TOOLS=OFF -DAMPLIFORM_BUILD_BENCH=OFF -DAMPLIFORM_INSTALL=ON)
+  append_main_build(_other_configure)
+  run_step("configure the other kind of library" ${_other_configure})
+  run_step("build the other kind of library" "${CMAKE_COMMAND}" --build "${_other}" -j ${_jobs})
+  run_step("install it beside" "${CMAKE_COMMAND}" --install "${_other}" --prefix "${_prefix}")
+
   # One include root: the public headers under include/ampliform/, the
   # forwarding header include/Ampliform.h; internal headers stay out.
-  foreach(_header Ampliform.h ampliform/ampliform.h ampliform/os/os.h
+  foreach(_header Ampliform.h ampliform/ampliform.h ampliform/attach.h ampliform/os/os.h
                   ampliform/os/sim/sim_desktop.h ampliform/classlib/classes.h
                   ampliform/geometry/form_position.h ampliform/version.h)
     expect_file("${_prefix}/include/${_header}")
@@ -91,36 +125,74 @@ if(MODE STREQUAL "find_package")
   endforeach()
   find_installed(_config "${_prefix}" "AmpliformConfig.cmake")
   find_installed(_config_version "${_prefix}" "AmpliformConfigVersion.cmake")
+  find_installed(_static_targets "${_prefix}" "AmpliformStaticTargets.cmake")
+  find_installed(_shared_targets "${_prefix}" "AmpliformSharedTargets.cmake")
   find_installed(_pc "${_prefix}" "ampliform.pc")
-  find_installed(_static "${_prefix}" "*AmpliformPKD25.a")
+  find_installed(_static "${_prefix}" "libAmpliformPKD25.a")
+  if(CROSSCOMPILING)
+    find_installed(_shared "${_prefix}" "AmpliformPKD25.dll")
+    find_installed(_import "${_prefix}" "AmpliformPKD25.dll.a")
+  else()
+    find_installed(_shared "${_prefix}" "libAmpliformPKD25.so.*.*.*")
+    # The shared library exports the public interface and no more.
+    find_program(_nm nm)
+    if(_nm)
+      run_step("list the exported symbols" "${_nm}" -D -C --defined-only "${_shared}")
+      string(REGEX MATCHALL "\n" _lines "${STEP_OUTPUT}")
+      list(LENGTH _lines _exported)
+      message(STATUS "the shared library exports ${_exported} symbols")
+      if(_exported GREATER 800)
+        message(FATAL_ERROR "the shared library exports ${_exported} symbols (at most 800)")
+      endif()
+      # No internal class or namespace of its own (their names may still
+      # appear as the parameter types of an exported class's members).
+      string(REGEX MATCH
+             "[0-9a-fA-F]+ [A-Za-z] ((typeinfo|typeinfo name|vtable|guard variable) for )?ampliform::(core::|registry::|vcl::FormLexer|TCtrlList::|TExclusionList::|TDpiState::|TControlWalk::|TRecordCursor::)[^\n]*"
+             _internal "${STEP_OUTPUT}")
+      if(_internal)
+        message(FATAL_ERROR "the shared library exports an internal:${_internal}")
+      endif()
+    endif()
+  endif()
   if(EXPECT_PREVIEW)
     find_installed(_preview "${_prefix}" "bin/ampliform-preview*")
   endif()
-  # A cross toolchain searches packages only below its root path; the
-  # package's own folder is taken as given.
-  get_filename_component(_config_dir "${_config}" DIRECTORY)
-  list(APPEND _configure "-DCMAKE_PREFIX_PATH=${_prefix}" "-DAmpliform_DIR=${_config_dir}")
+  # As the README says, also for a cross build: the prefix alone.
+  list(APPEND _configure "-DCMAKE_PREFIX_PATH=${_prefix}")
 elseif(MODE STREQUAL "add_subdirectory")
   list(APPEND _configure "-DAMPLIFORM_SOURCE_DIR=${SOURCE_DIR}")
 else()
   message(FATAL_ERROR "run_consumer: MODE must be find_package or add_subdirectory, got '${MODE}'")
 endif()
 
-run_step("configure the consumer" ${_configure})
-cmake_host_system_information(RESULT _jobs QUERY NUMBER_OF_LOGICAL_CORES)
-run_step("build the consumer" "${CMAKE_COMMAND}" --build "${_build}" -j ${_jobs})
-
-if(CROSSCOMPILING AND MODE STREQUAL "find_package")
-  # The shared library's DLL is found next to the executable.
-  file(GLOB _dlls "${_prefix}/bin/*.dll")
-  file(COPY ${_dlls} DESTINATION "${_build}")
-endif()
 set(_exe_suffix "")
 if(CROSSCOMPILING)
   set(_exe_suffix ".exe")
 endif()
-run_consumer("run the static consumer" "${_build}/consumer${_exe_suffix}")
-run_consumer("run the shared consumer" "${_build}/consumer_shared${_exe_suffix}")
+if(MODE STREQUAL "find_package")
+  # Both kinds from one prefix: the default (the static one, for an
+  # application that does not build shared), and the one Ampliform_SHARED
+  # asks for; the project checks which it was given.
+  foreach(_kind STATIC SHARED)
+    set(_kind_build "${_build}-${_kind}")
+    string(REPLACE "${_build}" "${_kind_build}" _kind_configure "${_configure}")
+    if(_kind STREQUAL "SHARED")
+      list(APPEND _kind_configure -DAmpliform_SHARED=ON)
+    endif()
+    list(APPEND _kind_configure -DEXPECT_LIBRARY_TYPE=${_kind}_LIBRARY)
+    run_step("configure the consumer (${_kind})" ${_kind_configure})
+    run_step("build the consumer (${_kind})" "${CMAKE_COMMAND}" --build "${_kind_build}" -j ${_jobs})
+    if(CROSSCOMPILING AND _kind STREQUAL "SHARED")
+      # Windows finds the DLL next to the executable.
+      file(COPY "${_shared}" DESTINATION "${_kind_build}")
+    endif()
+    run_consumer("run the consumer (${_kind})" "${_kind_build}/consumer${_exe_suffix}")
+  endforeach()
+else()
+  run_step("configure the consumer" ${_configure})
+  run_step("build the consumer" "${CMAKE_COMMAND}" --build "${_build}" -j ${_jobs})
+  run_consumer("run the consumer" "${_build}/consumer${_exe_suffix}")
+endif()
 
 if(MODE STREQUAL "find_package" AND NOT CROSSCOMPILING)
   if(EXPECT_PREVIEW AND EXAMPLE_FORM)
@@ -132,6 +204,9 @@ if(MODE STREQUAL "find_package" AND NOT CROSSCOMPILING)
   if(_pkg_config AND CXX_COMPILER)
     get_filename_component(_pc_dir "${_pc}" DIRECTORY)
     set(ENV{PKG_CONFIG_PATH} "${_pc_dir}")
+    # Exactly the README's command line (the shared library is taken when
+    # both are installed, and found at run time through the file's run
+    # path), with the test's own include folder and version check.
     run_step("pkg-config" "${_pkg_config}" --cflags --libs ampliform)
     separate_arguments(_pc_flags UNIX_COMMAND "${STEP_OUTPUT}")
     file(STRINGS "${_config_version}" _version_line REGEX "PACKAGE_VERSION \"")
@@ -141,8 +216,7 @@ if(MODE STREQUAL "find_package" AND NOT CROSSCOMPILING)
              "-I${SOURCE_DIR}/tests/consumer/project/own_headers"
              "-DEXPECTED_VERSION=\"${CMAKE_MATCH_1}\"" "${SOURCE_DIR}/tests/consumer/project/main.cpp"
              ${_pc_flags} -o "${WORK_DIR}/consumer_pkg_config")
-    get_filename_component(_lib_dir "${_static}" DIRECTORY)
-    set(ENV{LD_LIBRARY_PATH} "${_lib_dir}")
+    unset(ENV{LD_LIBRARY_PATH})
     run_consumer("run the pkg-config consumer" "${WORK_DIR}/consumer_pkg_config")
   endif()
 endif()

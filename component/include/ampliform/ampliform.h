@@ -20,6 +20,9 @@
 #include <ampliform/classlib/classes.h>
 #include <ampliform/geometry/form_position.h>
 #include <ampliform/os/os.h>
+#include <ampliform/os/visibility.h>
+
+AMPLIFORM_PUBLIC_BEGIN
 
 namespace ampliform {
 
@@ -396,3 +399,5 @@ namespace {
 }  // namespace
 
 }  // namespace ampliform
+
+AMPLIFORM_PUBLIC_END

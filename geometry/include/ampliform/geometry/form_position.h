@@ -3,6 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <ampliform/os/visibility.h>
+
+AMPLIFORM_PUBLIC_BEGIN
 
 namespace ampliform {
 
@@ -23,3 +26,5 @@ enum TResizeFormPos : std::uint8_t {
 };
 
 }  // namespace ampliform
+
+AMPLIFORM_PUBLIC_END

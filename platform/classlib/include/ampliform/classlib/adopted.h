@@ -12,6 +12,9 @@
 
 #include <ampliform/classlib/forms.h>
 #include <ampliform/classlib/frames.h>
+#include <ampliform/os/visibility.h>
+
+AMPLIFORM_PUBLIC_BEGIN
 
 namespace ampliform::vcl {
 
@@ -166,3 +169,5 @@ class TAdoptedForm : public TCustomForm {
 LRESULT CALLBACK AdoptedFormWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 
 }  // namespace ampliform::vcl
+
+AMPLIFORM_PUBLIC_END

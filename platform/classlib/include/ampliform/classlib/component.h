@@ -14,6 +14,9 @@
 #include <ampliform/classlib/flat_index.h>
 #include <ampliform/classlib/rtti.h>
 #include <ampliform/classlib/strings.h>
+#include <ampliform/os/visibility.h>
+
+AMPLIFORM_PUBLIC_BEGIN
 
 namespace ampliform::vcl {
 
@@ -157,3 +160,5 @@ std::function<std::unique_ptr<TComponent>(TComponent*)> ComponentFactory() {
 }
 
 }  // namespace ampliform::vcl
+
+AMPLIFORM_PUBLIC_END

@@ -3,6 +3,9 @@
 
 #include <ampliform/classlib/controls.h>
 #include <ampliform/classlib/rtti.h>
+#include <ampliform/os/visibility.h>
+
+AMPLIFORM_PUBLIC_BEGIN
 
 namespace ampliform::vcl::control_props {
 
@@ -27,3 +30,5 @@ inline TPropInfo ParentFont() {
 }
 
 }  // namespace ampliform::vcl::control_props
+
+AMPLIFORM_PUBLIC_END

@@ -10,6 +10,9 @@
 #include <ampliform/classlib/os_handles.h>
 #include <ampliform/classlib/window_batch.h>
 #include <ampliform/os/os.h>
+#include <ampliform/os/visibility.h>
+
+AMPLIFORM_PUBLIC_BEGIN
 
 namespace ampliform::vcl {
 
@@ -256,3 +259,5 @@ class TWinControl : public TControl {
 LRESULT CALLBACK WinControlWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 
 }  // namespace ampliform::vcl
+
+AMPLIFORM_PUBLIC_END

@@ -4,6 +4,9 @@
 
 #include <stdexcept>
 #include <string>
+#include <ampliform/os/visibility.h>
+
+AMPLIFORM_PUBLIC_BEGIN
 
 namespace ampliform::vcl {
 
@@ -80,3 +83,5 @@ class EWriteError : public std::runtime_error {
 };
 
 }  // namespace ampliform::vcl
+
+AMPLIFORM_PUBLIC_END

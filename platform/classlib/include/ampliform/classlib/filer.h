@@ -9,6 +9,9 @@
 #include <optional>
 #include <string>
 #include <vector>
+#include <ampliform/os/visibility.h>
+
+AMPLIFORM_PUBLIC_BEGIN
 
 namespace ampliform::vcl {
 
@@ -67,3 +70,5 @@ class TFiler {
 };
 
 }  // namespace ampliform::vcl
+
+AMPLIFORM_PUBLIC_END

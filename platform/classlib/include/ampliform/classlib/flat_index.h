@@ -13,6 +13,9 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+#include <ampliform/os/visibility.h>
+
+AMPLIFORM_PUBLIC_BEGIN
 
 namespace ampliform::vcl {
 
@@ -164,3 +167,5 @@ class TFlatIndex {
 };
 
 }  // namespace ampliform::vcl
+
+AMPLIFORM_PUBLIC_END

@@ -7,6 +7,9 @@
 
 #include <ampliform/classlib/component.h>
 #include <ampliform/classlib/font_cache.h>
+#include <ampliform/os/visibility.h>
+
+AMPLIFORM_PUBLIC_BEGIN
 
 namespace ampliform::vcl {
 
@@ -106,3 +109,5 @@ class TFont : public TObject {
 };
 
 }  // namespace ampliform::vcl
+
+AMPLIFORM_PUBLIC_END

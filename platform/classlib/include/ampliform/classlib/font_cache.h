@@ -13,6 +13,9 @@
 
 #include <ampliform/classlib/os_handles.h>
 #include <ampliform/os/os.h>
+#include <ampliform/os/visibility.h>
+
+AMPLIFORM_PUBLIC_BEGIN
 
 namespace ampliform::vcl {
 
@@ -86,3 +89,5 @@ class TFontKeepAlive {
 int ScreenDpiY(int (*ask)());
 
 }  // namespace ampliform::vcl
+
+AMPLIFORM_PUBLIC_END

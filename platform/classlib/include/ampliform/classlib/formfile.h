@@ -33,6 +33,9 @@
 #include <string_view>
 
 #include <ampliform/classlib/forms.h>
+#include <ampliform/os/visibility.h>
+
+AMPLIFORM_PUBLIC_BEGIN
 
 namespace ampliform::vcl {
 
@@ -77,3 +80,5 @@ std::string WriteForm(const TComponent& root);
 int FormNestingDepth(const TComponent& root);
 
 }  // namespace ampliform::vcl
+
+AMPLIFORM_PUBLIC_END

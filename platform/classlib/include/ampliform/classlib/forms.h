@@ -5,6 +5,9 @@
 
 #include <ampliform/classlib/controls.h>
 #include <ampliform/classlib/published_fields.h>
+#include <ampliform/os/visibility.h>
+
+AMPLIFORM_PUBLIC_BEGIN
 
 namespace ampliform::vcl {
 
@@ -117,3 +120,5 @@ class TForm : public TCustomForm {
 };
 
 }  // namespace ampliform::vcl
+
+AMPLIFORM_PUBLIC_END

@@ -7,6 +7,9 @@
 
 #include <ampliform/classlib/controls.h>
 #include <ampliform/classlib/published_fields.h>
+#include <ampliform/os/visibility.h>
+
+AMPLIFORM_PUBLIC_BEGIN
 
 namespace ampliform::vcl {
 
@@ -30,3 +33,5 @@ class TFrame : public TWinControl, public TPublishedFields {
 };
 
 }  // namespace ampliform::vcl
+
+AMPLIFORM_PUBLIC_END

@@ -5,6 +5,9 @@
 #include <utility>
 
 #include <ampliform/os/os.h>
+#include <ampliform/os/visibility.h>
+
+AMPLIFORM_PUBLIC_BEGIN
 
 namespace ampliform::vcl {
 
@@ -57,3 +60,5 @@ class WindowHandle {
 };
 
 }  // namespace ampliform::vcl
+
+AMPLIFORM_PUBLIC_END

@@ -8,6 +8,9 @@
 #include <string>
 #include <unordered_map>
 #include <vector>
+#include <ampliform/os/visibility.h>
+
+AMPLIFORM_PUBLIC_BEGIN
 
 namespace ampliform::vcl {
 
@@ -92,3 +95,5 @@ class TPublishedFields {
 };
 
 }  // namespace ampliform::vcl
+
+AMPLIFORM_PUBLIC_END

@@ -35,6 +35,9 @@
 #include <vector>
 
 #include <ampliform/classlib/errors.h>
+#include <ampliform/os/visibility.h>
+
+AMPLIFORM_PUBLIC_BEGIN
 
 namespace ampliform::vcl {
 
@@ -230,3 +233,5 @@ inline TPropInfo MethodProperty(std::string name) {
 }
 
 }  // namespace ampliform::vcl
+
+AMPLIFORM_PUBLIC_END

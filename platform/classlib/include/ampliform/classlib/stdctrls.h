@@ -4,6 +4,9 @@
 #pragma once
 
 #include <ampliform/classlib/controls.h>
+#include <ampliform/os/visibility.h>
+
+AMPLIFORM_PUBLIC_BEGIN
 
 namespace ampliform::vcl {
 
@@ -98,3 +101,5 @@ class TLabeledEdit : public TEdit {
 };
 
 }  // namespace ampliform::vcl
+
+AMPLIFORM_PUBLIC_END

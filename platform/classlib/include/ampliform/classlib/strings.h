@@ -6,6 +6,9 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include <ampliform/os/visibility.h>
+
+AMPLIFORM_PUBLIC_BEGIN
 
 namespace ampliform::vcl {
 
@@ -62,3 +65,5 @@ class TStringList {
 };
 
 }  // namespace ampliform::vcl
+
+AMPLIFORM_PUBLIC_END

@@ -3,6 +3,9 @@
 #pragma once
 
 #include <ampliform/os/utf8.h>
+#include <ampliform/os/visibility.h>
+
+AMPLIFORM_PUBLIC_BEGIN
 
 namespace ampliform::vcl::utf8 {
 
@@ -11,3 +14,5 @@ using os::utf8::Decode;
 using os::utf8::IsContinuation;
 
 }  // namespace ampliform::vcl::utf8
+
+AMPLIFORM_PUBLIC_END

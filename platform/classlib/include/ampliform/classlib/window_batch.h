@@ -14,6 +14,9 @@
 
 #include <ampliform/classlib/font_cache.h>
 #include <ampliform/os/os.h>
+#include <ampliform/os/visibility.h>
+
+AMPLIFORM_PUBLIC_BEGIN
 
 namespace ampliform::vcl {
 
@@ -75,3 +78,5 @@ class TBoundsBatch {
 };
 
 }  // namespace ampliform::vcl
+
+AMPLIFORM_PUBLIC_END

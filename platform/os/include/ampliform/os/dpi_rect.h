@@ -2,6 +2,9 @@
 #pragma once
 
 #include <ampliform/os/win32_types.h>
+#include <ampliform/os/visibility.h>
+
+AMPLIFORM_PUBLIC_BEGIN
 
 namespace ampliform::os {
 
@@ -29,3 +32,5 @@ constexpr RECT SuggestedDpiRect(const RECT& r, SIZE oldDpi, SIZE newDpi) noexcep
 }
 
 }  // namespace ampliform::os
+
+AMPLIFORM_PUBLIC_END

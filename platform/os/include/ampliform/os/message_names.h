@@ -4,6 +4,9 @@
 #include <string>
 
 #include <ampliform/os/win32_types.h>
+#include <ampliform/os/visibility.h>
+
+AMPLIFORM_PUBLIC_BEGIN
 
 namespace ampliform::os {
 
@@ -13,3 +16,5 @@ namespace ampliform::os {
 std::string MessageName(UINT msg);
 
 }  // namespace ampliform::os
+
+AMPLIFORM_PUBLIC_END

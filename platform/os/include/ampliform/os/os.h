@@ -16,6 +16,9 @@
 #include <string_view>
 
 #include <ampliform/os/win32_types.h>
+#include <ampliform/os/visibility.h>
+
+AMPLIFORM_PUBLIC_BEGIN
 
 namespace ampliform::os {
 
@@ -377,3 +380,5 @@ std::string WideToUtf8(const WCHAR* wide);
 std::string WideToUtf8(const WString& wide);
 
 }  // namespace ampliform::os
+
+AMPLIFORM_PUBLIC_END

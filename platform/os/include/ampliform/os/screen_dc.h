@@ -3,6 +3,9 @@
 #pragma once
 
 #include <ampliform/os/os.h>
+#include <ampliform/os/visibility.h>
+
+AMPLIFORM_PUBLIC_BEGIN
 
 // Qualified calls: on Windows the system headers declare the same names.
 namespace ampliform::os {
@@ -27,3 +30,5 @@ class ScreenDC {
 };
 
 }  // namespace ampliform::os
+
+AMPLIFORM_PUBLIC_END

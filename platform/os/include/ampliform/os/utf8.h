@@ -6,6 +6,9 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <ampliform/os/visibility.h>
+
+AMPLIFORM_PUBLIC_BEGIN
 
 namespace ampliform::os::utf8 {
 
@@ -22,3 +25,5 @@ inline bool IsContinuation(unsigned char byte) {
 }
 
 }  // namespace ampliform::os::utf8
+
+AMPLIFORM_PUBLIC_END

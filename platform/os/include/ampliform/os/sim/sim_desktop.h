@@ -119,6 +119,9 @@
 #include <ampliform/os/sim/sim_minmax.h>
 #include <ampliform/os/sim/sim_settings.h>
 #include <ampliform/os/sim/sim_zorder.h>
+#include <ampliform/os/visibility.h>
+
+AMPLIFORM_PUBLIC_BEGIN
 
 namespace ampliform::os::sim {
 
@@ -490,3 +493,5 @@ class Desktop final : public Backend {
 };
 
 }  // namespace ampliform::os::sim
+
+AMPLIFORM_PUBLIC_END

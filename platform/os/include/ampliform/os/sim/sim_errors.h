@@ -4,6 +4,9 @@
 #pragma once
 
 #include <ampliform/os/win32_types.h>
+#include <ampliform/os/visibility.h>
+
+AMPLIFORM_PUBLIC_BEGIN
 
 namespace ampliform::os::sim {
 
@@ -25,3 +28,5 @@ inline constexpr DWORD kErrorClassHasWindows = 1412;
 inline constexpr DWORD kErrorInvalidIndex = 1413;
 
 }  // namespace ampliform::os::sim
+
+AMPLIFORM_PUBLIC_END

@@ -19,6 +19,9 @@
 #pragma once
 
 #include <ampliform/os/win32_types.h>
+#include <ampliform/os/visibility.h>
+
+AMPLIFORM_PUBLIC_BEGIN
 
 namespace ampliform::os::sim {
 
@@ -51,3 +54,5 @@ constexpr RECT FrameThickness(DWORD style, DWORD exStyle, bool isChild) {
 }
 
 }  // namespace ampliform::os::sim
+
+AMPLIFORM_PUBLIC_END

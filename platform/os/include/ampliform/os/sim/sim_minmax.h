@@ -4,6 +4,9 @@
 #pragma once
 
 #include <ampliform/os/win32_types.h>
+#include <ampliform/os/visibility.h>
+
+AMPLIFORM_PUBLIC_BEGIN
 
 namespace ampliform::os::sim {
 
@@ -45,3 +48,5 @@ constexpr bool UsesTrackSizes(DWORD style) {
 }
 
 }  // namespace ampliform::os::sim
+
+AMPLIFORM_PUBLIC_END

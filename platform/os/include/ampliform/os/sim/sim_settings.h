@@ -9,6 +9,9 @@
 #include <vector>
 
 #include <ampliform/os/win32_types.h>
+#include <ampliform/os/visibility.h>
+
+AMPLIFORM_PUBLIC_BEGIN
 
 namespace ampliform::os::sim {
 
@@ -81,3 +84,5 @@ struct Settings {
 };
 
 }  // namespace ampliform::os::sim
+
+AMPLIFORM_PUBLIC_END

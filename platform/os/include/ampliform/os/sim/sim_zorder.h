@@ -6,6 +6,9 @@
 #include <vector>
 
 #include <ampliform/os/os.h>
+#include <ampliform/os/visibility.h>
+
+AMPLIFORM_PUBLIC_BEGIN
 
 namespace ampliform::os::sim {
 
@@ -40,3 +43,5 @@ class ZOrder {
 };
 
 }  // namespace ampliform::os::sim
+
+AMPLIFORM_PUBLIC_END
