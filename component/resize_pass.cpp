@@ -11,10 +11,13 @@ namespace {
 // releases it, also when a control's setter throws in the middle. The form's
 // redrawing is switched off as well (the lock alone does not spare the
 // window system the work of each move), and on again at the end with one
-// repaint of the whole form.
+// repaint of the whole form. Only for a visible form: redrawing is switched
+// by the window's WS_VISIBLE bit, so switching it on again would show a
+// hidden form (a pass before its first showing, a resize while hidden).
 class WindowUpdateLock {
  public:
-  explicit WindowUpdateLock(HWND window) : window_(window) {
+  explicit WindowUpdateLock(HWND window)
+      : window_(window != nullptr && os::IsWindowVisible(window) ? window : nullptr) {
     os::LockWindowUpdate(window);
     if (window_ != nullptr) os::SendMessageW(window_, WM_SETREDRAW, FALSE, 0);
   }

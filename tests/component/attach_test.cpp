@@ -447,6 +447,17 @@ TEST_F(AttachTest, AChildWithoutAFontTakesTheSystemFontAndGetsNoneBack) {
   EXPECT_EQ(FontOf(child), nullptr);
 }
 
+// A pass while the window is hidden leaves it hidden (switching redrawing
+// back on would set WS_VISIBLE on real windows).
+TEST_F(AttachTest, APassOnAHiddenWindowKeepsItHidden) {
+  const std::vector<HWND> children = MakeDialog();
+  attachment = Attach(hwnd);
+  SetClient(800, 600);
+  EXPECT_EQ(ShownOf(children[0]).rect.left, 20) << "the pass ran";
+  EXPECT_FALSE(os::IsWindowVisible(hwnd));
+  EXPECT_EQ(os::GetWindowLongPtrW(hwnd, GWL_STYLE) & WS_VISIBLE, 0);
+}
+
 TEST_F(AttachTest, AVisibleWindowIsPlacedAtOnce) {
   MakeDialog();
   os::ShowWindow(hwnd, SW_SHOWNORMAL);
