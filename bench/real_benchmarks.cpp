@@ -136,10 +136,10 @@ bool LikeRealForm(const std::array<std::vector<ShownWindow>, 2>& shown,
 // The pass of a window attached with Attach: a raw window of an application
 // class holding the system child windows of RealForm's form, at its design
 // bounds and in its font (RawWindowForm), attached with RealForm's design
-// metrics, shown, then sized with SetWindowPos between BM_RealPass's two
-// client sizes. Each WM_SIZE runs the attachment's look for new and gone
-// children, then the component's pass; the resize of the top-level window
-// itself is timed as well, which BM_RealPass and the baselines leave out.
+// metrics and shown. Each iteration is a WM_SIZE of the user's drag between
+// BM_RealPass's two client sizes: the attachment's look for gone children,
+// then the component's pass, as BM_RealPass times the pass alone (the resize
+// of the window itself, 6 to 10 ms under Wine at every N, is not timed).
 // The set-up checks once that the children take, at both sizes, the bounds
 // of RealForm's windows and a new font at each, so that the figures compare
 // with the bare baselines of the same run. (The fonts are a point smaller
@@ -148,17 +148,13 @@ bool LikeRealForm(const std::array<std::vector<ShownWindow>, 2>& shown,
 // take their form's, which it rounds.)
 //
 // MinGW RelWithDebInfo under Wine 8, one CPU of a loaded machine
-// (AMPLIFORM_BENCH_CPU=3), medians of 3 runs of scripts/run-bench.sh, at
-// N = 10, 100, 500: 13.8, 31.5 and 119 ms against 2.0, 18.1 and 87.9 ms for
-// the best bare baseline (BM_BareDeferRedrawOff in every run); ratio 5.4,
-// 1.56 and 1.31 (BM_RealPass 0.97, 1.09 and 1.17 in the same runs). Beyond
-// the pass it pays, measured apart: the resize of the visible top-level
-// window, 6 to 10 ms at every N (1.3 ms with SWP_NOREDRAW, under 1 ms
-// hidden), which a form of the class library sized the same way pays as
-// well; and the look for children, 0.35, 2.6 and 10 ms, most of it in
-// EnumChildWindows, which asks the wineserver for the children of every
-// child (about 15 us each on one CPU, against 0.2 to 0.3 us for each
-// GetClassNameW, GetDlgCtrlID or GetParent).
+// (AMPLIFORM_BENCH_CPU=5), medians of 3 runs of scripts/run-bench.sh, at
+// N = 10, 100, 500: 2.8, 28.0 and 141 ms against 2.7, 35.9 and 139 ms for
+// the best bare baseline (BM_BareDeferRedrawOff in every run); ratio 1.00,
+// 1.05 and 1.07 (BM_RealPass 1.18, 0.75 and 1.00 in the same runs). Outside
+// a drag each WM_SIZE also looks for new children, which walks every child
+// window (EnumChildWindows asks the wineserver about each, some 15 us): 0.35,
+// 2.6 and 10 ms more, measured apart.
 void BM_AttachedPass(benchmark::State& state) {
   RealSetupOf<RawWindowForm> setup(state);
   if (!setup.Ready()) return;

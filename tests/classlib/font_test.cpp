@@ -37,7 +37,8 @@ TEST(PointsFromPixelHeightTest, HeightTimes72OverDpiRounded) {
                {11, 96, 8},                                // 8.25
                {18, 144, 9}, {20, 144, 10}, {15, 120, 9}, {0, 96, 0}, {12, 0, 0}, {12, -96, 0}};
   for (const auto& c : cases) {
-    EXPECT_EQ(vcl::PointsFromPixelHeight(c.height, c.dpi), c.points) << c.height << " px at " << c.dpi;
+    EXPECT_EQ(vcl::PointsFromPixelHeight(c.height, c.dpi), c.points)
+        << c.height << " px at " << c.dpi;
   }
 }
 

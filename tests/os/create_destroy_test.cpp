@@ -222,7 +222,7 @@ TEST_F(CreateDestroyTest, DestroyingATreeSendsDestroyDownAndNcDestroyUp) {
     if (m.msg == WM_DESTROY || m.msg == WM_NCDESTROY) order.emplace_back(m.hwnd, m.msg);
   }
   const std::vector<std::pair<HWND, UINT>> expected{
-      {form, WM_DESTROY},     {panel, WM_DESTROY},   {button, WM_DESTROY},  {edit, WM_DESTROY},
+      {form, WM_DESTROY},     {panel, WM_DESTROY},   {button, WM_DESTROY}, {edit, WM_DESTROY},
       {button, WM_NCDESTROY}, {panel, WM_NCDESTROY}, {edit, WM_NCDESTROY}, {form, WM_NCDESTROY},
   };
   EXPECT_EQ(order, expected);
