@@ -13,7 +13,9 @@
 #
 # Last, the real backend's own suite (win32) runs on a display of two
 # monitors (Xinerama over two X screens, at 96 dpi in the first prefix):
-# the monitor queries on more than one monitor.
+# the monitor queries on more than one monitor. Then the consumer tests of
+# the cross build (find_package against a static and a shared build installed
+# side by side, run under Wine; add_subdirectory).
 #
 # Each test program is bounded by AMPLIFORM_WINE_TIMEOUT seconds (default
 # here 300), the whole Wine stage, every run, by
@@ -53,7 +55,14 @@ run_at 144 1 --backend real --suites component,messages,reliability,real,win32 \
 status_two=0
 run_at 96 2 --backend real --suites win32 build/mingw --gtest_brief=1 || status_two=$?
 
+# The consumers of the cross build: installed with a shared build beside it,
+# found by find_package through the toolchain file and CMAKE_PREFIX_PATH, and
+# run under Wine; and through add_subdirectory.
+status_consumer=0
+ctest --test-dir build/mingw -L consumer --output-on-failure || status_consumer=$?
+
 outcome() { if [ "$1" -eq 0 ]; then echo passed; else echo "FAILED (exit $1)"; fi; }
 echo "Wine stage: 96 dpi $(outcome "$status_96"), 144 dpi $(outcome "$status_144")," \
-  "two monitors (win32 suite, 96 dpi) $(outcome "$status_two")"
-[ "$status_96" -eq 0 ] && [ "$status_144" -eq 0 ] && [ "$status_two" -eq 0 ]
+  "two monitors (win32 suite, 96 dpi) $(outcome "$status_two"), consumers $(outcome "$status_consumer")"
+[ "$status_96" -eq 0 ] && [ "$status_144" -eq 0 ] && [ "$status_two" -eq 0 ] &&
+  [ "$status_consumer" -eq 0 ]
