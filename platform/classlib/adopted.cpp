@@ -107,7 +107,7 @@ std::vector<TChildWindow> DirectChildWindows(HWND parent) {
 }
 
 bool DescribeWindowFont(HWND hwnd, int dpi, TFont& font) {
-  auto shown = reinterpret_cast<HGDIOBJ>(os::SendMessageW(hwnd, WM_GETFONT, 0, 0));
+  auto* shown = reinterpret_cast<HGDIOBJ>(os::SendMessageW(hwnd, WM_GETFONT, 0, 0));
   if (shown == nullptr) shown = os::GetStockObject(SYSTEM_FONT);
   LOGFONTW lf{};
   if (shown == nullptr || os::GetObjectW(shown, sizeof lf, &lf) != static_cast<int>(sizeof lf)) {

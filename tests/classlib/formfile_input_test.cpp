@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <future>
 #include <string>
 #include <system_error>
@@ -105,8 +107,9 @@ TEST_F(FormFileInputTest, AU8PathIsReadAsItsUtf8Bytes) {
   const std::string path = dir_.File(
       "\xC3\xBC"
       "bersicht.dfm");  // "übersicht.dfm"
-  WriteText(path, kForm);
   const std::u8string u8path(path.begin(), path.end());
+  // Written by a path the system takes as UTF-8 on every host.
+  std::ofstream(std::filesystem::path(u8path), std::ios::binary) << kForm;
   EXPECT_EQ(vcl::ReadFormFile(std::u8string_view(u8path))->Left(), 12);
   EXPECT_THROW((void)vcl::ReadFormFile(u8"no-such-form.dfm"), vcl::EReadError);
 }

@@ -161,7 +161,7 @@ class TAdoptedForm : public TCustomForm {
   [[nodiscard]] bool CanHaveHandle() const override { return HandleAllocated(); }
 
  private:
-  friend LRESULT CALLBACK AdoptedFormWindowProc(HWND, UINT, WPARAM, LPARAM);
+  friend LRESULT CALLBACK AdoptedFormWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
   bool subclassed_ = false;
 };
 
