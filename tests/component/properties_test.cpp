@@ -146,10 +146,11 @@ TEST_F(PropertiesTest, ARefusalNamesTheComponentThePropertyAndTheValue) {
                  {&TAmpliform::SetFormMaxHeight, "FormMaxHeight"},
                  {&TAmpliform::SetFormMinWidth, "FormMinWidth"},
                  {&TAmpliform::SetFormMinHeight, "FormMinHeight"}};
-  amp->SetName("Ampliform1");
+  TAmpliform& component = *amp;
+  component.SetName("Ampliform1");
   for (const auto& c : setters) {
     try {
-      (amp->*c.setter)(-5);
+      (component.*c.setter)(-5);
       ADD_FAILURE() << c.property << " took -5";
     } catch (const vcl::EPropertyError& e) {
       EXPECT_EQ(std::string(e.what()), std::string("Ampliform1.") + c.property +

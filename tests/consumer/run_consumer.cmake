@@ -141,7 +141,9 @@ if(MODE STREQUAL "find_package")
       string(REGEX MATCHALL "\n" _lines "${STEP_OUTPUT}")
       list(LENGTH _lines _exported)
       message(STATUS "the shared library exports ${_exported} symbols")
-      if(_exported GREATER 800)
+      # The count is for an optimised build: a sanitizer's build keeps more
+      # of the standard library's instantiations out of line.
+      if(_exported GREATER 800 AND NOT CXX_FLAGS MATCHES "-fsanitize")
         message(FATAL_ERROR "the shared library exports ${_exported} symbols (at most 800)")
       endif()
       # No internal class or namespace of its own (their names may still
