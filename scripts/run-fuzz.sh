@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the three libFuzzer targets (configure preset "fuzz", clang with
+# Builds the four libFuzzer targets (configure preset "fuzz", clang with
 # ASan and UBSan) and runs them side by side:
 #
 #   fuzz-form-reader    the text form-file reader, with a dictionary of the
@@ -15,6 +15,9 @@
 #                       folder of its own; with a dictionary of its options.
 #                       As fast per input as the others, so it gets the same
 #                       bound
+#   fuzz-rc-reader      the resource-script reader: the dialogs of a text,
+#                       each read and laid out as a template, with a
+#                       dictionary of the script's words; the same bound
 #
 #   scripts/run-fuzz.sh [RUNS]        a bounded run: RUNS inputs per target
 #                                     (default 20000), ends by itself (CI)
@@ -47,7 +50,7 @@ esac
 build="${AMPLIFORM_FUZZ_BUILD_DIR:-build/fuzz}"
 jobs=$(nproc 2>/dev/null || echo 2)
 cmake --preset fuzz -B "$build" >/dev/null
-targets=(form-reader messages preview-args)
+targets=(form-reader messages preview-args rc-reader)
 cmake --build "$build" --target "${targets[@]/#/fuzz-}" -j "$jobs"
 
 # What each target takes besides the common options.
@@ -55,6 +58,7 @@ declare -A extra=(
   [form-reader]="-max_len=65536 -len_control=0 -dict=fuzz/form-reader.dict"
   [messages]=""
   [preview-args]="-dict=fuzz/preview-args.dict"
+  [rc-reader]="-dict=fuzz/rc-reader.dict"
 )
 
 if [ -n "$minutes" ]; then

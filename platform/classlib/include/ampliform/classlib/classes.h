@@ -11,6 +11,7 @@
 #include <ampliform/classlib/formfile.h>
 #include <ampliform/classlib/forms.h>
 #include <ampliform/classlib/frames.h>
+#include <ampliform/classlib/resource_script.h>
 #include <ampliform/classlib/rtti.h>
 #include <ampliform/classlib/stdctrls.h>
 #include <ampliform/classlib/strings.h>

@@ -1,0 +1,97 @@
+// Reading one dialog of a Windows resource script (.rc) into a template, and
+// laying a template out in memory as DLGTEMPLATEEX for
+// CreateDialogIndirectParamW.
+//
+//   #include "resource.h"
+//   IDD_CUSTOMER DIALOGEX 0, 0, 260, 180
+//   STYLE DS_SETFONT | WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME
+//   CAPTION "Customer"
+//   FONT 8, "MS Shell Dlg", 400, 0, 0x1
+//   BEGIN
+//       LTEXT   "&Name:", IDC_STATIC, 7, 24, 40, 8
+//       EDITTEXT IDC_NAME, 50, 22, 120, 14, ES_AUTOHSCROLL | NOT WS_BORDER
+//   END
+//
+// The script is read as it stands, without a preprocessor: #define lines of
+// the script and of the project headers it includes ("name", not <name>) give
+// the ID names; other directive lines are skipped as lines (both branches of
+// an #if are read). Every other resource statement (menus, string tables,
+// accelerators, version information, icons ...) is skipped. Styles are
+// computed as rc computes them: WS_CHILD | WS_VISIBLE and the keyword's
+// default styles, the given ones added with '|' and removed with NOT.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <ampliform/os/win32_types.h>
+#include <ampliform/os/visibility.h>
+
+AMPLIFORM_PUBLIC_BEGIN
+
+namespace ampliform::vcl {
+
+// One control of a dialog.
+struct TDialogItem {
+  // "Button", "Edit", "Static", "ListBox", "ComboBox", "ScrollBar" for the
+  // control keywords, or the CONTROL statement's class as written.
+  std::string windowClass;
+  std::string text;  // UTF-8; for ICON the resource name or number as written
+  int id = 0;        // -1 for IDC_STATIC
+  DWORD style = 0;
+  DWORD exStyle = 0;
+  int x = 0, y = 0, cx = 0, cy = 0;  // dialog units
+};
+
+struct TDialogTemplate {
+  std::string name;       // as written: "IDD_CUSTOMER", "101"
+  int id = -1;            // the numeric ID (a number or a #define'd name), else -1
+  bool extended = false;  // DIALOGEX
+  // As rc computes it: WS_POPUP | WS_BORDER | WS_SYSMENU without STYLE,
+  // WS_CAPTION added by CAPTION, DS_SETFONT by FONT.
+  DWORD style = 0;
+  DWORD exStyle = 0;
+  int x = 0, y = 0, cx = 0, cy = 0;
+  std::string caption;
+  int pointSize = 0;  // FONT
+  int weight = 0;     // DIALOGEX FONT's weight, 0 when not given
+  bool italic = false;
+  int charset = 1;
+  std::string typeface;
+  std::vector<TDialogItem> items;
+};
+
+// Reads the dialog named dialog (a #define'd name, a number in decimal or 0x
+// hex, or the dialog's own name) from the script text. fileName names the
+// text in errors. readInclude(name) gives the text of an #include "name", or
+// nullopt when it cannot (an error at the #include, except for the system's
+// resource headers winres.h, afxres.h, windows.h, winresrc.h and commctrl.h,
+// which are then skipped). Includes nest at most kMaxIncludeDepth deep.
+// Throws EReadError("FILE:LINE:COL: message") for a malformed script, an
+// unknown dialog (the message lists the dialogs there are), a style name it
+// does not know, an ID name not defined ...
+inline constexpr int kMaxIncludeDepth = 16;
+TDialogTemplate ReadDialog(
+    std::string_view text, const std::string& fileName, const std::string& dialog,
+    const std::function<std::optional<std::string>(const std::string&)>& readInclude);
+
+// Reads the regular file at path (as ReadFormFile does, at most
+// kMaxFormFileBytes; UTF-8 with or without a byte order mark, or UTF-16LE
+// with one) and resolves includes relative to its folder.
+TDialogTemplate ReadDialogFile(const std::string& path, const std::string& dialog);
+
+// The names of the dialogs of a script, as written, in order.
+std::vector<std::string> DialogNames(std::string_view text, const std::string& fileName);
+
+// The template as DLGTEMPLATEEX with its DLGITEMTEMPLATEEX items (DWORD
+// aligned), strings in UTF-16 (a string ends at a NUL it holds), the six
+// system classes as ordinals, ICON as Static with its text as a string.
+// WORDs, so that the block is aligned.
+std::vector<WORD> EncodeDialogTemplate(const TDialogTemplate& dialog);
+
+}  // namespace ampliform::vcl
+
+AMPLIFORM_PUBLIC_END

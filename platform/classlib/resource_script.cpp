@@ -1,0 +1,801 @@
+// Reading a dialog of a resource script. A first pass reads the whole script:
+// it collects the #define lines (of the script and of its included headers),
+// notes where each dialog statement starts and skips every other statement.
+// The second pass reads the one dialog asked for from where it starts.
+#include <ampliform/classlib/resource_script.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+
+#include <ampliform/classlib/errors.h>
+#include "rc_lexer.h"
+#include <ampliform/classlib/formfile.h>
+#include <ampliform/classlib/utf8.h>
+#include "file_text.h"
+
+namespace ampliform::vcl {
+
+namespace {
+
+using IncludeReader = std::function<std::optional<std::string>(const std::string&)>;
+using Kind = RcToken::Kind;
+
+constexpr std::uint32_t kWsChild = 0x40000000;
+constexpr std::uint32_t kWsVisible = 0x10000000;
+constexpr std::uint32_t kWsCaption = 0x00C00000;
+constexpr std::uint32_t kDsSetFont = 0x40;
+constexpr std::uint32_t kDefaultDialogStyle = 0x80000000 | 0x00800000 | 0x00080000;
+constexpr std::size_t kMaxControls = 65535;
+
+bool IsWord(const RcToken& t, std::string_view word) {
+  return t.kind == Kind::Identifier && EqualsNoCase(t.text, word);
+}
+bool IsSymbol(const RcToken& t, char c) {
+  return t.kind == Kind::Symbol && t.text.size() == 1 && t.text[0] == c;
+}
+bool IsBlockOpen(const RcToken& t) {
+  return IsWord(t, "BEGIN") || IsSymbol(t, '{');
+}
+bool IsBlockClose(const RcToken& t) {
+  return IsWord(t, "END") || IsSymbol(t, '}');
+}
+
+// The IDs every script may use without the system's headers.
+std::optional<std::uint32_t> StandardId(std::string_view name) {
+  static constexpr std::pair<std::string_view, std::int32_t> kIds[] = {
+      {"IDOK", 1},     {"IDCANCEL", 2},    {"IDABORT", 3},     {"IDRETRY", 4},
+      {"IDIGNORE", 5}, {"IDYES", 6},       {"IDNO", 7},        {"IDCLOSE", 8},
+      {"IDHELP", 9},   {"IDTRYAGAIN", 10}, {"IDCONTINUE", 11}, {"IDC_STATIC", -1},
+  };
+  for (const auto& [id, value] : kIds) {
+    if (id == name) return static_cast<std::uint32_t>(value);
+  }
+  return std::nullopt;
+}
+
+// Headers of the system that projects include in quotes; when the include
+// reader does not have them they are skipped like <windows.h>.
+bool IsSystemResourceHeader(std::string_view name) {
+  static constexpr std::string_view kHeaders[] = {"winres.h", "afxres.h", "windows.h", "winresrc.h",
+                                                  "commctrl.h"};
+  return std::any_of(std::begin(kHeaders), std::end(kHeaders),
+                     [&](std::string_view h) { return EqualsNoCase(h, name); });
+}
+
+struct Define {
+  std::string value;
+  std::string file;
+  SourcePos pos;  // of the value's first character
+};
+
+// The #define'd names and their values, evaluated when used.
+class Symbols {
+ public:
+  explicit Symbols(const IncludeReader* readInclude) : readInclude_(readInclude) {}
+
+  // Handles one directive line of a file at include depth depth.
+  void OnDirective(const RcDirective& d, const std::string& file, int depth) {
+    if (d.name == "define") {
+      OnDefine(d, file);
+    } else if (d.name == "include") {
+      OnInclude(d, file, depth);
+    }
+  }
+
+  [[nodiscard]] bool IsDefined(const std::string& name) const { return defines_.contains(name); }
+
+  // The value of an ID name; nullopt for a name neither defined nor standard.
+  std::optional<std::uint32_t> Value(const std::string& name);
+
+ private:
+  void OnDefine(const RcDirective& d, const std::string& file) {
+    const std::string& rest = d.rest;
+    std::size_t i = 0;
+    while (i < rest.size() &&
+           (std::isalnum(static_cast<unsigned char>(rest[i])) != 0 || rest[i] == '_'))
+      ++i;
+    const std::string name = rest.substr(0, i);
+    // A macro with parameters names no ID.
+    if (name.empty() || (i < rest.size() && rest[i] == '(')) return;
+    std::size_t v = i;
+    while (v < rest.size() && (rest[v] == ' ' || rest[v] == '\t')) ++v;
+    Define def;
+    def.value = rest.substr(v);
+    def.file = file;
+    // Name and blanks are ASCII: one column per byte (a value continued on
+    // the next line keeps the position of the #define's line).
+    def.pos = {d.restPos.line, d.restPos.column + static_cast<int>(v)};
+    defines_[name] = std::move(def);
+  }
+
+  void OnInclude(const RcDirective& d, const std::string& file, int depth);
+
+  const IncludeReader* readInclude_;
+  std::unordered_map<std::string, Define> defines_;
+  std::unordered_set<std::string> evaluating_;
+};
+
+// Reads the #define and #include lines of a header; the rest of it is C and
+// is not read. Block comments and strings are stepped over so that a '#' in
+// them starts no directive.
+void ScanHeader(std::string_view text, const std::string& file, int depth, Symbols& symbols) {
+  std::size_t i = text.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
+  int line = 1;
+  bool inComment = false;
+  while (i < text.size()) {
+    // One line: find its end, joining lines that end in a backslash.
+    std::size_t end = i;
+    while (end < text.size() && text[end] != '\n' && text[end] != '\r') ++end;
+    std::size_t j = i;
+    while (j < end && (text[j] == ' ' || text[j] == '\t')) ++j;
+    if (!inComment && j < end && text[j] == '#') {
+      // Let the lexer read the directive from here, as it does in a script.
+      RcLexer directive(text.substr(j), file, {line, static_cast<int>(j - i) + 1},
+                        [&](const RcDirective& d) { symbols.OnDirective(d, file, depth); });
+      directive.Peek();
+      // Skip the directive's line and its continuations.
+      while (end < text.size() && end > 0 && text[end - 1] == '\\') {
+        if (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ++end;
+        ++end;
+        ++line;
+        while (end < text.size() && text[end] != '\n' && text[end] != '\r') ++end;
+      }
+    } else {
+      for (std::size_t k = j; k < end; ++k) {
+        if (inComment) {
+          if (text[k] == '*' && k + 1 < end && text[k + 1] == '/') inComment = false, ++k;
+        } else if (text[k] == '/' && k + 1 < end && text[k + 1] == '/') {
+          break;
+        } else if (text[k] == '/' && k + 1 < end && text[k + 1] == '*') {
+          inComment = true;
+          ++k;
+        }
+      }
+    }
+    if (end < text.size() && text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n')
+      ++end;
+    i = end + 1;
+    ++line;
+  }
+}
+
+void Symbols::OnInclude(const RcDirective& d, const std::string& file, int depth) {
+  const std::string& rest = d.rest;
+  if (!rest.empty() && rest[0] == '<') return;  // a system header
+  const std::size_t close = rest.size() > 1 ? rest.find('"', 1) : std::string::npos;
+  if (rest.empty() || rest[0] != '"' || close == std::string::npos) {
+    throw EReadError(file, d.pos.line, d.pos.column, "Malformed #include");
+  }
+  if (readInclude_ == nullptr || !*readInclude_) return;
+  const std::string name = rest.substr(1, close - 1);
+  if (depth >= kMaxIncludeDepth) {
+    throw EReadError(file, d.pos.line, d.pos.column,
+                     "Includes nested deeper than " + std::to_string(kMaxIncludeDepth));
+  }
+  const std::optional<std::string> text = (*readInclude_)(name);
+  if (!text) {
+    if (IsSystemResourceHeader(name)) return;
+    throw EReadError(file, d.pos.line, d.pos.column,
+                     "Cannot read the included file \"" + name + "\"");
+  }
+  ScanHeader(*text, name, depth + 1, *this);
+}
+
+// Expressions: numbers, ID names and, where a style is read, style names;
+// | & + - * / % ~ NOT and parentheses with C's precedence, 32 bits wrapping.
+class Expressions {
+ public:
+  Expressions(RcLexer& lexer, Symbols& symbols) : lexer_(lexer), symbols_(symbols) {}
+
+  std::uint32_t Number() {
+    styles_ = false;
+    return Or();
+  }
+  // A style: start, then each '|' term added and each NOT term removed.
+  std::uint32_t Style(std::uint32_t start) {
+    styles_ = true;
+    std::uint32_t value = start;
+    for (;;) {
+      if (IsWord(lexer_.Peek(), "NOT")) {
+        lexer_.Next();
+        value &= ~And();
+      } else {
+        value |= And();
+      }
+      if (!IsSymbol(lexer_.Peek(), '|')) return value;
+      lexer_.Next();
+    }
+  }
+
+ private:
+  std::uint32_t Or() {
+    std::uint32_t v = And();
+    while (IsSymbol(lexer_.Peek(), '|')) {
+      lexer_.Next();
+      v |= And();
+    }
+    return v;
+  }
+  std::uint32_t And() {
+    std::uint32_t v = Add();
+    while (IsSymbol(lexer_.Peek(), '&')) {
+      lexer_.Next();
+      v &= Add();
+    }
+    return v;
+  }
+  std::uint32_t Add() {
+    std::uint32_t v = Mul();
+    for (;;) {
+      if (IsSymbol(lexer_.Peek(), '+')) {
+        lexer_.Next();
+        v += Mul();
+      } else if (IsSymbol(lexer_.Peek(), '-')) {
+        lexer_.Next();
+        v -= Mul();
+      } else {
+        return v;
+      }
+    }
+  }
+  std::uint32_t Mul() {
+    std::uint32_t v = Unary();
+    for (;;) {
+      const RcToken& t = lexer_.Peek();
+      if (!IsSymbol(t, '*') && !IsSymbol(t, '/') && !IsSymbol(t, '%')) return v;
+      const RcToken op = lexer_.Next();
+      const std::uint32_t r = Unary();
+      if (op.text[0] == '*') {
+        v *= r;
+      } else {
+        if (r == 0) lexer_.Fail(op.pos, "Division by zero");
+        // Signed, as the C preprocessor divides.
+        const auto a = static_cast<std::int64_t>(static_cast<std::int32_t>(v));
+        const auto b = static_cast<std::int64_t>(static_cast<std::int32_t>(r));
+        v = static_cast<std::uint32_t>(op.text[0] == '/' ? a / b : a % b);
+      }
+    }
+  }
+  std::uint32_t Unary() {
+    const RcToken& t = lexer_.Peek();
+    if (IsSymbol(t, '-')) {
+      lexer_.Next();
+      return 0u - Unary();
+    }
+    if (IsSymbol(t, '+')) {
+      lexer_.Next();
+      return Unary();
+    }
+    if (IsSymbol(t, '~') || IsWord(t, "NOT")) {
+      lexer_.Next();
+      return ~Unary();
+    }
+    return Primary();
+  }
+  std::uint32_t Primary() {
+    if (++depth_ > kMaxExpressionDepth)
+      lexer_.Fail(lexer_.Peek().pos, "Expression nested too deeply");
+    const RcToken t = lexer_.Next();
+    std::uint32_t v = 0;
+    if (t.kind == Kind::Number) {
+      v = t.number;
+    } else if (t.kind == Kind::Identifier) {
+      v = Name(t);
+    } else if (IsSymbol(t, '(')) {
+      const bool styles = styles_;
+      v = Or();
+      styles_ = styles;
+      const RcToken close = lexer_.Next();
+      if (!IsSymbol(close, ')'))
+        lexer_.Fail(close.pos, "Expected ')' but found " + DescribeRcToken(close));
+    } else {
+      lexer_.Fail(t.pos, std::string(styles_ ? "Expected a style" : "Expected a number") +
+                             " but found " + DescribeRcToken(t));
+    }
+    --depth_;
+    return v;
+  }
+  std::uint32_t Name(const RcToken& t) {
+    if (styles_ && !symbols_.IsDefined(t.text)) {
+      if (const auto style = StyleValue(t.text)) return *style;
+    }
+    const std::optional<std::uint32_t> v = symbols_.Value(t.text);
+    if (!v) {
+      lexer_.Fail(t.pos,
+                  styles_ ? "Unknown style " + t.text : "ID name " + t.text + " is not defined");
+    }
+    return *v;
+  }
+
+  static constexpr int kMaxExpressionDepth = 200;
+  RcLexer& lexer_;
+  Symbols& symbols_;
+  bool styles_ = false;
+  int depth_ = 0;
+};
+
+std::optional<std::uint32_t> Symbols::Value(const std::string& name) {
+  const auto it = defines_.find(name);
+  if (it == defines_.end()) return StandardId(name);
+  const Define& def = it->second;
+  if (evaluating_.contains(name) || evaluating_.size() > 64) {
+    throw EReadError(def.file, def.pos.line, def.pos.column,
+                     "ID name " + name + " is defined in terms of itself");
+  }
+  evaluating_.insert(name);
+  RcLexer lexer(def.value, def.file, def.pos);
+  Expressions expressions(lexer, *this);
+  if (lexer.Peek().kind == Kind::End) lexer.Fail(def.pos, "ID name " + name + " has no value");
+  std::uint32_t value = 0;
+  try {
+    value = expressions.Number();
+    const RcToken& rest = lexer.Peek();
+    if (rest.kind != Kind::End) {
+      lexer.Fail(rest.pos, "Unexpected " + DescribeRcToken(rest) + " in the value of " + name);
+    }
+  } catch (...) {
+    evaluating_.erase(name);
+    throw;
+  }
+  evaluating_.erase(name);
+  return value;
+}
+
+struct DialogEntry {
+  std::string name;
+  bool numeric = false;
+  std::uint32_t number = 0;
+  SourcePos pos;
+  RcLexer::State at;  // at the DIALOG or DIALOGEX keyword
+};
+
+// Skips a BEGIN ... END or { } block, nested blocks with it.
+void SkipBlock(RcLexer& lexer) {
+  const RcToken open = lexer.Next();
+  std::size_t depth = 1;
+  for (;;) {
+    const RcToken t = lexer.Next();
+    if (t.kind == Kind::End) {
+      lexer.Fail(t.pos, "Missing END for the BEGIN at line " + std::to_string(open.pos.line) +
+                            ", column " + std::to_string(open.pos.column));
+    }
+    if (IsBlockOpen(t)) ++depth;
+    if (IsBlockClose(t) && --depth == 0) return;
+  }
+}
+
+// A statement that is not a dialog: its first line (and the lines a trailing
+// ',' or '|' joins to it), then a block if one follows.
+void SkipStatement(RcLexer& lexer, const RcToken& first) {
+  int line = first.endLine;
+  bool joined = false;
+  for (;;) {
+    const RcToken& t = lexer.Peek();
+    if (t.kind == Kind::End || IsBlockOpen(t) || IsBlockClose(t)) break;
+    if (t.pos.line != line && !joined) break;
+    const RcToken taken = lexer.Next();
+    line = taken.endLine;
+    joined = IsSymbol(taken, ',') || IsSymbol(taken, '|');
+  }
+  if (IsBlockOpen(lexer.Peek())) SkipBlock(lexer);
+}
+
+// The first pass: the dialogs and, through the directive handler, the names.
+std::vector<DialogEntry> ScanScript(RcLexer& lexer) {
+  std::vector<DialogEntry> dialogs;
+  for (;;) {
+    const RcToken first = lexer.Next();
+    if (first.kind == Kind::End) return dialogs;
+    if (IsBlockClose(first)) lexer.Fail(first.pos, DescribeRcToken(first) + " without BEGIN");
+    if (IsBlockOpen(first)) {
+      // A block no statement claimed; skipped whole.
+      continue;
+    }
+    if (first.kind == Kind::Symbol) {
+      lexer.Fail(first.pos, "Expected a resource statement but found " + DescribeRcToken(first));
+    }
+    const RcToken& second = lexer.Peek();
+    if (IsWord(second, "DIALOG") || IsWord(second, "DIALOGEX")) {
+      DialogEntry entry;
+      entry.name = first.text;
+      entry.numeric = first.kind == Kind::Number;
+      entry.number = first.number;
+      entry.pos = first.pos;
+      entry.at = lexer.Save();
+      dialogs.push_back(std::move(entry));
+      lexer.Next();  // DIALOG or DIALOGEX
+      while (!IsBlockOpen(lexer.Peek())) {
+        const RcToken t = lexer.Next();
+        if (t.kind == Kind::End) {
+          lexer.Fail(t.pos,
+                     "Expected BEGIN of the dialog " + first.text + " but found end of file");
+        }
+        if (IsBlockClose(t)) lexer.Fail(t.pos, DescribeRcToken(t) + " without BEGIN");
+      }
+      SkipBlock(lexer);
+    } else {
+      SkipStatement(lexer, first);
+    }
+  }
+}
+
+// A dialog named on the command line or in code: decimal or 0x hex.
+std::optional<std::uint32_t> ParseNumberText(const std::string& text) {
+  if (text.empty()) return std::nullopt;
+  std::size_t i = 0;
+  int base = 10;
+  if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+    base = 16;
+    i = 2;
+  }
+  std::uint64_t v = 0;
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    int d = -1;
+    if (c >= '0' && c <= '9') d = c - '0';
+    if (base == 16 && c >= 'a' && c <= 'f') d = c - 'a' + 10;
+    if (base == 16 && c >= 'A' && c <= 'F') d = c - 'A' + 10;
+    if (d < 0) return std::nullopt;
+    v = v * static_cast<std::uint64_t>(base) + static_cast<std::uint64_t>(d);
+    if (v > 0xFFFFFFFFULL) return std::nullopt;
+  }
+  return static_cast<std::uint32_t>(v);
+}
+
+// The reading of one script, both passes.
+class ScriptReader {
+ public:
+  ScriptReader(std::string_view text, const std::string& fileName, const IncludeReader* readInclude)
+      : symbols_(readInclude), lexer_(text, fileName) {
+    lexer_.SetDirectiveHandler(
+        [this, fileName](const RcDirective& d) { symbols_.OnDirective(d, fileName, 0); });
+    dialogs_ = ScanScript(lexer_);
+    lexer_.SetDirectiveHandler({});
+  }
+
+  [[nodiscard]] std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    names.reserve(dialogs_.size());
+    for (const DialogEntry& d : dialogs_) names.push_back(d.name);
+    return names;
+  }
+
+  TDialogTemplate Read(const std::string& dialog);
+
+ private:
+  std::optional<std::uint32_t> EntryId(const DialogEntry& d) {
+    if (d.numeric) return d.number;
+    if (!symbols_.IsDefined(d.name)) return std::nullopt;
+    return symbols_.Value(d.name);
+  }
+  const DialogEntry& Find(const std::string& dialog);
+  TDialogTemplate ReadEntry(const DialogEntry& entry);
+  void ReadOptions(TDialogTemplate& t, bool& hasStyle, std::uint32_t& givenStyle);
+  void ReadControl(TDialogTemplate& t, const RcToken& keyword);
+
+  RcToken Expect(char symbol) {
+    RcToken t = lexer_.Next();
+    if (!IsSymbol(t, symbol)) {
+      lexer_.Fail(t.pos, std::string("Expected '") + symbol + "' but found " + DescribeRcToken(t));
+    }
+    return t;
+  }
+  bool Optional(char symbol) {
+    if (!IsSymbol(lexer_.Peek(), symbol)) return false;
+    lexer_.Next();
+    return true;
+  }
+  std::string String(const char* what) {
+    RcToken t = lexer_.Next();
+    if (t.kind != Kind::String) {
+      lexer_.Fail(t.pos,
+                  std::string("Expected ") + what + " (a string) but found " + DescribeRcToken(t));
+    }
+    return t.text;
+  }
+  // A name, number or string, as written.
+  std::string Name(const char* what) {
+    RcToken t = lexer_.Next();
+    if (t.kind == Kind::End || t.kind == Kind::Symbol) {
+      lexer_.Fail(t.pos, std::string("Expected ") + what + " but found " + DescribeRcToken(t));
+    }
+    return t.text;
+  }
+  std::uint32_t Number() { return Expressions(lexer_, symbols_).Number(); }
+  std::uint32_t Style(std::uint32_t start) { return Expressions(lexer_, symbols_).Style(start); }
+  int Coordinate() {
+    const SourcePos at = lexer_.Peek().pos;
+    const auto v = static_cast<std::int32_t>(Number());
+    if (v < -32768 || v > 32767) lexer_.Fail(at, "Coordinate out of range: " + std::to_string(v));
+    return v;
+  }
+  void Rectangle(int& x, int& y, int& cx, int& cy) {
+    x = Coordinate();
+    Expect(',');
+    y = Coordinate();
+    Expect(',');
+    cx = Coordinate();
+    Expect(',');
+    cy = Coordinate();
+  }
+
+  Symbols symbols_;
+  RcLexer lexer_;
+  std::vector<DialogEntry> dialogs_;
+  bool captionGiven_ = false;
+  bool fontGiven_ = false;
+};
+
+const DialogEntry& ScriptReader::Find(const std::string& dialog) {
+  std::optional<std::uint32_t> wanted = ParseNumberText(dialog);
+  if (!wanted && symbols_.IsDefined(dialog)) wanted = symbols_.Value(dialog);
+  for (const DialogEntry& d : dialogs_) {
+    if (wanted) {
+      std::optional<std::uint32_t> id;
+      try {
+        id = EntryId(d);
+      } catch (const EReadError&) {
+        id.reset();  // a name defined badly is no match; its own read reports it
+      }
+      if (id == wanted) return d;
+    } else if (!d.numeric && EqualsNoCase(d.name, dialog)) {
+      return d;
+    }
+  }
+  std::string message = "Dialog " + dialog + " not found; ";
+  if (dialogs_.empty()) {
+    message += "the script has no dialog";
+  } else {
+    message += "the dialogs of the script are ";
+    for (std::size_t i = 0; i < dialogs_.size(); ++i) {
+      if (i > 0) message += ", ";
+      message += dialogs_[i].name;
+    }
+  }
+  lexer_.Fail({1, 1}, message);
+}
+
+TDialogTemplate ScriptReader::Read(const std::string& dialog) {
+  return ReadEntry(Find(dialog));
+}
+
+TDialogTemplate ScriptReader::ReadEntry(const DialogEntry& entry) {
+  TDialogTemplate t;
+  t.name = entry.name;
+  if (const auto id = EntryId(entry)) t.id = static_cast<std::int32_t>(*id);
+  lexer_.Restore(entry.at);
+  t.extended = IsWord(lexer_.Next(), "DIALOGEX");
+  static constexpr std::string_view kLoadOptions[] = {
+      "DISCARDABLE", "MOVEABLE", "PURE",   "PRELOAD",   "LOADONCALL",
+      "FIXED",       "IMPURE",   "SHARED", "NONSHARED", "NONDISCARDABLE"};
+  while (std::any_of(std::begin(kLoadOptions), std::end(kLoadOptions),
+                     [&](std::string_view o) { return IsWord(lexer_.Peek(), o); })) {
+    lexer_.Next();
+  }
+  Rectangle(t.x, t.y, t.cx, t.cy);
+  if (t.extended && Optional(',')) Number();  // the help ID
+  bool hasStyle = false;
+  std::uint32_t style = 0;
+  ReadOptions(t, hasStyle, style);
+  t.style = hasStyle ? style : kDefaultDialogStyle;
+  if (captionGiven_) t.style |= kWsCaption;
+  if (fontGiven_) t.style |= kDsSetFont;
+  lexer_.Next();  // BEGIN
+  for (;;) {
+    const RcToken keyword = lexer_.Next();
+    if (IsBlockClose(keyword)) return t;
+    if (keyword.kind != Kind::Identifier) {
+      lexer_.Fail(keyword.pos, "Expected a control or END but found " + DescribeRcToken(keyword));
+    }
+    if (t.items.size() >= kMaxControls) lexer_.Fail(keyword.pos, "More than 65535 controls");
+    ReadControl(t, keyword);
+  }
+}
+
+void ScriptReader::ReadOptions(TDialogTemplate& t, bool& hasStyle, std::uint32_t& style) {
+  for (;;) {
+    const RcToken& peek = lexer_.Peek();
+    if (IsBlockOpen(peek)) return;
+    const RcToken option = lexer_.Next();
+    if (IsWord(option, "STYLE")) {
+      hasStyle = true;
+      style = Style(0);
+    } else if (IsWord(option, "EXSTYLE")) {
+      t.exStyle = Style(0);
+    } else if (IsWord(option, "CAPTION")) {
+      captionGiven_ = true;
+      t.caption = String("the caption");
+    } else if (IsWord(option, "FONT")) {
+      fontGiven_ = true;
+      t.pointSize = static_cast<std::int32_t>(Number());
+      Expect(',');
+      t.typeface = String("the typeface");
+      if (Optional(',')) {
+        t.weight = static_cast<std::int32_t>(Number());
+        if (Optional(',')) {
+          t.italic = Number() != 0;
+          if (Optional(',')) t.charset = static_cast<std::int32_t>(Number() & 0xFF);
+        }
+      }
+    } else if (IsWord(option, "MENU") || IsWord(option, "CLASS")) {
+      Name(IsWord(option, "MENU") ? "the menu's name" : "the class's name");
+    } else if (IsWord(option, "LANGUAGE")) {
+      Number();
+      Expect(',');
+      Number();
+    } else if (IsWord(option, "CHARACTERISTICS") || IsWord(option, "VERSION")) {
+      Number();
+    } else {
+      lexer_.Fail(option.pos,
+                  "Expected a dialog statement or BEGIN but found " + DescribeRcToken(option));
+    }
+  }
+}
+
+namespace {
+
+struct ControlKeyword {
+  std::string_view keyword;
+  std::string_view windowClass;
+  std::uint32_t style;  // the default, without WS_CHILD | WS_VISIBLE
+  bool hasText;
+};
+
+// The control statements, their classes and default styles.
+constexpr ControlKeyword kControls[] = {
+    {"LTEXT", "Static", 0x0 | 0x20000, true},               // SS_LEFT | WS_GROUP
+    {"RTEXT", "Static", 0x2 | 0x20000, true},               // SS_RIGHT | WS_GROUP
+    {"CTEXT", "Static", 0x1 | 0x20000, true},               // SS_CENTER | WS_GROUP
+    {"EDITTEXT", "Edit", 0x0 | 0x800000 | 0x10000, false},  // ES_LEFT | WS_BORDER | WS_TABSTOP
+    {"PUSHBUTTON", "Button", 0x0 | 0x10000, true},          // BS_PUSHBUTTON | WS_TABSTOP
+    {"DEFPUSHBUTTON", "Button", 0x1 | 0x10000, true},       // BS_DEFPUSHBUTTON | WS_TABSTOP
+    {"PUSHBOX", "Button", 0xA | 0x10000, true},             // BS_PUSHBOX | WS_TABSTOP
+    {"CHECKBOX", "Button", 0x2 | 0x10000, true},            // BS_CHECKBOX | WS_TABSTOP
+    {"AUTOCHECKBOX", "Button", 0x3 | 0x10000, true},        // BS_AUTOCHECKBOX | WS_TABSTOP
+    {"STATE3", "Button", 0x5 | 0x10000, true},              // BS_3STATE | WS_TABSTOP
+    {"AUTO3STATE", "Button", 0x6 | 0x10000, true},          // BS_AUTO3STATE | WS_TABSTOP
+    {"RADIOBUTTON", "Button", 0x4 | 0x10000, true},         // BS_RADIOBUTTON | WS_TABSTOP
+    {"AUTORADIOBUTTON", "Button", 0x9 | 0x10000, true},     // BS_AUTORADIOBUTTON | WS_TABSTOP
+    {"GROUPBOX", "Button", 0x7, true},                      // BS_GROUPBOX
+    {"LISTBOX", "ListBox", 0x1 | 0x800000, false},          // LBS_NOTIFY | WS_BORDER
+    {"COMBOBOX", "ComboBox", 0x1 | 0x10000, false},         // CBS_SIMPLE | WS_TABSTOP
+    {"SCROLLBAR", "ScrollBar", 0x0, false},                 // SBS_HORZ
+    {"ICON", "Static", 0x3, true},                          // SS_ICON
+};
+
+}  // namespace
+
+void ScriptReader::ReadControl(TDialogTemplate& t, const RcToken& keyword) {
+  TDialogItem item;
+  if (IsWord(keyword, "CONTROL")) {
+    item.text = Name("the control's text");
+    Expect(',');
+    item.id = static_cast<std::int32_t>(Number());
+    Expect(',');
+    item.windowClass = Name("the control's class");
+    Expect(',');
+    item.style = Style(kWsChild | kWsVisible);
+    Expect(',');
+    Rectangle(item.x, item.y, item.cx, item.cy);
+    if (Optional(',')) {
+      item.exStyle = Style(0);
+      if (t.extended && Optional(',')) Number();  // the help ID
+    }
+    t.items.push_back(std::move(item));
+    return;
+  }
+  const auto* found =
+      std::find_if(std::begin(kControls), std::end(kControls),
+                   [&](const ControlKeyword& c) { return IsWord(keyword, c.keyword); });
+  if (found == std::end(kControls)) {
+    lexer_.Fail(keyword.pos, "Unknown control statement " + keyword.text);
+  }
+  const bool icon = found->keyword == "ICON";
+  item.windowClass = std::string(found->windowClass);
+  if (icon) {
+    item.text = Name("the icon's name");
+    Expect(',');
+  } else if (found->hasText) {
+    item.text = String("the control's text");
+    Expect(',');
+  }
+  item.id = static_cast<std::int32_t>(Number());
+  Expect(',');
+  item.x = Coordinate();
+  Expect(',');
+  item.y = Coordinate();
+  item.style = kWsChild | kWsVisible | found->style;
+  bool more = true;
+  if (icon) {
+    // ICON text, id, x, y [, cx, cy [, style [, exstyle]]]
+    more = Optional(',');
+    if (more) {
+      item.cx = Coordinate();
+      Expect(',');
+      item.cy = Coordinate();
+    }
+  } else {
+    Expect(',');
+    item.cx = Coordinate();
+    Expect(',');
+    item.cy = Coordinate();
+  }
+  if (more && Optional(',')) {
+    item.style = Style(item.style);
+    if (Optional(',')) {
+      item.exStyle = Style(0);
+      if (t.extended && Optional(',')) Number();  // the help ID
+    }
+  }
+  t.items.push_back(std::move(item));
+}
+
+// The text of a script file in UTF-8: UTF-16LE with its byte order mark is
+// converted, anything else is taken as UTF-8 (the lexer skips a UTF-8 mark).
+std::string ScriptText(std::string bytes, const std::string& path) {
+  if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFE &&
+      static_cast<unsigned char>(bytes[1]) == 0xFF) {
+    throw EReadError(path, "UTF-16 big-endian is not supported");
+  }
+  if (bytes.size() < 2 || static_cast<unsigned char>(bytes[0]) != 0xFF ||
+      static_cast<unsigned char>(bytes[1]) != 0xFE) {
+    return bytes;
+  }
+  if (bytes.size() % 2 != 0) throw EReadError(path, "UTF-16 text of an odd number of bytes");
+  std::string text;
+  text.reserve(bytes.size() / 2);
+  auto unit = [&](std::size_t i) {
+    return static_cast<char32_t>(static_cast<unsigned char>(bytes[i]) |
+                                 (static_cast<unsigned char>(bytes[i + 1]) << 8));
+  };
+  for (std::size_t i = 2; i < bytes.size(); i += 2) {
+    char32_t c = unit(i);
+    if (c >= 0xD800 && c <= 0xDBFF && i + 3 < bytes.size()) {
+      const char32_t low = unit(i + 2);
+      if (low >= 0xDC00 && low <= 0xDFFF) {
+        c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
+        i += 2;
+      }
+    }
+    if (c >= 0xD800 && c <= 0xDFFF) throw EReadError(path, "invalid UTF-16 (a lone surrogate)");
+    utf8::Append(text, c);
+  }
+  return text;
+}
+
+}  // namespace
+
+TDialogTemplate ReadDialog(std::string_view text, const std::string& fileName,
+                           const std::string& dialog, const IncludeReader& readInclude) {
+  ScriptReader reader(text, fileName, &readInclude);
+  return reader.Read(dialog);
+}
+
+std::vector<std::string> DialogNames(std::string_view text, const std::string& fileName) {
+  return ScriptReader(text, fileName, nullptr).Names();
+}
+
+TDialogTemplate ReadDialogFile(const std::string& path, const std::string& dialog) {
+  const std::string text = ScriptText(ReadFileText(path, kMaxFormFileBytes), path);
+  const std::size_t slash = path.find_last_of("/\\");
+  const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+  const IncludeReader readInclude =
+      [&folder](const std::string& name) -> std::optional<std::string> {
+    const bool absolute = (!name.empty() && (name[0] == '/' || name[0] == '\\')) ||
+                          (name.size() > 1 && name[1] == ':');
+    const std::string full = absolute ? name : folder + name;
+    try {
+      return ScriptText(ReadFileText(full, kMaxFormFileBytes), full);
+    } catch (const EReadError&) {
+      return std::nullopt;
+    }
+  };
+  return ReadDialog(text, path, dialog, readInclude);
+}
+
+}  // namespace ampliform::vcl
