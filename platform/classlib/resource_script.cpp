@@ -118,6 +118,7 @@ class Symbols {
   const IncludeReader* readInclude_;
   std::unordered_map<std::string, Define> defines_;
   std::unordered_set<std::string> evaluating_;
+  std::unordered_map<std::string, std::uint32_t> values_;
 };
 
 // Reads the #define and #include lines of a header; the rest of it is C and
@@ -134,17 +135,18 @@ void ScanHeader(std::string_view text, const std::string& file, int depth, Symbo
     std::size_t j = i;
     while (j < end && (text[j] == ' ' || text[j] == '\t')) ++j;
     if (!inComment && j < end && text[j] == '#') {
-      // Let the lexer read the directive from here, as it does in a script.
-      RcLexer directive(text.substr(j), file, {line, static_cast<int>(j - i) + 1},
-                        [&](const RcDirective& d) { symbols.OnDirective(d, file, depth); });
-      directive.Peek();
-      // Skip the directive's line and its continuations.
+      // The directive's line and the lines its trailing backslashes join.
+      const int directiveLine = line;
       while (end < text.size() && end > 0 && text[end - 1] == '\\') {
         if (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ++end;
         ++end;
         ++line;
         while (end < text.size() && text[end] != '\n' && text[end] != '\r') ++end;
       }
+      // The lexer reads the directive as it does in a script.
+      RcLexer directive(text.substr(j, end - j), file, {directiveLine, static_cast<int>(j - i) + 1},
+                        [&](const RcDirective& d) { symbols.OnDirective(d, file, depth); });
+      directive.Peek();
     } else {
       for (std::size_t k = j; k < end; ++k) {
         if (inComment) {
@@ -262,6 +264,14 @@ class Expressions {
     }
   }
   std::uint32_t Unary() {
+    if (++depth_ > kMaxExpressionDepth) {
+      lexer_.Fail(lexer_.Peek().pos, "Expression nested too deeply");
+    }
+    const std::uint32_t v = UnaryOperand();
+    --depth_;
+    return v;
+  }
+  std::uint32_t UnaryOperand() {
     const RcToken& t = lexer_.Peek();
     if (IsSymbol(t, '-')) {
       lexer_.Next();
@@ -278,8 +288,6 @@ class Expressions {
     return Primary();
   }
   std::uint32_t Primary() {
-    if (++depth_ > kMaxExpressionDepth)
-      lexer_.Fail(lexer_.Peek().pos, "Expression nested too deeply");
     const RcToken t = lexer_.Next();
     std::uint32_t v = 0;
     if (t.kind == Kind::Number) {
@@ -297,7 +305,6 @@ class Expressions {
       lexer_.Fail(t.pos, std::string(styles_ ? "Expected a style" : "Expected a number") +
                              " but found " + DescribeRcToken(t));
     }
-    --depth_;
     return v;
   }
   std::uint32_t Name(const RcToken& t) {
@@ -322,6 +329,7 @@ class Expressions {
 std::optional<std::uint32_t> Symbols::Value(const std::string& name) {
   const auto it = defines_.find(name);
   if (it == defines_.end()) return StandardId(name);
+  if (const auto known = values_.find(name); known != values_.end()) return known->second;
   const Define& def = it->second;
   if (evaluating_.contains(name) || evaluating_.size() > 64) {
     throw EReadError(def.file, def.pos.line, def.pos.column,
@@ -343,6 +351,7 @@ std::optional<std::uint32_t> Symbols::Value(const std::string& name) {
     throw;
   }
   evaluating_.erase(name);
+  values_[name] = value;  // names built of names are each evaluated once
   return value;
 }
 

@@ -481,6 +481,26 @@ TEST_P(ResourceScriptErrors, SayWhereAndWhat) {
 INSTANTIATE_TEST_SUITE_P(All, ResourceScriptErrors, testing::ValuesIn(kErrors),
                          [](const auto& info) { return std::string(info.param.what); });
 
+TEST(ResourceScript, IncludesNestAtMostSixteenDeep) {
+  try {
+    Read("#include \"self.h\"\nD DIALOG 0,0,1,1\nBEGIN\nEND\n", "D",
+         {{"self.h", "#define X 1\n  #include \"self.h\"\n"}});
+    FAIL() << "no error";
+  } catch (const vcl::EReadError& e) {
+    EXPECT_EQ(std::string(e.what()), "self.h:2:3: Includes nested deeper than 16");
+  }
+}
+
+TEST(ResourceScript, NamesBuiltOfNamesManyLevelsDeep) {
+  std::string text = "#define N0 1\n";
+  for (int i = 1; i <= 40; ++i) {
+    text += "#define N" + std::to_string(i) + " (N" + std::to_string(i - 1) + " + N" +
+            std::to_string(i - 1) + ")\n";
+  }
+  text += Dialog("LTEXT \"\", N20, 0, 0, 1, 1");
+  EXPECT_EQ(Read(text, "D").items.at(0).id, 1 << 20);
+}
+
 TEST(ResourceScript, EncodesAnExtendedTemplate) {
   vcl::TDialogTemplate t;
   t.style = kPopup | kSetFont;
