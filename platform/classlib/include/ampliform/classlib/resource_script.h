@@ -71,8 +71,11 @@ struct TDialogTemplate {
 // resource headers winres.h, afxres.h, windows.h, winresrc.h and commctrl.h,
 // which are then skipped). Includes nest at most kMaxIncludeDepth deep.
 // Throws EReadError("FILE:LINE:COL: message") for a malformed script, an
-// unknown dialog (the message lists the dialogs there are), a style name it
-// does not know, an ID name not defined ...
+// unknown dialog (at 1:1; the message lists the dialogs there are), a style
+// name it does not know, an ID name not defined ...; an error in the value of
+// a #define is reported where the value is, in its own file. The dialog's
+// MENU, CLASS, LANGUAGE, CHARACTERISTICS and VERSION and the help IDs are
+// read and not kept.
 inline constexpr int kMaxIncludeDepth = 16;
 TDialogTemplate ReadDialog(
     std::string_view text, const std::string& fileName, const std::string& dialog,
