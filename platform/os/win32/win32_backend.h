@@ -54,6 +54,9 @@ class RealBackend final : public Backend {
   int GetDlgCtrlID(HWND hwnd) override;
   int GetClassNameW(HWND hwnd, LPWSTR buffer, int maxCount) override;
   DWORD GetWindowThreadProcessId(HWND hwnd, LPDWORD processId) override;
+  HWND CreateDialogIndirectParamW(HINSTANCE instance, LPCDLGTEMPLATEW dialogTemplate, HWND parent,
+                                  DLGPROC dialogProc, LPARAM initParam) override;
+  BOOL MapDialogRect(HWND dialog, LPRECT rect) override;
 
   BOOL GetWindowRect(HWND hwnd, LPRECT rect) override;
   BOOL GetClientRect(HWND hwnd, LPRECT rect) override;

@@ -49,6 +49,17 @@ DWORD RealBackend::GetWindowThreadProcessId(HWND hwnd, LPDWORD processId) {
   return ::GetWindowThreadProcessId(hwnd, processId);
 }
 
+HWND RealBackend::CreateDialogIndirectParamW(HINSTANCE instance, LPCDLGTEMPLATEW dialogTemplate,
+                                             HWND parent, DLGPROC dialogProc, LPARAM initParam) {
+  if (dialogTemplate == nullptr) return RefuseNull<HWND>(nullptr);
+  return ::CreateDialogIndirectParamW(instance, dialogTemplate, parent, dialogProc, initParam);
+}
+
+BOOL RealBackend::MapDialogRect(HWND dialog, LPRECT rect) {
+  if (rect == nullptr) return RefuseNull<BOOL>(FALSE);
+  return ::MapDialogRect(dialog, rect);
+}
+
 BOOL RealBackend::GetWindowRect(HWND hwnd, LPRECT rect) {
   if (rect == nullptr) return RefuseNull<BOOL>(FALSE);
   return ::GetWindowRect(hwnd, rect);

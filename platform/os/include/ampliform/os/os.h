@@ -47,6 +47,12 @@ class Backend {
   // The thread that created the window (and, when processId is given, its
   // process); 0 for a window that does not exist.
   virtual DWORD GetWindowThreadProcessId(HWND hwnd, LPDWORD processId) = 0;
+  // A modeless dialog from an in-memory template (DLGTEMPLATE or
+  // DLGTEMPLATEEX), its controls and WM_INITDIALOG; nullptr on failure.
+  virtual HWND CreateDialogIndirectParamW(HINSTANCE instance, LPCDLGTEMPLATEW dialogTemplate,
+                                          HWND parent, DLGPROC dialogProc, LPARAM initParam) = 0;
+  // Dialog units to pixels with the dialog's base units.
+  virtual BOOL MapDialogRect(HWND dialog, LPRECT rect) = 0;
 
   // user32: geometry.
   virtual BOOL GetWindowRect(HWND hwnd, LPRECT rect) = 0;
@@ -320,6 +326,13 @@ inline int GetDlgCtrlID(HWND h) {
 }
 inline DWORD GetWindowThreadProcessId(HWND h, LPDWORD processId) {
   return Current().GetWindowThreadProcessId(h, processId);
+}
+inline HWND CreateDialogIndirectParamW(HINSTANCE i, LPCDLGTEMPLATEW t, HWND parent, DLGPROC proc,
+                                      LPARAM init) {
+  return Current().CreateDialogIndirectParamW(i, t, parent, proc, init);
+}
+inline BOOL MapDialogRect(HWND dialog, LPRECT r) {
+  return Current().MapDialogRect(dialog, r);
 }
 inline int GetClassNameW(HWND h, LPWSTR buffer, int maxCount) {
   return Current().GetClassNameW(h, buffer, maxCount);

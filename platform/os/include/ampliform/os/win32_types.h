@@ -427,6 +427,44 @@ constexpr BYTE DEFAULT_CHARSET = 1;
 constexpr int SYSTEM_FONT = 13;
 constexpr int DEFAULT_GUI_FONT = 17;
 
+// Dialogs. The templates are WORD-packed, as the Windows headers declare
+// them; the extended form (DLGTEMPLATEEX) has no structure there either.
+#pragma pack(push, 2)
+struct DLGTEMPLATE {
+  DWORD style;
+  DWORD dwExtendedStyle;
+  WORD cdit;
+  std::int16_t x;
+  std::int16_t y;
+  std::int16_t cx;
+  std::int16_t cy;
+};
+struct DLGITEMTEMPLATE {
+  DWORD style;
+  DWORD dwExtendedStyle;
+  std::int16_t x;
+  std::int16_t y;
+  std::int16_t cx;
+  std::int16_t cy;
+  WORD id;
+};
+#pragma pack(pop)
+using LPCDLGTEMPLATEW = const DLGTEMPLATE*;
+using DLGPROC = INT_PTR (*)(HWND, UINT, WPARAM, LPARAM);
+
+constexpr UINT WM_INITDIALOG = 0x0110;
+constexpr DWORD DS_ABSALIGN = 0x0001;
+constexpr DWORD DS_SETFONT = 0x0040;
+constexpr DWORD DS_MODALFRAME = 0x0080;
+constexpr DWORD DS_CONTROL = 0x0400;
+constexpr DWORD DS_CENTER = 0x0800;
+constexpr DWORD DS_SHELLFONT = 0x0048;
+// The dialog manager's window longs, after the class's extra bytes begin.
+constexpr int DWLP_MSGRESULT = 0;
+constexpr int DWLP_DLGPROC = static_cast<int>(sizeof(LRESULT));
+constexpr int DWLP_USER = DWLP_DLGPROC + static_cast<int>(sizeof(DLGPROC));
+constexpr int DLGWINDOWEXTRA = DWLP_USER + static_cast<int>(sizeof(LONG_PTR));
+
 // Results and errors.
 constexpr HRESULT S_OK = 0;
 constexpr HRESULT E_FAIL = static_cast<HRESULT>(0x80004005);

@@ -84,6 +84,56 @@
 //    its top-left corner, each size rounded to the nearest pixel, halves up.
 //    Nothing is sent when the resolution stays. DefWindowProcW does nothing
 //    with WM_DPICHANGED, as on Windows: the application moves the window.
+//  * Dialogs (CreateDialogIndirectParamW, sim_desktop_dialogs.cpp): the
+//    template is read as Windows lays it out, DLGTEMPLATE or DLGTEMPLATEEX
+//    (signature 0xFFFF, version 1), never more than kMaxDialogTemplateBytes
+//    of it (CreateDialogFromTemplate takes the exact size); a malformed one,
+//    one naming a window class or a menu, fails with ERROR_INVALID_PARAMETER.
+//    The dialog is a window of "#32770" with the template's style (less
+//    WS_VISIBLE until the end; DS_MODALFRAME adds WS_EX_DLGMODALFRAME,
+//    DS_CONTROL adds WS_EX_CONTROLPARENT and drops WS_CAPTION and
+//    WS_SYSMENU, as on Windows), made with CreateWindowExW's messages; then
+//    its procedure is the dialog manager's, and the DLGPROC sits at
+//    DWLP_DLGPROC among DLGWINDOWEXTRA extra bytes. The manager hands every
+//    message to the DLGPROC first; where that returns 0 the message gets
+//    DefWindowProcW's handling, else the manager returns the DLGPROC's
+//    result for WM_INITDIALOG and the DWLP_MSGRESULT long for the rest. The
+//    manager's procedure works on the backend in force, as the system
+//    classes' procedures do when called through their address.
+//    DS_SETFONT: the font is CreateFontIndirectW's with lfHeight
+//    -MulDiv(points, dpi, 72) at the resolution of the parent (the system's
+//    without one), the face, and the weight, italic and charset of a
+//    DLGTEMPLATEEX (FW_NORMAL, upright, DEFAULT_CHARSET for a DLGTEMPLATE).
+//    The dialog owns it (deleted on its WM_NCDESTROY), keeps it (WM_GETFONT)
+//    and is sent it with WM_SETFONT before its controls are made; each
+//    control is sent it after it is made. Without DS_SETFONT the dialog
+//    measures with the stock SYSTEM_FONT and nothing is sent.
+//    Base units: with h = |lfHeight| of that font, cyChar = round(1.2 h) and
+//    cxChar = round(0.55 h), halves up; so 8-point "MS Shell Dlg" at 96 dpi
+//    (h = 11) gives 6 x 13 as on Windows, 12 points (h = 16) 9 x 19, and the
+//    system font (h = 16) 9 x 19. MapDialogRect: left and right become
+//    MulDiv(x, cxChar, 4), top and bottom MulDiv(y, cyChar, 8) (rounded,
+//    halves away from zero); it fails for a window that is no dialog made
+//    here, leaving the last error alone.
+//    Placement: the template's rectangle converted is the client area, the
+//    window the frame (sim_frame.h) around it, as AdjustWindowRectEx gives
+//    it; x, y are in the parent's client area for a WS_CHILD dialog, in
+//    the owner's client area for an owned one without DS_ABSALIGN, on the
+//    screen otherwise; DS_CENTER centres the window on the primary work
+//    area instead (a child on its parent's client area). A top-level dialog
+//    is then moved onto the primary work area where it sticks out (right
+//    and bottom first, then left and top), as Windows keeps it on screen.
+//    Controls are made in template order (so they are in that order in the
+//    z-order, the first on top), each with its converted rectangle, its
+//    style with WS_CHILD, its extended style, identifier, text (an ordinal
+//    text gives none) and creation data; a class ordinal names one of the
+//    system controls (0x0080 Button to 0x0085 ComboBox). A class that does
+//    not exist, or a control whose creation fails, destroys the dialog and
+//    fails (ERROR_CANNOT_FIND_WND_CLASS for the class). WM_INITDIALOG then
+//    goes to the dialog with wParam the first WS_TABSTOP control (or null)
+//    and lParam the init parameter; its result is not used, the simulation
+//    having no focus. A dialog its WM_INITDIALOG destroyed gives nullptr.
+//    Last, a template with WS_VISIBLE shows the dialog (SW_SHOWNORMAL).
 //  * There is no WM_NCCALCSIZE, no activation or focus, no painting: the
 //    frame depends on the current style only.
 //  * Windows still alive when the Desktop is destroyed vanish without
@@ -141,6 +191,9 @@ inline constexpr DWORD kSimProcessId = 1;
 // The HMONITOR of monitor i is kMonitorHandleBase + i.
 inline constexpr std::uintptr_t kMonitorHandleBase = 0x4D4F0000;
 
+// The most of a template CreateDialogIndirectParamW reads, which has no size.
+inline constexpr std::size_t kMaxDialogTemplateBytes = std::size_t{256} * 1024;
+
 // Where CW_USEDEFAULT puts a top-level window, and its size.
 inline constexpr int kDefaultWindowLeft = 26;
 inline constexpr int kDefaultWindowTop = 26;
@@ -194,6 +247,13 @@ class Desktop final : public Backend {
   int GetDlgCtrlID(HWND hwnd) override;
   int GetClassNameW(HWND hwnd, LPWSTR buffer, int maxCount) override;
   DWORD GetWindowThreadProcessId(HWND hwnd, LPDWORD processId) override;
+  HWND CreateDialogIndirectParamW(HINSTANCE instance, LPCDLGTEMPLATEW dialogTemplate, HWND parent,
+                                  DLGPROC dialogProc, LPARAM initParam) override;
+  BOOL MapDialogRect(HWND dialog, LPRECT rect) override;
+  // CreateDialogIndirectParamW reading no more than size bytes of the
+  // template (recorded under that name too).
+  HWND CreateDialogFromTemplate(const void* dialogTemplate, std::size_t size, HWND parent,
+                                DLGPROC dialogProc, LPARAM initParam, HINSTANCE instance = nullptr);
 
   // user32: geometry.
   BOOL GetWindowRect(HWND hwnd, LPRECT rect) override;
@@ -456,6 +516,17 @@ class Desktop final : public Backend {
   // rectangle that decided its monitor before.
   void AnnounceMonitorDpi(HWND hwnd, const RECT& oldMonitorRect);
 
+  // Dialogs: the procedure of every dialog made from a template, and what
+  // the desktop keeps per dialog.
+  friend LRESULT CALLBACK DialogManagerProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+  struct DialogRecord {
+    HFONT font = nullptr;  // the dialog's font, measured for the base units
+    bool ownsFont = false;
+    SIZE baseUnits{};  // cxChar, cyChar
+  };
+  LRESULT DialogMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+  void ForgetDialog(HWND hwnd);  // deletes its font
+
   // Resolution: the one place that says which resolution a window has (that
   // of the monitor it is on).
   SIZE DpiOf(const Window& w) const;
@@ -485,6 +556,7 @@ class Desktop final : public Backend {
   // The stock fonts, made when first asked for; DeleteObject leaves them.
   std::map<int, std::pair<Key, LOGFONTW>> stockFonts_;
   std::map<Key, HWND> dcs_;
+  std::map<Key, DialogRecord> dialogs_;
   HWND lockHolder_ = nullptr;
   bool recording_ = false;
   bool logMessages_ = true;
