@@ -97,6 +97,14 @@ constexpr OptionSpec kOptions[] = {
      [](Reading& r, const Given& g) {
        r.options.maxFormBytes = ParseByteCount(g.option, g.value);
      }},
+    {Group::Desktop, "--dialog", "ID",
+     "FILE is a resource script: run its dialog ID (a #define'd name, a number, or the "
+     "dialog's own name), attached, instead of a form file",
+     "",
+     [](Reading& r, const Given& g) {
+       if (g.value.empty()) throw UsageError("--dialog: expected ID, got ''");
+       r.options.dialog = g.value;
+     }},
     {Group::Desktop, "--backend", "sim|real",
      "the simulated desktop or real windows (Windows builds)", "sim",
      [](Reading& r, const Given& g) { r.options.desktop.backend = ParseBackend(g.value); }},
@@ -331,6 +339,9 @@ Options CommandLine::Read() {
   if (!form.empty()) options.formPath = form.front();
   if (!options.help && !options.version && form.empty()) {
     throw UsageError("expected a form file: ampliform-preview FORM [options] (see --help)");
+  }
+  if (options.dialog && options.output.savePath) {
+    throw UsageError("--save: a dialog of a resource script has no form file to write (--dialog)");
   }
   if (options.output.table && options.output.json) {
     throw UsageError("--table: not with --json, which also goes to standard output");

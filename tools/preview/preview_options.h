@@ -150,6 +150,9 @@ struct Options {
   bool version = false;  // --version: print the version and do nothing else
   std::string formPath;
   std::uint64_t maxFormBytes = 64ull << 20;  // --max-form-size
+  // --dialog ID: formPath is a resource script, and its dialog ID is run,
+  // attached, instead of a form file.
+  std::optional<std::string> dialog;
   DesktopOptions desktop;
   std::vector<Step> steps;
   OutputOptions output;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include <ampliform/ampliform.h>
+#include <ampliform/attach.h>
 #include <ampliform/os/sim/sim_desktop.h>
 #include "preview_desktop.h"
 #include "preview_snapshot.h"
@@ -103,6 +104,41 @@ class PassListener {
   std::exception_ptr error_;
 };
 
+// A dialog's procedure that leaves every message to the dialog manager.
+INT_PTR CALLBACK PreviewDialogProc(HWND, UINT, WPARAM, LPARAM) {
+  return FALSE;
+}
+
+// The dialog of a resource script, made hidden (the --show step shows it)
+// and attached; destroyed after the attachment has let it go.
+class AttachedDialog {
+ public:
+  AttachedDialog(const std::string& path, const std::string& id) {
+    vcl::TDialogTemplate dialog = vcl::ReadDialogFile(path, id);
+    dialog.style &= ~static_cast<DWORD>(WS_VISIBLE);
+    const std::vector<WORD> words = vcl::EncodeDialogTemplate(dialog);
+    window_ = os::CreateDialogIndirectParamW(os::GetModuleHandleW(nullptr),
+                                             reinterpret_cast<LPCDLGTEMPLATEW>(words.data()),
+                                             nullptr, &PreviewDialogProc, 0);
+    if (window_ == nullptr) {
+      throw vcl::EReadError(path, "--dialog " + id + ": the system could not make the dialog");
+    }
+    attachment_ = Attach(window_);
+  }
+  ~AttachedDialog() {
+    attachment_.Detach();
+    if (os::IsWindow(window_)) os::DestroyWindow(window_);
+  }
+  AttachedDialog(const AttachedDialog&) = delete;
+  AttachedDialog& operator=(const AttachedDialog&) = delete;
+
+  [[nodiscard]] vcl::TCustomForm& Form() const { return *attachment_.Form(); }
+
+ private:
+  HWND window_ = nullptr;
+  TAttachment attachment_;
+};
+
 }  // namespace
 
 std::optional<std::string> RunSession(const Options& options, const SessionHandlers& handlers) {
@@ -111,8 +147,14 @@ std::optional<std::string> RunSession(const Options& options, const SessionHandl
   const std::unique_ptr<os::Backend> backend = MakeBackend(options.desktop);
   const os::ScopedBackend installed(*backend);
   const FreshComponentUnit unit;
-  const std::unique_ptr<vcl::TForm> form =
-      vcl::ReadFormFile(options.formPath, options.maxFormBytes);
+  std::unique_ptr<vcl::TForm> file;
+  std::unique_ptr<AttachedDialog> dialog;
+  if (options.dialog) {
+    dialog = std::make_unique<AttachedDialog>(options.formPath, *options.dialog);
+  } else {
+    file = vcl::ReadFormFile(options.formPath, options.maxFormBytes);
+  }
+  vcl::TCustomForm* const form = dialog ? &dialog->Form() : file.get();
 
   const std::vector<TAmpliform*> components = ComponentsOf(*form);
   PassListener listener(components);
@@ -128,7 +170,7 @@ std::optional<std::string> RunSession(const Options& options, const SessionHandl
     if (handlers.observe) handlers.observe(context, &step);
     if (handlers.onState) handlers.onState(TakeSnapshot(*form, step.text, listener.Scale()));
   }
-  if (options.output.savePath) return vcl::WriteForm(*form);
+  if (options.output.savePath && file) return vcl::WriteForm(*file);
   return std::nullopt;
 }
 

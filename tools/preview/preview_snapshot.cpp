@@ -10,6 +10,14 @@ namespace ampliform::preview {
 namespace {
 
 ControlKind KindOf(const vcl::TControl& control) {
+  // A wrapped child window is drawn as what its window class is.
+  if (const auto* adopted = dynamic_cast<const vcl::TAdoptedControl*>(&control)) {
+    const std::string& cls = adopted->WindowClass();
+    if (vcl::SameText(cls, "Button")) return ControlKind::Button;
+    if (vcl::SameText(cls, "Edit")) return ControlKind::Edit;
+    if (vcl::SameText(cls, "Static")) return ControlKind::Label;
+    return ControlKind::Other;
+  }
   if (dynamic_cast<const vcl::TButton*>(&control) != nullptr) return ControlKind::Button;
   if (dynamic_cast<const vcl::TEdit*>(&control) != nullptr ||
       dynamic_cast<const vcl::TLabeledEdit*>(&control) != nullptr) {
@@ -116,7 +124,14 @@ ControlState ControlSnapshot(vcl::TControl& control, vcl::TCustomForm& form,
   ControlState state;
   state.name = control.Name();
   if (frame != nullptr) state.frame = frame->Name();
-  state.className = control.ClassName();
+  // A wrapped child window is known by its window class.
+  if (const auto* adopted = dynamic_cast<const vcl::TAdoptedControl*>(&control)) {
+    state.className = adopted->WindowClass();
+  } else if (const auto* frameWindow = dynamic_cast<const vcl::TAdoptedFrame*>(&control)) {
+    state.className = frameWindow->WindowClass();
+  } else {
+    state.className = control.ClassName();
+  }
   state.kind = KindOf(control);
   state.left = control.Left();
   state.top = control.Top();

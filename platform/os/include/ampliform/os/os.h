@@ -328,7 +328,7 @@ inline DWORD GetWindowThreadProcessId(HWND h, LPDWORD processId) {
   return Current().GetWindowThreadProcessId(h, processId);
 }
 inline HWND CreateDialogIndirectParamW(HINSTANCE i, LPCDLGTEMPLATEW t, HWND parent, DLGPROC proc,
-                                      LPARAM init) {
+                                       LPARAM init) {
   return Current().CreateDialogIndirectParamW(i, t, parent, proc, init);
 }
 inline BOOL MapDialogRect(HWND dialog, LPRECT r) {
