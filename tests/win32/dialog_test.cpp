@@ -205,7 +205,8 @@ TEST_F(DialogTest, TheTemplateMakesTheDialogAndItsControlsInOrder) {
 }
 
 // The base units MapDialogRect applies: 4 x 8 dialog units are one average
-// character. Windows gives 6 x 13 for 8-point MS Shell Dlg at 96 dpi; Wine,
+// character. Windows gives 6 x 13 for 8-point MS Shell Dlg at 96 dpi (more at
+// a higher resolution, the font being larger); Wine,
 // substituting another face, a little wider.
 TEST_F(DialogTest, MapDialogRectMeasuresTheBaseUnits) {
   const std::vector<DWORD> storage = BuildTemplate(false);
@@ -220,17 +221,20 @@ TEST_F(DialogTest, MapDialogRectMeasuresTheBaseUnits) {
   ASSERT_TRUE(os::GetClientRect(dialog.get(), &client));
   RECT window{};
   ASSERT_TRUE(os::GetWindowRect(dialog.get(), &window));
+  int dpi = 96;
   {
     ScreenDc dc;
-    Trace("LOGPIXELSY " + std::to_string(os::GetDeviceCaps(dc.Get(), LOGPIXELSY)));
+    dpi = os::GetDeviceCaps(dc.Get(), LOGPIXELSY);
+    Trace("LOGPIXELSY " + std::to_string(dpi));
   }
   Trace("base units " + std::to_string(unit.right) + " x " + std::to_string(unit.bottom) +
         "; 260 x 180 DLU -> " + Describe(whole) + "; client " + Describe(client) + "; window " +
         Describe(window));
-  EXPECT_GE(unit.right, 5);
-  EXPECT_LE(unit.right, 9);
-  EXPECT_GE(unit.bottom, 12);
-  EXPECT_LE(unit.bottom, 17);
+  // The font, and with it the base units, grow with the screen's resolution.
+  EXPECT_GE(unit.right, 5 * dpi / 96);
+  EXPECT_LE(unit.right, 9 * dpi / 96 + 1);
+  EXPECT_GE(unit.bottom, 12 * dpi / 96);
+  EXPECT_LE(unit.bottom, 17 * dpi / 96 + 1);
   EXPECT_EQ(Width(client), Width(whole)) << "the client area is the template's size";
   EXPECT_EQ(Height(client), Height(whole));
   // The template's x places the client area, the frame goes around it (its
