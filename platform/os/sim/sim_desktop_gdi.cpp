@@ -1,10 +1,12 @@
-// Font objects of the simulated desktop.
+// Font objects and text measurement of the simulated desktop.
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include <ampliform/os/sim/sim_desktop.h>
 #include <ampliform/os/sim/sim_errors.h>
 #include "sim/sim_handles.h"
+#include "sim/sim_text_model.h"
 
 namespace ampliform::os::sim {
 
@@ -34,6 +36,10 @@ BOOL Desktop::DeleteObject(HGDIOBJ object) {
 // primary monitor's resolution when first asked for, and kept.
 HGDIOBJ Desktop::GetStockObject(int index) {
   Record("GetStockObject", nullptr, {index});
+  return StockFont(index);
+}
+
+HGDIOBJ Desktop::StockFont(int index) {
   if (const auto it = stockFonts_.find(index); it != stockFonts_.end()) {
     return HandleFrom<HGDIOBJ>(it->second.first);
   }
@@ -52,13 +58,17 @@ HGDIOBJ Desktop::GetStockObject(int index) {
 
 // With no buffer: the size of the object's structure. Otherwise as much of
 // the LOGFONTW as the buffer holds, and how many bytes that was.
+const LOGFONTW* Desktop::FontOf(Key key) const {
+  if (const auto it = fonts_.find(key); it != fonts_.end()) return &it->second;
+  for (const auto& [index, stock] : stockFonts_) {
+    if (stock.first == key) return &stock.second;
+  }
+  return nullptr;
+}
+
 int Desktop::GetObjectW(HANDLE object, int size, LPVOID buffer) {
   Record("GetObjectW", nullptr, {ArgOf(object), size});
-  const LOGFONTW* found = nullptr;
-  if (const auto it = fonts_.find(KeyOf(object)); it != fonts_.end()) found = &it->second;
-  for (const auto& [index, stock] : stockFonts_) {
-    if (stock.first == KeyOf(object)) found = &stock.second;
-  }
+  const LOGFONTW* found = FontOf(KeyOf(object));
   if (found == nullptr) {
     lastError_ = kErrorInvalidHandle;
     return 0;
@@ -68,6 +78,76 @@ int Desktop::GetObjectW(HANDLE object, int size, LPVOID buffer) {
   const auto n = std::min<std::size_t>(static_cast<std::size_t>(size), sizeof(LOGFONTW));
   std::memcpy(buffer, found, n);
   return static_cast<int>(n);
+}
+
+HGDIOBJ Desktop::SelectObject(HDC dc, HGDIOBJ object) {
+  Record("SelectObject", nullptr, {ArgOf(dc), ArgOf(object)});
+  const LOGFONTW* font = FontOf(KeyOf(object));
+  if (!dcs_.contains(KeyOf(dc)) || font == nullptr) {
+    lastError_ = kErrorInvalidHandle;
+    return nullptr;
+  }
+  const auto it = dcFonts_.find(KeyOf(dc));
+  const HGDIOBJ previous =
+      it != dcFonts_.end() ? HandleFrom<HGDIOBJ>(it->second.handle) : StockFont(SYSTEM_FONT);
+  dcFonts_.insert_or_assign(KeyOf(dc), SelectedFont{KeyOf(object), *font});
+  return previous;
+}
+
+LOGFONTW Desktop::FontSelectedInto(Key dc) {
+  if (const auto it = dcFonts_.find(dc); it != dcFonts_.end()) return it->second.font;
+  StockFont(SYSTEM_FONT);
+  return stockFonts_.at(SYSTEM_FONT).second;
+}
+
+namespace {
+
+TextView FaceOf(const LOGFONTW& font) {
+  const auto* end = std::find(std::begin(font.lfFaceName), std::end(font.lfFaceName), WCHAR{0});
+  return {font.lfFaceName, static_cast<std::size_t>(end - std::begin(font.lfFaceName))};
+}
+
+bool IsBold(const LOGFONTW& font) {
+  return font.lfWeight >= FW_SEMIBOLD;
+}
+
+}  // namespace
+
+BOOL Desktop::GetTextExtentPoint32W(HDC dc, LPCWSTR text, int length, LPSIZE size) {
+  Record("GetTextExtentPoint32W", nullptr, {ArgOf(dc), length});
+  if (!dcs_.contains(KeyOf(dc))) {
+    lastError_ = kErrorInvalidHandle;
+    return FALSE;
+  }
+  if (size == nullptr || length < 0 || (text == nullptr && length > 0)) {
+    lastError_ = kErrorInvalidParameter;
+    return FALSE;
+  }
+  const LOGFONTW font = FontSelectedInto(KeyOf(dc));
+  const TextView view = length == 0 ? TextView() : TextView(text, static_cast<std::size_t>(length));
+  *size = TextExtentModel(FaceOf(font), font.lfHeight, IsBold(font), view);
+  return TRUE;
+}
+
+BOOL Desktop::GetTextMetricsW(HDC dc, LPTEXTMETRICW metrics) {
+  Record("GetTextMetricsW", nullptr, {ArgOf(dc)});
+  if (!dcs_.contains(KeyOf(dc))) {
+    lastError_ = kErrorInvalidHandle;
+    return FALSE;
+  }
+  if (metrics == nullptr) {
+    lastError_ = kErrorInvalidParameter;
+    return FALSE;
+  }
+  const LOGFONTW font = FontSelectedInto(KeyOf(dc));
+  TEXTMETRICW tm = TextMetricsModel(FaceOf(font), font.lfHeight, IsBold(font));
+  tm.tmItalic = font.lfItalic != 0 ? 1 : 0;
+  tm.tmUnderlined = font.lfUnderline != 0 ? 1 : 0;
+  tm.tmStruckOut = font.lfStrikeOut != 0 ? 1 : 0;
+  tm.tmDigitizedAspectX = settings_.dpiX;
+  tm.tmDigitizedAspectY = settings_.dpiY;
+  *metrics = tm;
+  return TRUE;
 }
 
 }  // namespace ampliform::os::sim

@@ -83,6 +83,7 @@ int Desktop::ReleaseDC(HWND hwnd, HDC dc) {
   const auto it = dcs_.find(KeyOf(dc));
   if (it == dcs_.end() || it->second != hwnd) return 0;
   dcs_.erase(it);
+  dcFonts_.erase(KeyOf(dc));
   return 1;
 }
 

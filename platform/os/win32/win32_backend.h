@@ -101,6 +101,11 @@ class RealBackend final : public Backend {
   BOOL DeleteObject(HGDIOBJ object) override;
   int GetObjectW(HANDLE object, int size, LPVOID buffer) override;
   HGDIOBJ GetStockObject(int index) override;
+  // A null SIZE or TEXTMETRICW, or a null text of a positive length, is
+  // refused like a null result pointer.
+  HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) override;
+  BOOL GetTextExtentPoint32W(HDC dc, LPCWSTR text, int length, LPSIZE size) override;
+  BOOL GetTextMetricsW(HDC dc, LPTEXTMETRICW metrics) override;
 
   UINT_PTR SHAppBarMessage(DWORD message, PAPPBARDATA data) override;
 

@@ -1,6 +1,7 @@
 // The rest of the real backend: screen and device context (user32), fonts
-// (gdi32), the taskbar (shell32), the Desktop Window Manager (bound on first
-// use), locale, strings, errors and modules (kernel32), and the OS version.
+// and text measurement (gdi32), the taskbar (shell32), the Desktop Window
+// Manager (bound on first use), locale, strings, errors and modules
+// (kernel32), and the OS version.
 #include <utility>
 
 #include "win32/os_version.h"
@@ -46,6 +47,20 @@ int RealBackend::GetObjectW(HANDLE object, int size, LPVOID buffer) {
 
 HGDIOBJ RealBackend::GetStockObject(int index) {
   return ::GetStockObject(index);
+}
+
+HGDIOBJ RealBackend::SelectObject(HDC dc, HGDIOBJ object) {
+  return ::SelectObject(dc, object);
+}
+
+BOOL RealBackend::GetTextExtentPoint32W(HDC dc, LPCWSTR text, int length, LPSIZE size) {
+  if (size == nullptr || (text == nullptr && length > 0)) return RefuseNull<BOOL>(FALSE);
+  return ::GetTextExtentPoint32W(dc, text, length, size);
+}
+
+BOOL RealBackend::GetTextMetricsW(HDC dc, LPTEXTMETRICW metrics) {
+  if (metrics == nullptr) return RefuseNull<BOOL>(FALSE);
+  return ::GetTextMetricsW(dc, metrics);
 }
 
 UINT_PTR RealBackend::SHAppBarMessage(DWORD message, PAPPBARDATA data) {

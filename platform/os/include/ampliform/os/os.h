@@ -106,6 +106,15 @@ class Backend {
   // One of the system's own objects (SYSTEM_FONT, DEFAULT_GUI_FONT): never
   // to be deleted by whoever asks for it.
   virtual HGDIOBJ GetStockObject(int index) = 0;
+  // Selects a font into a device context and returns the font it had (a new
+  // context has the stock SYSTEM_FONT); nullptr for an invalid context or
+  // object, the context unchanged.
+  virtual HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) = 0;
+  // The extent of the first `length` characters of text in the context's
+  // font: cx the advance widths added up, cy the font's height (tmHeight).
+  virtual BOOL GetTextExtentPoint32W(HDC dc, LPCWSTR text, int length, LPSIZE size) = 0;
+  // The metrics of the context's font.
+  virtual BOOL GetTextMetricsW(HDC dc, LPTEXTMETRICW metrics) = 0;
 
   // shell32.
   virtual UINT_PTR SHAppBarMessage(DWORD message, PAPPBARDATA data) = 0;
@@ -278,6 +287,15 @@ inline HGDIOBJ GetStockObject(int i) {
 }
 inline int GetObjectW(HANDLE o, int n, LPVOID b) {
   return Current().GetObjectW(o, n, b);
+}
+inline HGDIOBJ SelectObject(HDC dc, HGDIOBJ o) {
+  return Current().SelectObject(dc, o);
+}
+inline BOOL GetTextExtentPoint32W(HDC dc, LPCWSTR text, int length, LPSIZE size) {
+  return Current().GetTextExtentPoint32W(dc, text, length, size);
+}
+inline BOOL GetTextMetricsW(HDC dc, LPTEXTMETRICW metrics) {
+  return Current().GetTextMetricsW(dc, metrics);
 }
 inline UINT_PTR SHAppBarMessage(DWORD m, PAPPBARDATA d) {
   return Current().SHAppBarMessage(m, d);

@@ -143,6 +143,7 @@ struct SIZE {
   LONG cx;
   LONG cy;
 };
+using LPSIZE = SIZE*;
 
 struct MINMAXINFO {
   POINT ptReserved;
@@ -241,6 +242,32 @@ struct LOGFONTW {
   WCHAR lfFaceName[LF_FACESIZE];
 };
 
+// A font's metrics as a device context measures them (GetTextMetricsW).
+struct TEXTMETRICW {
+  LONG tmHeight;
+  LONG tmAscent;
+  LONG tmDescent;
+  LONG tmInternalLeading;
+  LONG tmExternalLeading;
+  LONG tmAveCharWidth;
+  LONG tmMaxCharWidth;
+  LONG tmWeight;
+  LONG tmOverhang;
+  LONG tmDigitizedAspectX;
+  LONG tmDigitizedAspectY;
+  WCHAR tmFirstChar;
+  WCHAR tmLastChar;
+  WCHAR tmDefaultChar;
+  WCHAR tmBreakChar;
+  BYTE tmItalic;
+  BYTE tmUnderlined;
+  BYTE tmStruckOut;
+  BYTE tmPitchAndFamily;
+  BYTE tmCharSet;
+};
+using LPTEXTMETRICW = TEXTMETRICW*;
+
+static_assert(sizeof(TEXTMETRICW) == 60, "TEXTMETRICW has the Windows layout");
 static_assert(sizeof(APPBARDATA) == 48, "APPBARDATA must have its 64-bit layout");
 static_assert(sizeof(RECT) == 16, "RECT is four 32-bit integers");
 static_assert(sizeof(MINMAXINFO) == 40, "MINMAXINFO is five POINTs");
@@ -424,6 +451,7 @@ constexpr LONG FW_NORMAL = 400;
 constexpr LONG FW_BOLD = 700;
 constexpr BYTE DEFAULT_CHARSET = 1;
 // GetStockObject indices.
+constexpr LONG FW_SEMIBOLD = 600;
 constexpr int SYSTEM_FONT = 13;
 constexpr int DEFAULT_GUI_FONT = 17;
 

@@ -134,6 +134,20 @@
 //    and lParam the init parameter; its result is not used, the simulation
 //    having no focus. A dialog its WM_INITDIALOG destroyed gives nullptr.
 //    Last, a template with WS_VISIBLE shows the dialog (SW_SHOWNORMAL).
+//  * Text (sim_desktop_gdi.cpp): a device context from GetDC starts with the
+//    stock SYSTEM_FONT selected; SelectObject takes a font made here or a
+//    stock font (another handle, or an invalid context, gives nullptr and
+//    ERROR_INVALID_HANDLE, the context unchanged) and returns the one it
+//    replaces. GetTextExtentPoint32W and GetTextMetricsW measure with the
+//    selected font's face, lfHeight and weight by the text model
+//    (platform/os/sim/sim_text_model.h); a font deleted while selected
+//    stays measurable there, as Windows defers the deletion. An empty text
+//    measures 0 x 0, as on Wine (not 0 x tmHeight). They fail
+//    (FALSE) with ERROR_INVALID_HANDLE for an invalid context and with
+//    ERROR_INVALID_PARAMETER for a null result, a negative length or a
+//    null text of a positive length. GetTextMetricsW adds the font's italic,
+//    underline and strike-out and the context's resolution as digitized
+//    aspect.
 //  * There is no WM_NCCALCSIZE, no activation or focus, no painting: the
 //    frame depends on the current style only.
 //  * Windows still alive when the Desktop is destroyed vanish without
@@ -302,6 +316,9 @@ class Desktop final : public Backend {
   BOOL DeleteObject(HGDIOBJ object) override;
   int GetObjectW(HANDLE object, int size, LPVOID buffer) override;
   HGDIOBJ GetStockObject(int index) override;
+  HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) override;
+  BOOL GetTextExtentPoint32W(HDC dc, LPCWSTR text, int length, LPSIZE size) override;
+  BOOL GetTextMetricsW(HDC dc, LPTEXTMETRICW metrics) override;
 
   // shell32.
   UINT_PTR SHAppBarMessage(DWORD message, PAPPBARDATA data) override;
@@ -516,6 +533,14 @@ class Desktop final : public Backend {
   // rectangle that decided its monitor before.
   void AnnounceMonitorDpi(HWND hwnd, const RECT& oldMonitorRect);
 
+  // Fonts: a stock font, made when first asked for (nothing recorded); the
+  // LOGFONTW of a live font or stock font, nullptr for another handle.
+  HGDIOBJ StockFont(int index);
+  [[nodiscard]] const LOGFONTW* FontOf(Key key) const;
+  // The font a device context measures with: the one selected, else the
+  // stock SYSTEM_FONT.
+  LOGFONTW FontSelectedInto(Key dc);
+
   // Dialogs: the procedure of every dialog made from a template, and what
   // the desktop keeps per dialog.
   friend LRESULT CALLBACK DialogManagerProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
@@ -556,6 +581,14 @@ class Desktop final : public Backend {
   // The stock fonts, made when first asked for; DeleteObject leaves them.
   std::map<int, std::pair<Key, LOGFONTW>> stockFonts_;
   std::map<Key, HWND> dcs_;
+  // The font selected into a device context, where it is not the stock
+  // SYSTEM_FONT: its handle and what it was made from, kept for measuring
+  // after the font is deleted.
+  struct SelectedFont {
+    Key handle;
+    LOGFONTW font;
+  };
+  std::map<Key, SelectedFont> dcFonts_;
   std::map<Key, DialogRecord> dialogs_;
   HWND lockHolder_ = nullptr;
   bool recording_ = false;
