@@ -141,6 +141,8 @@ TAttachment Attach(HWND hwnd, const TAttachOptions& options) {
   component.SetFormMinWidth(options.FormMinWidth);
   component.SetFormMinHeight(options.FormMinHeight);
   component.SetResizeFont(options.ResizeFont);
+  component.SetMinFontSize(options.MinFontSize);
+  component.SetMaxFontSize(options.MaxFontSize);
   component.SetNoResizeFntCtl(options.NoResizeFntCtl);
   component.SetNoResizeCtl(options.NoResizeCtl);
   component.SetValidTaskbar(options.ValidTaskbar);

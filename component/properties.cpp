@@ -1,5 +1,6 @@
 // The published properties of TAmpliform: setters and size validation.
 #include <cctype>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -10,21 +11,20 @@
 namespace ampliform {
 namespace {
 
-// One size setter's checks, in order; the first that fails names the message.
+// One check of a size setter against another property; a setter's checks
+// run in order and the first that fails names the message.
 struct SizeRule {
   enum class Kind { Below, Above } kind;
   int other;  // the other property's value; the check runs only when it is set
   SizeCheck message;
 };
 
-std::optional<SizeCheck> FirstFailedCheck(int value, const SizeRule& second,
-                                          const SizeRule& third) {
+std::optional<SizeCheck> FirstFailedCheck(int value, std::initializer_list<SizeRule> rules) {
   if (value < 0) return SizeCheck::BelowZero;
-  for (const SizeRule* rule : {&second, &third}) {
-    if (rule->other == 0) continue;
-    const bool fails =
-        rule->kind == SizeRule::Kind::Below ? value < rule->other : value > rule->other;
-    if (fails) return rule->message;
+  for (const SizeRule& rule : rules) {
+    if (rule.other == 0) continue;
+    const bool fails = rule.kind == SizeRule::Kind::Below ? value < rule.other : value > rule.other;
+    if (fails) return rule.message;
   }
   return std::nullopt;
 }
@@ -46,14 +46,17 @@ bool TAmpliform::CheckJapan() const {
 namespace {
 
 // Validates a size and stores it; 0 (not set) is always accepted. A
-// refusal names the component and the property.
+// refusal names the component and the property and leaves the field as it
+// was. The checks run at once, also while a form file is read: values that
+// agree with each other pass in whichever order the file lists them, since
+// each is checked against those set so far.
 void StoreSize(const vcl::TComponent& component, const char* property, int& field, int value,
-               bool japanese, const SizeRule& second, const SizeRule& third) {
+               bool japanese, std::initializer_list<SizeRule> rules) {
   if (value == 0) {
     field = 0;
     return;
   }
-  if (const auto failed = FirstFailedCheck(value, second, third)) {
+  if (const auto failed = FirstFailedCheck(value, rules)) {
     const std::string& name = component.Name();
     throw vcl::EPropertyError(name.empty() ? component.ClassName() : name, property,
                               std::to_string(value),
@@ -66,38 +69,48 @@ void StoreSize(const vcl::TComponent& component, const char* property, int& fiel
 
 void TAmpliform::SetFormWidth(int Value) {
   StoreSize(*this, "FormWidth", FFormWidth, Value, CheckJapan(),
-            {K::Below, FFormMinWidth, SizeCheck::BelowFormMinWidth},
-            {K::Above, FFormMaxWidth, SizeCheck::AboveFormMaxWidth});
+            {{K::Below, FFormMinWidth, SizeCheck::BelowFormMinWidth},
+             {K::Above, FFormMaxWidth, SizeCheck::AboveFormMaxWidth}});
 }
 
 void TAmpliform::SetFormHeight(int Value) {
   StoreSize(*this, "FormHeight", FFormHeight, Value, CheckJapan(),
-            {K::Below, FFormMinHeight, SizeCheck::BelowFormMinHeight},
-            {K::Above, FFormMaxHeight, SizeCheck::AboveFormMaxHeight});
+            {{K::Below, FFormMinHeight, SizeCheck::BelowFormMinHeight},
+             {K::Above, FFormMaxHeight, SizeCheck::AboveFormMaxHeight}});
 }
 
 void TAmpliform::SetFormMaxWidth(int Value) {
   StoreSize(*this, "FormMaxWidth", FFormMaxWidth, Value, CheckJapan(),
-            {K::Below, FFormMinWidth, SizeCheck::BelowFormMinWidth},
-            {K::Below, FFormWidth, SizeCheck::BelowFormWidth});
+            {{K::Below, FFormMinWidth, SizeCheck::BelowFormMinWidth},
+             {K::Below, FFormWidth, SizeCheck::BelowFormWidth}});
 }
 
 void TAmpliform::SetFormMaxHeight(int Value) {
   StoreSize(*this, "FormMaxHeight", FFormMaxHeight, Value, CheckJapan(),
-            {K::Below, FFormMinHeight, SizeCheck::BelowFormMinHeight},
-            {K::Below, FFormHeight, SizeCheck::BelowFormHeight});
+            {{K::Below, FFormMinHeight, SizeCheck::BelowFormMinHeight},
+             {K::Below, FFormHeight, SizeCheck::BelowFormHeight}});
 }
 
 void TAmpliform::SetFormMinWidth(int Value) {
   StoreSize(*this, "FormMinWidth", FFormMinWidth, Value, CheckJapan(),
-            {K::Above, FFormMaxWidth, SizeCheck::AboveFormMaxWidth},
-            {K::Above, FFormWidth, SizeCheck::AboveFormWidth});
+            {{K::Above, FFormMaxWidth, SizeCheck::AboveFormMaxWidth},
+             {K::Above, FFormWidth, SizeCheck::AboveFormWidth}});
 }
 
 void TAmpliform::SetFormMinHeight(int Value) {
   StoreSize(*this, "FormMinHeight", FFormMinHeight, Value, CheckJapan(),
-            {K::Above, FFormMaxHeight, SizeCheck::AboveFormMaxHeight},
-            {K::Above, FFormHeight, SizeCheck::AboveFormHeight});
+            {{K::Above, FFormMaxHeight, SizeCheck::AboveFormMaxHeight},
+             {K::Above, FFormHeight, SizeCheck::AboveFormHeight}});
+}
+
+void TAmpliform::SetMinFontSize(int Value) {
+  StoreSize(*this, "MinFontSize", FMinFontSize, Value, CheckJapan(),
+            {{K::Above, FMaxFontSize, SizeCheck::AboveMaxFontSize}});
+}
+
+void TAmpliform::SetMaxFontSize(int Value) {
+  StoreSize(*this, "MaxFontSize", FMaxFontSize, Value, CheckJapan(),
+            {{K::Below, FMinFontSize, SizeCheck::BelowMinFontSize}});
 }
 
 void TAmpliform::SetFormPos(TResizeFormPos Value) {

@@ -30,6 +30,12 @@ std::string_view SizeCheckMessage(SizeCheck check, bool japanese) {
     case SizeCheck::AboveFormHeight:
       return japanese ? "FormHeight 以下の値を入れてください"
                       : "Set this value equal to or less than the FormHeight";
+    case SizeCheck::BelowMinFontSize:
+      return japanese ? "MinFontSize 以上の値を入れてください"
+                      : "Set this value equal to or greater than the MinFontSize";
+    case SizeCheck::AboveMaxFontSize:
+      return japanese ? "MaxFontSize 以下の値を入れてください"
+                      : "Set this value equal to or less than the MaxFontSize";
   }
   return {};
 }

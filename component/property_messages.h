@@ -1,4 +1,5 @@
-// The messages of invalid size properties, in English and Japanese.
+// The messages of invalid size and font-size properties, in English and
+// Japanese.
 #pragma once
 
 #include <string_view>
@@ -15,6 +16,8 @@ enum class SizeCheck {
   BelowFormHeight,
   AboveFormWidth,
   AboveFormHeight,
+  BelowMinFontSize,
+  AboveMaxFontSize,
 };
 
 // The message text of a failed check in the chosen language (UTF-8).

@@ -3,6 +3,7 @@
 
 #include "component_internals.h"
 #include "control_walk.h"
+#include <ampliform/core/font_bounds.h>
 
 namespace ampliform {
 namespace {
@@ -87,6 +88,8 @@ void TAmpliform::ScaleOneControl(TCtrlInfo& Info, vcl::TControl& Control, const 
   if (FResizeFont && !FNoResizeFntCtls->Contains(Control.Name()) && Info.Font) {
     Control.Font().SetSize(core::ScaleControlFont(Info.Font->Size(), S.f));
     if (Control.Font().Size() == 0) Control.Font().SetSize(1);
+    // MinFontSize and MaxFontSize bound the size the two rules above gave.
+    Control.Font().SetSize(core::BoundFontSize(Control.Font().Size(), FMinFontSize, FMaxFontSize));
   }
 
   Control.SetTop(core::ScaleBound(Info.Top, S.y));
@@ -135,7 +138,8 @@ core::Scales TAmpliform::ResizeControls(unsigned ClientWidth, unsigned ClientHei
   vcl::TBoundsBatch batch(*form);
 
   if (FResizeFont && !FNoResizeFntCtls->Contains(form->Name())) {
-    form->Font().SetSize(core::ScaleFormFont(FOwnerFont->Size(), scales.f));
+    form->Font().SetSize(core::BoundFontSize(core::ScaleFormFont(FOwnerFont->Size(), scales.f),
+                                             FMinFontSize, FMaxFontSize));
   }
 
   const WindowUpdateLock lock(FOwnerHandle);

@@ -18,6 +18,9 @@ vcl::TClassInfo MakeClassInfo() {
   const auto notEmpty = [](auto get) {
     return std::function<bool(const T&)>([get](const T& c) { return !(c.*get)().empty(); });
   };
+  const auto notZero = [](auto get) {
+    return std::function<bool(const T&)>([get](const T& c) { return (c.*get)() != 0; });
+  };
   vcl::TClassInfo info;
   info.Name = "TAmpliform";
   info.Parent = &vcl::TComponent::StaticClassInfo();
@@ -30,6 +33,12 @@ vcl::TClassInfo MakeClassInfo() {
       vcl::IntegerProperty<T>("FormMinWidth", &T::FormMinWidth, &T::SetFormMinWidth),
       vcl::IntegerProperty<T>("FormMinHeight", &T::FormMinHeight, &T::SetFormMinHeight),
       vcl::BooleanProperty<T>("ResizeFont", &T::ResizeFont, &T::SetResizeFont),
+      // The font bounds are written only when set, so that a file written
+      // without them reads as it always did.
+      vcl::IntegerProperty<T>("MinFontSize", &T::MinFontSize, &T::SetMinFontSize,
+                              notZero(&T::MinFontSize)),
+      vcl::IntegerProperty<T>("MaxFontSize", &T::MaxFontSize, &T::SetMaxFontSize,
+                              notZero(&T::MaxFontSize)),
       // The two texts are written only when they are not empty.
       vcl::StringProperty<T>("NoResizeFntCtl", &T::NoResizeFntCtl, &T::SetNoResizeFntCtl,
                              notEmpty(&T::NoResizeFntCtl)),

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <tuple>
 
 #include <ampliform/attach.h>
 #include "component_fixture.h"
@@ -205,6 +206,40 @@ TEST_F(AttachTest, APassScalesChildrenAndSharesOneFontPerSize) {
   EXPECT_EQ(FontOf(children[0]), FontOf(children[1])) << "one font object per size";
   EXPECT_NE(FontOf(children[0]), appFont.Get());
   EXPECT_GT(g_app.sizes, 0) << "the application's procedure still hears every message";
+}
+
+// The font bounds among the options: the children's 8 points doubled are
+// held at the maximum, and halved lifted to the minimum; bounds that
+// disagree are refused as the component refuses them.
+TEST_F(AttachTest, TheFontBoundsOfTheOptionsHoldTheChildrensFonts) {
+  const std::vector<HWND> children = MakeDialog();
+  TAttachOptions options;
+  options.MinFontSize = 6;
+  options.MaxFontSize = 12;
+  attachment = Attach(hwnd, options);
+  ASSERT_NE(attachment.Component(), nullptr);
+  EXPECT_EQ(attachment.Component()->MinFontSize(), 6);
+  EXPECT_EQ(attachment.Component()->MaxFontSize(), 12);
+  os::ShowWindow(hwnd, SW_SHOWNORMAL);
+  const int dpi = ScreenDpi();
+  for (const auto& [w, h, points] :
+       {std::tuple{800, 600, 12}, std::tuple{200, 150, 6}, std::tuple{500, 375, 10}}) {
+    SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
+    SetClient(w, h);
+    EXPECT_EQ(ShownOf(children[0]).fontHeight, vcl::FontHeightFromPoints(points, dpi));
+  }
+  attachment.Detach();
+
+  TAttachOptions disagreeing;
+  disagreeing.MinFontSize = 14;
+  disagreeing.MaxFontSize = 10;
+  try {
+    attachment = Attach(hwnd, disagreeing);
+    ADD_FAILURE() << "attached";
+  } catch (const vcl::EPropertyError& e) {
+    EXPECT_EQ(e.PropertyName(), "MaxFontSize");
+  }
+  EXPECT_EQ(FontOf(children[0]), appFont.Get()) << "nothing changed";
 }
 
 // The same layout as a form file and as raw windows: the same bounds and

@@ -114,6 +114,21 @@ class TAmpliform : public vcl::TComponent {
   [[nodiscard]] bool ResizeFont() const { return FResizeFont; }
   void SetResizeFont(bool Value);
 
+  // Smallest and largest font size in points that a pass gives the form and
+  // the controls whose fonts it rescales (0: no bound, the default). The
+  // bound is applied to the size the pass's own rules arrive at; the fonts
+  // corrected at loading and the sizes recorded as designed are not
+  // bounded, nor is a change of resolution's conversion of them (the pass
+  // after it applies the bound). Points do not depend on the resolution:
+  // a change of it leaves the bounds as they are. A negative value, a
+  // MinFontSize above a set MaxFontSize and a MaxFontSize below a set
+  // MinFontSize are refused with vcl::EPropertyError. A change takes effect
+  // at the next pass.
+  [[nodiscard]] int MinFontSize() const { return FMinFontSize; }
+  void SetMinFontSize(int Value);
+  [[nodiscard]] int MaxFontSize() const { return FMaxFontSize; }
+  void SetMaxFontSize(int Value);
+
   // ";"-separated names of controls (or of the form) whose font is kept.
   [[nodiscard]] const std::string& NoResizeFntCtl() const { return FNoResizeFntCtl; }
   void SetNoResizeFntCtl(const std::string& Value);
@@ -273,6 +288,8 @@ class TAmpliform : public vcl::TComponent {
   int FFormMinWidth = 0;                // FormMinWidth
   int FFormMinHeight = 0;               // FormMinHeight
   bool FResizeFont = true;              // ResizeFont
+  int FMinFontSize = 0;                 // MinFontSize
+  int FMaxFontSize = 0;                 // MaxFontSize
   std::string FNoResizeFntCtl;          // NoResizeFntCtl, as given
   std::string FNoResizeCtl;             // NoResizeCtl, as given
   int FCtlCnt = 0;                      // the form's component count at the last sync

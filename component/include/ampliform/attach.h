@@ -62,6 +62,8 @@ struct TAttachOptions {
   int FormMinWidth = 0;
   int FormMinHeight = 0;
   bool ResizeFont = true;
+  int MinFontSize = 0;
+  int MaxFontSize = 0;
   std::string NoResizeFntCtl;
   std::string NoResizeCtl;
   bool ValidTaskbar = true;
