@@ -3,9 +3,12 @@
 // the same steps and outputs as a form file.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include <ampliform/os/os.h>
+#include "scratch_dir.h"
 #include "tool_runner.h"
 
 namespace ampliform::testing_support {
@@ -47,6 +50,121 @@ TEST(PreviewDialog, TheDialogIsNamedByItsIdOrNumberAndSaveIsRefused) {
   EXPECT_EQ(saved.err,
             "ampliform-preview: --save: a dialog of a resource script has no form file to write "
             "(--dialog)\n");
+}
+
+// The same dialog on real windows (under Wine, or on Windows) and on the
+// simulated desktop, through the same steps. The two convert dialog units
+// with different base units (the substitute font is wider), so the design
+// layouts differ by the ratio of the horizontal base units; once both are
+// given the same client area, every control's box is the same within the
+// rounding of the two conversions (2 px at most), and so is every font.
+TEST(PreviewDialog, RealWindowsGiveTheSimulatedLayoutOnceBothHaveTheSameClient) {
+  if (!os::HasRealBackend()) GTEST_SKIP() << "this build has no real windows";
+  const std::vector<std::string> args = {Example(kScript), "--dialog", "IDD_CUSTOMER", "--show",
+                                         "--client",       "910x586",  "--json"};
+  std::vector<std::string> realArgs = args;
+  realArgs.insert(realArgs.begin() + 1, {"--backend", "real"});
+  const json sim = States(RunTool(args));
+  const json real = States(RunTool(realArgs));
+  ASSERT_EQ(sim.size(), 3u);
+  ASSERT_EQ(real.size(), sim.size());
+
+  const double simDesign = sim[1].at("form").at("clientWidth").get<double>();
+  const double realDesign = real[1].at("form").at("clientWidth").get<double>();
+  EXPECT_EQ(real[1].at("form").at("clientHeight"), sim[1].at("form").at("clientHeight"));
+  EXPECT_EQ(real[2].at("form").at("clientWidth"), 910);
+  ASSERT_EQ(real[2].at("controls").size(), sim[2].at("controls").size());
+  for (const json& s : sim[2].at("controls")) {
+    const std::string name = s.at("name");
+    SCOPED_TRACE(name);
+    const json r = ControlNamed(real[2], name);
+    ASSERT_FALSE(r.is_null());
+    EXPECT_EQ(r.at("class"), s.at("class"));
+    // At the design size the horizontal boxes differ by the base units.
+    const json simAtDesign = ControlNamed(sim[1], name);
+    const json realAtDesign = ControlNamed(real[1], name);
+    EXPECT_NEAR(realAtDesign.at("left").get<double>(),
+                simAtDesign.at("left").get<double>() * realDesign / simDesign, 2.0);
+    EXPECT_EQ(realAtDesign.at("top"), simAtDesign.at("top"));
+    // At the same client, the same layout.
+    EXPECT_NEAR(r.at("left").get<double>(), s.at("left").get<double>(), 2.0);
+    EXPECT_NEAR(r.at("top").get<double>(), s.at("top").get<double>(), 2.0);
+    EXPECT_NEAR(r.at("width").get<double>(), s.at("width").get<double>(), 2.0);
+    // A real combo box reports its closed height, which follows its font;
+    // the simulated one keeps the template's height, the drop-down's.
+    if (s.at("class") != "ComboBox") {
+      EXPECT_EQ(r.at("height"), s.at("height"));
+    }
+    EXPECT_EQ(r.at("fontSize"), s.at("fontSize"));
+  }
+}
+
+// The form file a developer would write for the dialog as the simulated
+// desktop made it: a sizeable form of the same client, the same font, and a
+// control of the class library per child window at the same box, each with
+// the dialog font of its own (as every child of a dialog has), designed
+// at 96 dpi as the dialog was.
+std::string EquivalentFormFile(const json& loaded) {
+  std::ostringstream text;
+  const json& form = loaded.at("form");
+  text << "object Equivalent: TForm\n  BorderStyle = bsSizeable\n  ClientWidth = "
+       << form.at("clientWidth") << "\n  ClientHeight = " << form.at("clientHeight")
+       << "\n  Font.Name = 'MS Shell Dlg'\n  Font.Size = 8\n"
+       << "  object Ampliform1: TAmpliform\n    DesignFrmW = " << form.at("clientWidth")
+       << "\n    DesignFrmH = " << form.at("clientHeight")
+       << "\n    DesignDpiW = 96\n    DesignDpiH = 96\n  end\n";
+  int index = 0;
+  for (const json& c : loaded.at("controls")) {
+    const std::string windowClass = c.at("class");
+    const char* kind = windowClass == "Static" ? "TLabel"
+                       : windowClass == "Edit" ? "TEdit"
+                       : windowClass == "Button" ? "TButton"
+                                                 : "TPanel";
+    text << "  object C" << ++index << ": " << kind << "\n    Left = " << c.at("left")
+         << "\n    Top = " << c.at("top") << "\n    Width = " << c.at("width")
+         << "\n    Height = " << c.at("height")
+         << "\n    ParentFont = False\n    Font.Name = 'MS Shell Dlg'\n    Font.Size = "
+         << c.at("fontSize") << "\n  end\n";
+  }
+  text << "end\n";
+  return text.str();
+}
+
+// A dialog and the equivalent form file go through the same steps (the
+// first show, two client sizes, the user's drag, a change of resolution)
+// and come out with the same boxes and fonts after every step: the
+// attachment adds nothing of its own to the component's arithmetic.
+TEST(PreviewDialog, ADialogAndTheEquivalentFormFileKeepTheSameLayout) {
+  const std::vector<std::string> steps = {"--show",  "--client",     "910x586", "--client",
+                                          "300x200", "--drag",       "700x500", "--dpi-change",
+                                          "144",     "--json"};
+  std::vector<std::string> dialogArgs = {Example(kScript), "--dialog", "IDD_CUSTOMER"};
+  dialogArgs.insert(dialogArgs.end(), steps.begin(), steps.end());
+  const json dialog = States(RunTool(dialogArgs));
+  ASSERT_EQ(dialog.size(), 6u);
+
+  const ScratchDir dir;
+  const std::string formPath = dir.File("equivalent.dfm");
+  WriteText(formPath, EquivalentFormFile(dialog[0]));
+  std::vector<std::string> formArgs = {formPath};
+  formArgs.insert(formArgs.end(), steps.begin(), steps.end());
+  const json form = States(RunTool(formArgs));
+  ASSERT_EQ(form.size(), dialog.size());
+
+  for (std::size_t step = 0; step < dialog.size(); ++step) {
+    SCOPED_TRACE(dialog[step].at("step").get<std::string>());
+    EXPECT_EQ(form[step].at("form").at("clientWidth"), dialog[step].at("form").at("clientWidth"));
+    EXPECT_EQ(form[step].at("form").at("clientHeight"),
+              dialog[step].at("form").at("clientHeight"));
+    const json& controls = dialog[step].at("controls");
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+      SCOPED_TRACE(controls[i].at("name").get<std::string>());
+      const json other = ControlNamed(form[step], "C" + std::to_string(i + 1));
+      ASSERT_FALSE(other.is_null());
+      EXPECT_EQ(Bounds(other), Bounds(controls[i]));
+      EXPECT_EQ(other.at("fontSize"), controls[i].at("fontSize"));
+    }
+  }
 }
 
 }  // namespace
