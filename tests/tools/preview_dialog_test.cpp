@@ -116,8 +116,8 @@ std::string EquivalentFormFile(const json& loaded) {
   int index = 0;
   for (const json& c : loaded.at("controls")) {
     const std::string windowClass = c.at("class");
-    const char* kind = windowClass == "Static" ? "TLabel"
-                       : windowClass == "Edit" ? "TEdit"
+    const char* kind = windowClass == "Static"   ? "TLabel"
+                       : windowClass == "Edit"   ? "TEdit"
                        : windowClass == "Button" ? "TButton"
                                                  : "TPanel";
     text << "  object C" << ++index << ": " << kind << "\n    Left = " << c.at("left")
@@ -135,8 +135,8 @@ std::string EquivalentFormFile(const json& loaded) {
 // and come out with the same boxes and fonts after every step: the
 // attachment adds nothing of its own to the component's arithmetic.
 TEST(PreviewDialog, ADialogAndTheEquivalentFormFileKeepTheSameLayout) {
-  const std::vector<std::string> steps = {"--show",  "--client",     "910x586", "--client",
-                                          "300x200", "--drag",       "700x500", "--dpi-change",
+  const std::vector<std::string> steps = {"--show",  "--client", "910x586", "--client",
+                                          "300x200", "--drag",   "700x500", "--dpi-change",
                                           "144",     "--json"};
   std::vector<std::string> dialogArgs = {Example(kScript), "--dialog", "IDD_CUSTOMER"};
   dialogArgs.insert(dialogArgs.end(), steps.begin(), steps.end());
@@ -154,8 +154,7 @@ TEST(PreviewDialog, ADialogAndTheEquivalentFormFileKeepTheSameLayout) {
   for (std::size_t step = 0; step < dialog.size(); ++step) {
     SCOPED_TRACE(dialog[step].at("step").get<std::string>());
     EXPECT_EQ(form[step].at("form").at("clientWidth"), dialog[step].at("form").at("clientWidth"));
-    EXPECT_EQ(form[step].at("form").at("clientHeight"),
-              dialog[step].at("form").at("clientHeight"));
+    EXPECT_EQ(form[step].at("form").at("clientHeight"), dialog[step].at("form").at("clientHeight"));
     const json& controls = dialog[step].at("controls");
     for (std::size_t i = 0; i < controls.size(); ++i) {
       SCOPED_TRACE(controls[i].at("name").get<std::string>());
