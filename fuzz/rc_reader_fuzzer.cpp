@@ -1,7 +1,10 @@
 // Fuzzes the resource-script reader: the names of the dialogs of an
 // arbitrary text, then each of them read and laid out as a template. A
 // malformed text must give EReadError and nothing else; an #include gets a
-// small fixed header or nothing.
+// small fixed header or nothing. Each template that reads then goes the
+// preview tool's way: made by the simulated desktop's dialog manager,
+// attached, given twice its size, detached and destroyed; the attachment
+// may refuse the window (EInvalidOperation), nothing else may fail.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -13,7 +16,9 @@
 #include <typeinfo>
 #include <vector>
 
+#include <ampliform/attach.h>
 #include <ampliform/classlib/classes.h>
+#include "fuzz_desktop.h"
 
 namespace ampliform::fuzz {
 namespace {
@@ -53,6 +58,32 @@ bool OnlyReadErrors(const char* what, F&& f) {
   }
 }
 
+INT_PTR CALLBACK LeaveToTheDialogManager(HWND, UINT, WPARAM, LPARAM) {
+  return FALSE;
+}
+
+// Makes the dialog hidden, attaches it and gives it twice its size.
+void RunDialog(std::vector<WORD> block, std::size_t items) {
+  block[2] &= static_cast<WORD>(~(WS_VISIBLE >> 16));  // the style's high word
+  FuzzDesktop fresh;
+  const HWND dialog = os::CreateDialogIndirectParamW(
+      nullptr, reinterpret_cast<LPCDLGTEMPLATEW>(block.data()), nullptr,
+      &LeaveToTheDialogManager, 0);
+  if (dialog == nullptr) return;  // a class the desktop does not know, a child dialog
+  if (vcl::DirectChildWindows(dialog).size() > items) Finding("a dialog with more children than its template has items");
+  try {
+    TAttachment attachment = Attach(dialog);
+    RECT r{};
+    os::GetWindowRect(dialog, &r);
+    os::ShowWindow(dialog, SW_SHOWNORMAL);
+    os::MoveWindow(dialog, r.left, r.top, 2 * (r.right - r.left), 2 * (r.bottom - r.top), TRUE);
+    attachment.Detach();
+  } catch (const vcl::EInvalidOperation&) {
+  }
+  os::DestroyWindow(dialog);
+  if (os::IsWindow(dialog)) Finding("the dialog outlived DestroyWindow");
+}
+
 void OneInput(std::string_view text) {
   std::vector<std::string> names;
   if (!OnlyReadErrors("DialogNames", [&] { names = vcl::DialogNames(text, "fuzz.rc"); })) return;
@@ -64,6 +95,7 @@ void OneInput(std::string_view text) {
       if (block.size() < 13 + 13 * t.items.size()) RcFinding("a template shorter than its items");
       if (block[0] != 1 || block[1] != 0xFFFF) RcFinding("a template without its signature");
       if (block[8] != t.items.size()) RcFinding("a template with the wrong control count");
+      RunDialog(block, t.items.size());
     });
   }
 }

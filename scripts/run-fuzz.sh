@@ -16,7 +16,9 @@
 #                       As fast per input as the others, so it gets the same
 #                       bound
 #   fuzz-rc-reader      the resource-script reader: the dialogs of a text,
-#                       each read and laid out as a template, with a
+#                       each read and laid out as a template, then made by
+#                       the simulated desktop's dialog manager, attached and
+#                       resized (the preview tool's --dialog path), with a
 #                       dictionary of the script's words; the same bound
 #
 #   scripts/run-fuzz.sh [RUNS]        a bounded run: RUNS inputs per target

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include <ampliform/os/sim/sim_errors.h>
 #include <ampliform/os/sim/sim_frame.h>
 #include "sim_test_window.h"
 
@@ -500,10 +501,13 @@ TEST_F(DialogTest, MalformedTemplatesAreRefused) {
   unknownOrdinal.items[1].classOrdinal = 0x0090;
   DialogShape withMenu = good;
   withMenu.menu = u"MAINMENU";
+  DialogShape childWithoutParent = good;
+  childWithoutParent.style = WS_CHILD | DS_CENTER;
   const Case cases[] = {
       {"unknown class name", unknownName, ERROR_CANNOT_FIND_WND_CLASS},
       {"unknown class ordinal", unknownOrdinal, ERROR_CANNOT_FIND_WND_CLASS},
       {"a menu", withMenu, ERROR_INVALID_PARAMETER},
+      {"a child dialog without a parent", childWithoutParent, os::sim::kErrorTopLevelWithChildStyle},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Make(Build(c.shape)), nullptr) << c.what;

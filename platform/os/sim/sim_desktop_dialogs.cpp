@@ -112,6 +112,11 @@ HWND Desktop::CreateDialogFromTemplate(const void* dialogTemplate, std::size_t s
       return nullptr;
     }
   }
+  // A child dialog needs a parent, as any child window does.
+  if ((t->style & WS_CHILD) != 0 && parentWindow == nullptr) {
+    lastError_ = kErrorTopLevelWithChildStyle;
+    return nullptr;
+  }
 
   // The font: the template's at the parent's resolution, or the system font.
   HFONT font = nullptr;
