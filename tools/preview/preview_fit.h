@@ -1,0 +1,65 @@
+// Whether a control's text fits in the room the control gives it: the one
+// place that decides it, for every kind of control.
+//
+// A text's height is its font's ascent plus descent (no external leading);
+// its width is what the system measures for the text as drawn (a '&' that
+// marks a mnemonic is not drawn). It fits when it is at most the room:
+//
+//   kind          room (margins at 96 dpi, scaled to the control's resolution)
+//   label         the box                              one line
+//   wrapped label the box, the text broken at spaces   lines x line height
+//   push button   the box less 4 px each side, 2 px above and below
+//   check box     the box less 17 px left (the 13 px box and a 4 px gap)
+//   group box     the box less 8 px each side (the caption sits on the frame)
+//   panel         the box less 2 px each side, 2 px above and below
+//   edit          the box less 3 px above and below; the height of one line,
+//                 also when the edit is empty, as its width scrolls
+//
+// A control without text (other than an edit) has nothing to fit.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <ampliform/os/os.h>
+
+namespace ampliform::preview {
+
+// How a control gives its text room.
+enum class TextRoom { None, Label, WrappedLabel, PushButton, CheckBox, GroupBox, Panel, Edit };
+
+struct TextSize {
+  int width = 0;
+  int height = 0;
+  friend bool operator==(const TextSize&, const TextSize&) = default;
+};
+
+// Measures one line of text with the control's font: its width, and its
+// font's ascent plus descent.
+using LineMeasure = std::function<TextSize(std::u16string_view line)>;
+
+struct TextFit {
+  TextSize text;  // what the text needs: its widest line, and all its lines
+  TextSize room;  // what the control gives it
+  bool fits = true;
+  friend bool operator==(const TextFit&, const TextFit&) = default;
+};
+
+// The text as drawn: with prefixes, a '&' is not drawn and makes the next
+// character the mnemonic ("&&" draws one '&').
+[[nodiscard]] std::u16string DisplayedText(std::u16string_view text, bool prefixes);
+
+// The room a window of a system class gives its text, by its style:
+// "Button" (push, check and radio buttons, group boxes), "Static" (text
+// that wraps or not; icons, pictures and frames have none), "Edit".
+[[nodiscard]] TextRoom TextRoomOfWindow(std::string_view windowClass, DWORD style);
+
+// Checks the text shown in a box of width x height at dpi; nullopt when the
+// control has nothing to fit (no text, or a kind without text).
+[[nodiscard]] std::optional<TextFit> CheckTextFit(TextRoom room, std::u16string_view shown,
+                                                  int width, int height, int dpi,
+                                                  const LineMeasure& measure);
+
+}  // namespace ampliform::preview
