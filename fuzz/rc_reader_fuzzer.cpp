@@ -66,11 +66,12 @@ INT_PTR CALLBACK LeaveToTheDialogManager(HWND, UINT, WPARAM, LPARAM) {
 void RunDialog(std::vector<WORD> block, std::size_t items) {
   block[2] &= static_cast<WORD>(~(WS_VISIBLE >> 16));  // the style's high word
   FuzzDesktop fresh;
-  const HWND dialog = os::CreateDialogIndirectParamW(
-      nullptr, reinterpret_cast<LPCDLGTEMPLATEW>(block.data()), nullptr,
-      &LeaveToTheDialogManager, 0);
+  const HWND dialog =
+      os::CreateDialogIndirectParamW(nullptr, reinterpret_cast<LPCDLGTEMPLATEW>(block.data()),
+                                     nullptr, &LeaveToTheDialogManager, 0);
   if (dialog == nullptr) return;  // a class the desktop does not know, a child dialog
-  if (vcl::DirectChildWindows(dialog).size() > items) Finding("a dialog with more children than its template has items");
+  if (vcl::DirectChildWindows(dialog).size() > items)
+    Finding("a dialog with more children than its template has items");
   try {
     TAttachment attachment = Attach(dialog);
     RECT r{};

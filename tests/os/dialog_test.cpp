@@ -507,7 +507,8 @@ TEST_F(DialogTest, MalformedTemplatesAreRefused) {
       {"unknown class name", unknownName, ERROR_CANNOT_FIND_WND_CLASS},
       {"unknown class ordinal", unknownOrdinal, ERROR_CANNOT_FIND_WND_CLASS},
       {"a menu", withMenu, ERROR_INVALID_PARAMETER},
-      {"a child dialog without a parent", childWithoutParent, os::sim::kErrorTopLevelWithChildStyle},
+      {"a child dialog without a parent", childWithoutParent,
+       os::sim::kErrorTopLevelWithChildStyle},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Make(Build(c.shape)), nullptr) << c.what;
