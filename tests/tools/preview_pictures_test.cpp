@@ -2,18 +2,28 @@
 // as PNG (--png), drawn from the same primitives as the SVG.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #if AMPLIFORM_WITH_CAIRO
 #include <cairo.h>
 #endif
 
+#include <ampliform/ampliform.h>
+#include <ampliform/os/sim/sim_desktop.h>
 #include "mini_xml.h"
+#include "preview_picture.h"
 #include "preview_png.h"
+#include "preview_report.h"
+#include "preview_snapshot.h"
 #include "scratch_dir.h"
 #include "tool_runner.h"
 
@@ -255,10 +265,11 @@ TEST_F(PreviewPictures, PngIsTheSvgPictureOrAClearErrorWithoutCairo) {
   ASSERT_EQ(cairo_surface_status(image.get()), CAIRO_STATUS_SUCCESS);
   cairo_surface_flush(image.get());
   const auto pixel = [&](int px, int py) {
-    const unsigned char* row = cairo_image_surface_get_data(image.get()) +
-                               py * cairo_image_surface_get_stride(image.get());
+    const unsigned char* row =
+        cairo_image_surface_get_data(image.get()) +
+        static_cast<std::ptrdiff_t>(py) * cairo_image_surface_get_stride(image.get());
     std::uint32_t argb = 0;
-    std::memcpy(&argb, row + 4 * px, 4);
+    std::memcpy(&argb, row + static_cast<std::ptrdiff_t>(4) * px, 4);
     return argb & 0xFFFFFFu;  // native-endian ARGB32: the colour without alpha
   };
   EXPECT_EQ(pixel(x + 4, y), 0xE1E1E1u);  // button face
@@ -295,6 +306,458 @@ TEST_F(PreviewPictures, NothingIsWrittenWhenARunFails) {
     EXPECT_EQ(run.err.rfind(c.errorStart, 0), 0u) << run.err;
     EXPECT_TRUE(dir_.Entries().empty());
   }
+}
+
+// --- What the user sees: clipping, stacking, text, marks -------------------
+
+using preview::ControlKind;
+using preview::ControlState;
+using preview::ScreenRect;
+using preview::StepState;
+
+// A form at (100, 100), 416 x 339, its client area 400 x 300 at (108, 131).
+// The final-state picture draws the window's corner at (16, 38): a screen
+// point (x, y) lies at (x - 84, y - 62) in it, the client area at
+// (24, 69, 400, 300).
+StepState FormOnly() {
+  StepState s;
+  s.step = "--show";
+  s.form.name = "MainForm";
+  s.form.left = 100;
+  s.form.top = 100;
+  s.form.width = 416;
+  s.form.height = 339;
+  s.form.clientWidth = 400;
+  s.form.clientHeight = 300;
+  s.form.clientLeft = 108;
+  s.form.clientTop = 131;
+  s.form.fontSize = 9;
+  return s;
+}
+
+ControlState Placed(const std::string& name, ControlKind kind, ScreenRect screen,
+                    std::optional<std::size_t> parent = std::nullopt, int stackOrder = 0) {
+  ControlState c;
+  c.name = name;
+  c.className = "T" + name;
+  c.kind = kind;
+  c.width = screen.width;
+  c.height = screen.height;
+  c.fontSize = 9;
+  c.fontHeight = 12;
+  c.screen = screen;
+  c.client = screen;
+  c.parentIndex = parent;
+  c.stackOrder = stackOrder;
+  return c;
+}
+
+// The name a control's group stands for: its tooltip up to the class.
+std::string GroupName(const Element& g) {
+  const Element* title = g.Child("title");
+  return title == nullptr ? std::string() : title->text.substr(0, title->text.find(' '));
+}
+
+// The controls' groups (those with a tooltip), in document order.
+std::vector<const Element*> ControlGroups(const Element& root) {
+  std::vector<const Element*> groups;
+  root.Collect("g", groups);
+  std::vector<const Element*> controls;
+  for (const Element* g : groups) {
+    if (g->Child("title") != nullptr && g->attributes.at("class").rfind("control ", 0) == 0)
+      controls.push_back(g);
+  }
+  return controls;
+}
+
+std::vector<std::string> ControlOrder(const Element& root) {
+  std::vector<std::string> names;
+  for (const Element* g : ControlGroups(root)) names.push_back(GroupName(*g));
+  return names;
+}
+
+const Element* ControlGroup(const Element& root, const std::string& name) {
+  for (const Element* g : ControlGroups(root)) {
+    if (GroupName(*g) == name) return g;
+  }
+  return nullptr;
+}
+
+using Box = std::array<int, 4>;  // x, y, width, height
+
+// The rectangle of the clip path an element's clip-path attribute names;
+// nullopt for an element without one.
+std::optional<Box> ClipOf(const Element& root, const Element& e) {
+  const auto attr = e.attributes.find("clip-path");
+  if (attr == e.attributes.end()) return std::nullopt;
+  std::vector<const Element*> paths;
+  root.Collect("clipPath", paths);
+  for (const Element* path : paths) {
+    if ("url(#" + path->attributes.at("id") + ")" != attr->second) continue;
+    const Element* r = path->Child("rect");
+    if (r == nullptr) break;
+    return Box{IntAttribute(*r, "x"), IntAttribute(*r, "y"), IntAttribute(*r, "width"),
+               IntAttribute(*r, "height")};
+  }
+  ADD_FAILURE() << "no clip path " << attr->second;
+  return std::nullopt;
+}
+
+testing_xml::Document ParsedSvg(const StepState& state) {
+  testing_xml::Document doc = testing_xml::Parse(preview::StateToSvg(state));
+  EXPECT_TRUE(doc.error.empty()) << doc.error;
+  return doc;
+}
+
+#if AMPLIFORM_WITH_CAIRO
+// The pixels of a PNG picture, read back with cairo's own decoder.
+class Pixels {
+ public:
+  explicit Pixels(std::string png) : bytes_(std::move(png)) {
+    image_.reset(cairo_image_surface_create_from_png_stream(
+        [](void* closure, unsigned char* data, unsigned int length) {
+          auto& self = *static_cast<Pixels*>(closure);
+          if (self.bytes_.size() - self.read_ < length) return CAIRO_STATUS_READ_ERROR;
+          std::memcpy(data, self.bytes_.data() + self.read_, length);
+          self.read_ += length;
+          return CAIRO_STATUS_SUCCESS;
+        },
+        this));
+    EXPECT_EQ(cairo_surface_status(image_.get()), CAIRO_STATUS_SUCCESS);
+    cairo_surface_flush(image_.get());
+  }
+  // The colour at (x, y) as 0xRRGGBB.
+  [[nodiscard]] std::uint32_t At(int x, int y) const {
+    const unsigned char* row =
+        cairo_image_surface_get_data(image_.get()) +
+        static_cast<std::ptrdiff_t>(y) * cairo_image_surface_get_stride(image_.get());
+    std::uint32_t argb = 0;
+    std::memcpy(&argb, row + static_cast<std::ptrdiff_t>(4) * x, 4);
+    return argb & 0xFFFFFFu;
+  }
+
+ private:
+  std::string bytes_;
+  std::size_t read_ = 0;
+  std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> image_{nullptr,
+                                                                            &cairo_surface_destroy};
+};
+#endif
+
+constexpr std::uint32_t kClientColour = 0xF3F4F6;
+constexpr std::uint32_t kButtonFace = 0xE1E1E1;
+constexpr std::uint32_t kPanelFill = 0xE6E9ED;
+constexpr std::uint32_t kEditFill = 0xFFFFFF;
+
+// Outer, a panel with a two-pixel border, holds Sticking (out past its right
+// edge) and Inner (out past its bottom), which holds Deep (out past both).
+StepState NestedState() {
+  StepState s = FormOnly();
+  s.controls.push_back(Placed("Outer", ControlKind::Panel, {120, 140, 200, 100}));
+  s.controls.back().client = {122, 142, 196, 96};
+  s.controls.push_back(Placed("Sticking", ControlKind::Button, {250, 150, 150, 30}, 0));
+  s.controls.push_back(Placed("Inner", ControlKind::Panel, {200, 200, 150, 80}, 0));
+  s.controls.push_back(Placed("Deep", ControlKind::Edit, {300, 210, 100, 20}, 2));
+  s.controls.push_back(Placed("OnForm", ControlKind::Button, {120, 300, 75, 25}));
+  // A parent that is not in the list, the control itself, and a circle:
+  // each drawn as if on the form.
+  s.controls.push_back(Placed("Stray", ControlKind::Button, {120, 340, 75, 25}, 99));
+  s.controls.push_back(Placed("Itself", ControlKind::Button, {200, 340, 75, 25}, 6));
+  s.controls.push_back(Placed("LoopA", ControlKind::Panel, {300, 300, 100, 60}, 8));
+  s.controls.push_back(Placed("LoopB", ControlKind::Button, {310, 310, 40, 20}, 7));
+  return s;
+}
+
+TEST(PreviewPictureDrawing, AControlIsCutAtItsParentsClientAreaAndItsAncestors) {
+  const StepState state = NestedState();
+  const testing_xml::Document doc = ParsedSvg(state);
+  ASSERT_TRUE(doc.root);
+  const struct {
+    std::string name;
+    std::optional<Box> clip;  // nullopt: only the form's client area cuts it
+  } cases[] = {
+      {"Outer", std::nullopt},
+      {"Sticking", Box{38, 80, 196, 96}},  // Outer's client area
+      {"Inner", Box{38, 80, 196, 96}},
+      {"Deep", Box{116, 138, 118, 38}},  // Inner's client area within Outer's
+      {"OnForm", std::nullopt},
+      {"Stray", std::nullopt},
+      {"Itself", std::nullopt},
+      {"LoopA", std::nullopt},
+      {"LoopB", Box{216, 238, 100, 60}},  // LoopA's, the circle broken there
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Element* g = ControlGroup(*doc.root, c.name);
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(ClipOf(*doc.root, *g), c.clip);
+  }
+  // Every control once, each after its parent.
+  EXPECT_EQ(ControlOrder(*doc.root),
+            (std::vector<std::string>{"Outer", "Sticking", "Inner", "Deep", "OnForm", "Stray",
+                                      "Itself", "LoopA", "LoopB"}));
+  // The controls as a whole are cut at the form's client area.
+  const std::vector<const Element*> all = GroupsOfClass(*doc.root, "controls");
+  ASSERT_EQ(all.size(), 1u);
+  EXPECT_EQ(ClipOf(*doc.root, *all[0]), (Box{24, 69, 400, 300}));
+
+#if AMPLIFORM_WITH_CAIRO
+  // What shows: Sticking's face inside Outer, the client area past it; Deep
+  // past Inner's right edge is cut by Outer, past Outer's by the form.
+  const Pixels png(preview::StateToPng(state));
+  EXPECT_EQ(png.At(170, 91), kButtonFace);     // Sticking, inside Outer
+  EXPECT_EQ(png.At(250, 91), kClientColour);   // Sticking, past Outer's client area
+  EXPECT_EQ(png.At(230, 150), kEditFill);      // Deep, inside both
+  EXPECT_EQ(png.At(240, 150), kClientColour);  // Deep, past Outer
+  EXPECT_EQ(png.At(120, 190), kClientColour);  // Inner, below Outer
+#endif
+}
+
+TEST(PreviewPictureDrawing, SiblingsAreDrawnFromTheBottomOfTheirStackingOrderUp) {
+  StepState state = FormOnly();
+  // Listed out of their stacking order: Panel is in the middle.
+  state.controls.push_back(
+      Placed("Over", ControlKind::Button, {280, 150, 80, 30}, std::nullopt, 2));
+  state.controls.push_back(
+      Placed("Panel", ControlKind::Panel, {120, 140, 200, 100}, std::nullopt, 1));
+  state.controls.push_back(
+      Placed("Under", ControlKind::Button, {110, 135, 80, 30}, std::nullopt, 0));
+  state.controls.push_back(Placed("Top", ControlKind::Edit, {130, 200, 60, 20}, 1, 1));
+  state.controls.push_back(Placed("Bottom", ControlKind::Edit, {140, 205, 60, 20}, 1, 0));
+  const testing_xml::Document doc = ParsedSvg(state);
+  ASSERT_TRUE(doc.root);
+  EXPECT_EQ(ControlOrder(*doc.root),
+            (std::vector<std::string>{"Under", "Panel", "Bottom", "Top", "Over"}));
+#if AMPLIFORM_WITH_CAIRO
+  const Pixels png(preview::StateToPng(state));
+  EXPECT_EQ(png.At(111 - 84 + 3, 137 - 62), kButtonFace);  // Under, where Panel is not
+  EXPECT_EQ(png.At(125 - 84, 145 - 62), kPanelFill);       // Under, below Panel
+  EXPECT_EQ(png.At(300 - 84, 152 - 62), kButtonFace);      // Over, on Panel
+#endif
+}
+
+// A control added at run time joins the bottom of its siblings' stacking
+// order, as a new child window does: one added on the form where the panel
+// lies is behind the panel; one added on the panel is over it.
+TEST_F(PreviewPictures, AControlAddedAtRunTimeBesideAPanelLiesBehindIt) {
+  const std::string svg = dir_.File("added.svg");
+  const std::string png = dir_.File("added.png");
+  std::vector<std::string> args = {Example("data_entry.dfm"),
+                                   "--show",
+                                   "--add-control",
+                                   "DataEntryForm:TButton:Behind:8,150,100,30",
+                                   "--add-control",
+                                   "AddressPanel:TButton:OnPanel:300,100,80,25",
+                                   "--svg",
+                                   svg};
+  if (preview::PngSupported()) args.insert(args.end(), {"--png", png});
+  ASSERT_EQ(RunTool(args).status, preview::kExitOk);
+  const testing_xml::Document doc = testing_xml::Parse(ReadText(svg));
+  ASSERT_TRUE(doc.error.empty()) << doc.error;
+  const std::vector<std::string> order = ControlOrder(*doc.root);
+  const auto at = [&](const std::string& name) {
+    return std::find(order.begin(), order.end(), name) - order.begin();
+  };
+  ASSERT_LT(at("OnPanel"), static_cast<std::ptrdiff_t>(order.size()));
+  EXPECT_LT(at("Behind"), at("AddressPanel"));
+  EXPECT_LT(at("AddressPanel"), at("OnPanel"));
+  // Drawn on the panel, OnPanel is cut at the panel's client area.
+  const Element* panel = ControlGroup(*doc.root, "AddressPanel");
+  const Element* onPanel = ControlGroup(*doc.root, "OnPanel");
+  ASSERT_NE(panel, nullptr);
+  ASSERT_NE(onPanel, nullptr);
+  const Element* panelRect = panel->Child("rect");
+  EXPECT_EQ(ClipOf(*doc.root, *onPanel),
+            (Box{IntAttribute(*panelRect, "x"), IntAttribute(*panelRect, "y"),
+                 IntAttribute(*panelRect, "width"), IntAttribute(*panelRect, "height")}));
+#if AMPLIFORM_WITH_CAIRO
+  // Where Behind and the panel overlap, the panel shows.
+  const Element* behind = ControlGroup(*doc.root, "Behind")->Child("rect");
+  const Pixels pixels(ReadText(png));
+  const int x = IntAttribute(*behind, "x");
+  const int y = IntAttribute(*behind, "y");
+  EXPECT_EQ(pixels.At(x + 14, y + 12), kPanelFill);
+  EXPECT_EQ(pixels.At(x + 3, y + 3), kButtonFace);  // left of and above the panel
+#endif
+}
+
+// The snapshot records each control's parent, client area and place in the
+// stacking order, as the windows are: a window made later lies below, one
+// raised lies on top; a control without a window lies under every window.
+TEST(PreviewSnapshot, RecordsParentsClientAreasAndTheStackingOrder) {
+  os::sim::Desktop desktop;
+  const os::ScopedBackend scope(desktop);
+  vcl::TForm form(nullptr);
+  form.SetName("StackForm");
+  form.SetClientWidth(400);
+  form.SetClientHeight(300);
+  auto& panel = PlaceControl<vcl::TPanel>(form, "Panel", 10, 10, 200, 150);
+  PlaceControl<vcl::TShape>(form, "Shape", 5, 5, 40, 40);
+  auto& later = PlaceControl<vcl::TButton>(form, "Later", 20, 20, 75, 25);
+  PlaceControl<vcl::TButton>(panel, "Held", 150, 100, 75, 25);
+  form.Show();
+
+  const auto stacking = [&form] {
+    std::map<std::string, int> order;
+    for (const ControlState& c : preview::TakeSnapshot(form, "s", {}).controls)
+      order[c.name] = c.stackOrder;
+    return order;
+  };
+  using Order = std::map<std::string, int>;
+  EXPECT_EQ(stacking(), (Order{{"Shape", 0}, {"Later", 1}, {"Panel", 2}, {"Held", 0}}));
+  constexpr UINT kOnlyOrder = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
+  const HWND kToTop = nullptr;  // HWND_TOP
+  os::SetWindowPos(later.Handle(), kToTop, 0, 0, 0, 0, kOnlyOrder);
+  EXPECT_EQ(stacking(), (Order{{"Shape", 0}, {"Panel", 1}, {"Later", 2}, {"Held", 0}}));
+
+  const StepState state = preview::TakeSnapshot(form, "s", {});
+  ASSERT_EQ(state.controls.size(), 4u);
+  const ControlState& p = state.controls[0];
+  const ControlState& held = state.controls[3];
+  ASSERT_EQ(p.name, "Panel");
+  ASSERT_EQ(held.name, "Held");
+  EXPECT_EQ(held.parentIndex, std::optional<std::size_t>(0));
+  EXPECT_EQ(state.controls[1].parentIndex, std::nullopt);
+  // A panel's client area is its window; Held sticks out of it.
+  EXPECT_EQ(p.client, p.screen);
+  EXPECT_EQ(p.client.left, state.form.clientLeft + 10);
+  EXPECT_GT(held.screen.left + held.screen.width, p.client.left + p.client.width);
+  // Whether text fits is not measured here.
+  for (const ControlState& c : state.controls) EXPECT_EQ(c.fits, std::nullopt) << c.name;
+}
+
+// Text shows only inside its control's box, on screen as in the picture.
+TEST(PreviewPictureDrawing, TextIsCutAtItsControlsBox) {
+  StepState state = FormOnly();
+  state.controls.push_back(Placed("Narrow", ControlKind::Button, {200, 150, 60, 30}));
+  state.controls.back().text = std::string(40, 'W');
+  state.controls.back().fontHeight = 20;
+  state.controls.push_back(Placed("Short", ControlKind::Label, {120, 250, 30, 15}));
+  state.controls.back().text = "A label far longer than its box";
+  state.controls.push_back(Placed("Empty", ControlKind::Edit, {120, 300, 20, 23}));
+  const testing_xml::Document doc = ParsedSvg(state);
+  ASSERT_TRUE(doc.root);
+  const struct {
+    std::string name;
+    std::string textClass;  // the text inside the box
+    Box box;
+  } cases[] = {
+      {"Narrow", "caption", {116, 88, 60, 30}},
+      {"Short", "caption", {36, 188, 30, 15}},
+      {"Empty", "tag", {36, 238, 20, 23}},  // an empty edit's placeholder
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Element* g = ControlGroup(*doc.root, c.name);
+    ASSERT_NE(g, nullptr);
+    const Element* text = nullptr;
+    for (const auto& child : g->children) {
+      if (child->name == "text" && child->attributes.at("class") == c.textClass) text = child.get();
+    }
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(ClipOf(*doc.root, *text), c.box);
+  }
+  // The small note of the name above a captioned control is not cut at it.
+  const Element* narrow = ControlGroup(*doc.root, "Narrow");
+  ASSERT_NE(narrow->Child("text"), nullptr);
+  EXPECT_EQ(narrow->Child("text")->attributes.count("clip-path"), 0u);
+#if AMPLIFORM_WITH_CAIRO
+  // Forty capitals at 20 pixels would run far past the button on both sides:
+  // beside it nothing but the client area shows.
+  const Pixels png(preview::StateToPng(state));
+  for (int y = 88; y < 118; ++y) {
+    for (int x = 60; x < 112; ++x) ASSERT_EQ(png.At(x, y), kClientColour) << x << "," << y;
+    for (int x = 180; x < 230; ++x) ASSERT_EQ(png.At(x, y), kClientColour) << x << "," << y;
+  }
+#endif
+}
+
+// A control whose text does not fit gets a red outline, and the legend a
+// sample of it; nothing for a control that fits or is not known to.
+TEST(PreviewPictureDrawing, OnlyTextThatDoesNotFitIsMarked) {
+  const struct {
+    std::vector<std::optional<bool>> fits;
+    std::size_t marked;
+  } cases[] = {
+      {{std::nullopt, std::nullopt}, 0},
+      {{true, std::nullopt}, 0},
+      {{false, true}, 1},
+      {{false, false}, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.fits));
+    StepState state = FormOnly();
+    for (std::size_t i = 0; i < c.fits.size(); ++i) {
+      state.controls.push_back(Placed("Button" + std::to_string(i), ControlKind::Button,
+                                      {120 + 100 * static_cast<int>(i), 150, 80, 30}));
+      state.controls.back().text = "Caption";
+      state.controls.back().fits = c.fits[i];
+    }
+    const testing_xml::Document doc = ParsedSvg(state);
+    ASSERT_TRUE(doc.root);
+    const std::vector<const Element*> marks = GroupsOfClass(*doc.root, "does-not-fit");
+    ASSERT_EQ(marks.size(), c.marked);
+    EXPECT_EQ(GroupsOfClass(*doc.root, "legend does-not-fit").size(), c.marked > 0 ? 1u : 0u);
+    for (std::size_t i = 0; i < c.fits.size(); ++i) {
+      const Element* g = ControlGroup(*doc.root, "Button" + std::to_string(i));
+      ASSERT_NE(g, nullptr);
+      const bool marked = !GroupsOfClass(*g, "does-not-fit").empty();
+      EXPECT_EQ(marked, c.fits[i] == false) << i;
+      if (!marked) continue;
+      // The outline lies on the control's bounds, in red, over its face.
+      const Element* outline = GroupsOfClass(*g, "does-not-fit").front()->Child("rect");
+      EXPECT_EQ(outline->attributes.at("x"), g->Child("rect")->attributes.at("x"));
+      EXPECT_EQ(outline->attributes.at("width"), g->Child("rect")->attributes.at("width"));
+      EXPECT_EQ(outline->attributes.at("stroke"), "#dc2626");
+      EXPECT_EQ(outline->attributes.at("fill"), "none");
+    }
+    // The states picture shows the sample once when any state has a mark.
+    const testing_xml::Document states =
+        testing_xml::Parse(preview::StatesToSvg({FormOnly(), state}));
+    ASSERT_TRUE(states.error.empty()) << states.error;
+    EXPECT_EQ(GroupsOfClass(*states.root, "legend does-not-fit").size(), c.marked > 0 ? 1u : 0u);
+#if AMPLIFORM_WITH_CAIRO
+    const Pixels png(preview::StateToPng(state));
+    const std::uint32_t red = 0xDC2626;
+    EXPECT_EQ(png.At(120 - 84, 150 - 62 + 10) == red, c.fits[0] == false);
+    EXPECT_EQ(png.At(120 - 84 + 1, 150 - 62 + 10) == red, c.fits[0] == false);
+#endif
+  }
+}
+
+// A picture whose legend carries the mark is wide enough for it.
+TEST(PreviewPictureDrawing, TheLegendOfAMarkFitsTheNarrowestPicture) {
+  StepState state = FormOnly();
+  state.form.width = 100;
+  state.form.clientWidth = 84;
+  state.controls.push_back(Placed("Small", ControlKind::Button, {110, 140, 40, 20}));
+  state.controls.back().fits = false;
+  const preview::Picture picture = preview::StatePicture(state);
+  EXPECT_GE(picture.width, preview::KindLegendWidth(true) + 32);
+  EXPECT_GT(preview::KindLegendWidth(true), preview::KindLegendWidth(false));
+}
+
+// A dialog's group box shows its outline and caption only: the check boxes
+// inside it, below it in the stacking order, show through.
+TEST_F(PreviewPictures, AGroupBoxShowsWhatLiesInsideIt) {
+  const std::string svg = dir_.File("dialog.svg");
+  ASSERT_EQ(RunTool({Example("dialog_demo/dialog_demo.rc"), "--dialog", "IDD_CUSTOMER", "--show",
+                     "--svg", svg})
+                .status,
+            preview::kExitOk);
+  const testing_xml::Document doc = testing_xml::Parse(ReadText(svg));
+  ASSERT_TRUE(doc.error.empty()) << doc.error;
+  const std::vector<const Element*> boxes = GroupsOfClass(*doc.root, "control groupbox");
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0]->Child("rect")->attributes.at("fill"), "none");
+  EXPECT_EQ(TextOfClass(*boxes[0], "caption"), "Contact by");
+  // Made first of them, it lies above the check boxes and is drawn after them.
+  const std::vector<std::string> order = ControlOrder(*doc.root);
+  const auto at = [&](const std::string& name) {
+    return std::find(order.begin(), order.end(), name) - order.begin();
+  };
+  EXPECT_LT(at("#1007"), at("Button#1"));
+  EXPECT_LT(at("#1009"), at("Button#1"));
 }
 
 TEST(PreviewPictureOptions, PictureOptionsNeedAFile) {

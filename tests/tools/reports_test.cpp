@@ -29,6 +29,7 @@ ControlState Control(std::string name, std::optional<std::string> frame, std::st
   c.height = screen.height;
   c.fontSize = font;
   c.screen = screen;
+  c.client = screen;
   c.depth = depth;
   return c;
 }
@@ -47,6 +48,7 @@ StepState SampleState() {
       Control("Frame1", std::nullopt, "TFrame", ControlKind::Frame, {110, 180, 300, 100}, 9, 0));
   s.controls.push_back(
       Control("Edit1", "Frame1", "TEdit", ControlKind::Edit, {118, 188, 120, 23}, 11, 1));
+  s.controls.back().parentIndex = 1;  // on Frame1
   s.controls.push_back(Control("Logo", std::nullopt, "TShape", ControlKind::Other,
                                {300, 140, 40, 40}, std::nullopt, 0));
   return s;
@@ -192,8 +194,9 @@ TEST(PreviewReports, SvgIsWellFormedAndDrawsEveryControlWhereItIs) {
   }
   ASSERT_EQ(controls.size(), state.controls.size());
   // The window's corner is drawn at (16, 38): every control keeps its offset
-  // from it. Containers come first (depth 0 before depth 1).
-  const std::vector<std::string> order = {"OkButton", "Frame1", "Logo", "Edit1"};
+  // from it. A container comes before what it holds, and that before the
+  // container's later siblings.
+  const std::vector<std::string> order = {"OkButton", "Frame1", "Edit1", "Logo"};
   for (std::size_t i = 0; i < controls.size(); ++i) {
     const auto* g = controls[i];
     const ControlState* c = nullptr;

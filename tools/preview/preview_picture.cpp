@@ -24,6 +24,8 @@ constexpr Rgba kInk{26, 32, 44};
 constexpr Rgba kMutedInk{107, 114, 128};
 constexpr Rgba kWhite{255, 255, 255};
 constexpr Rgba kShadow{160, 160, 160};
+constexpr Rgba kDoesNotFit{220, 38, 38};
+constexpr int kFitsLegendWidth = 120;  // the red mark and its words
 
 constexpr std::array<ControlKind, 6> kKinds = {ControlKind::Button, ControlKind::Edit,
                                                ControlKind::Label,  ControlKind::Panel,
@@ -98,6 +100,10 @@ void AppendBody(std::vector<Shape>& out, ControlKind kind, int x, int y, int wid
       out.emplace_back(outline);
       return;
     }
+    case ControlKind::GroupBox:
+      // Only its outline: what lies inside it shows through.
+      out.emplace_back(Rect(x, y, width, height, std::nullopt, std::nullopt));
+      return;
     case ControlKind::Other:
       break;
   }
@@ -136,6 +142,9 @@ TextShape PlacedText(ControlKind kind, int x, int y, int width, int height, doub
                   std::move(text));
     case ControlKind::Frame:
       break;
+    case ControlKind::GroupBox:
+      return Text(x + 8, TopBaseline(y, size), size, kInk, TextAnchor::Start, std::move(role),
+                  std::move(text));
     case ControlKind::Button:
     case ControlKind::Panel:
     case ControlKind::Other:
@@ -146,6 +155,28 @@ TextShape PlacedText(ControlKind kind, int x, int y, int width, int height, doub
                        std::move(text));
 }
 
+// The etched line of a group box, its top at the middle of the caption's
+// line, left open where the caption runs (its width guessed from the
+// number of characters, as nothing here measures text).
+void AppendGroupBoxOutline(std::vector<Shape>& out, int x, int y, int width, int height,
+                           double size, const std::string& caption) {
+  const int top = y + static_cast<int>(std::lround(size / 2));
+  const int right = x + width - 1;
+  const int bottom = y + height - 1;
+  if (width < 2 || bottom <= top) return;
+  constexpr Rgba kEtch{160, 160, 160};
+  std::size_t characters = 0;
+  for (const char ch : caption) characters += (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
+  const int gapLeft = x + 6;
+  const int gapRight =
+      caption.empty() ? gapLeft : x + 10 + static_cast<int>(std::lround(0.55 * size * characters));
+  out.emplace_back(LineShape{x, top, std::min(gapLeft, right), top, kEtch});
+  if (gapRight < right) out.emplace_back(LineShape{gapRight, top, right, top, kEtch});
+  out.emplace_back(LineShape{x, top, x, bottom, kEtch});
+  out.emplace_back(LineShape{right, top, right, bottom, kEtch});
+  out.emplace_back(LineShape{x, bottom, right, bottom, kEtch});
+}
+
 std::string ControlTooltip(const ControlState& c) {
   std::string tip = (c.frame ? *c.frame + "." : std::string()) +
                     (c.name.empty() ? "(unnamed)" : c.name) + " (" + c.className + ") " +
@@ -153,6 +184,92 @@ std::string ControlTooltip(const ControlState& c) {
                     std::to_string(c.width) + "x" + std::to_string(c.height);
   tip += c.fontSize ? ", font " + std::to_string(*c.fontSize) : ", no font";
   return tip;
+}
+
+// The red outline of a control whose text does not fit: two pixels wide,
+// inside its bounds.
+Group DoesNotFitMark(int x, int y, int width, int height) {
+  Group mark;
+  mark.role = "does-not-fit";
+  mark.shapes.emplace_back(Rect(x, y, width, height, std::nullopt, kDoesNotFit));
+  if (width > 2 && height > 2)
+    mark.shapes.emplace_back(Rect(x + 1, y + 1, width - 2, height - 2, std::nullopt, kDoesNotFit));
+  return mark;
+}
+
+// The intersection of two rectangles; an empty one where they do not meet.
+ClipRect Intersect(const ClipRect& a, const ClipRect& b) {
+  const long long left = std::max<long long>(a.x, b.x);
+  const long long top = std::max<long long>(a.y, b.y);
+  const long long right =
+      std::min(static_cast<long long>(a.x) + a.width, static_cast<long long>(b.x) + b.width);
+  const long long bottom =
+      std::min(static_cast<long long>(a.y) + a.height, static_cast<long long>(b.y) + b.height);
+  return {static_cast<int>(left), static_cast<int>(top),
+          static_cast<int>(std::max(right - left, 0LL)),
+          static_cast<int>(std::max(bottom - top, 0LL))};
+}
+
+// The order the controls are painted in, each with what it is cut at: a
+// control right after its parent, before the parent's later children, so
+// that the parent lies under everything it holds; siblings from the bottom
+// of the stacking order up (ties in list order). The cut of a control on
+// the form is the form's client area, of any other the intersection of its
+// parent's cut and client area.
+struct Painting {
+  std::size_t index = 0;
+  ClipRect clip;
+};
+std::vector<Painting> PaintingOrder(const std::vector<ControlState>& controls, int dx, int dy,
+                                    const ClipRect& formClient) {
+  const std::size_t n = controls.size();
+  // children[n] holds the form's own controls.
+  std::vector<std::vector<std::size_t>> children(n + 1);
+  const auto parentOf = [&](std::size_t i) {
+    const auto& p = controls[i].parentIndex;
+    return p && *p < n && *p != i ? *p : n;
+  };
+  for (std::size_t i = 0; i < n; ++i) children[parentOf(i)].push_back(i);
+  for (auto& list : children) {
+    std::stable_sort(list.begin(), list.end(), [&](std::size_t a, std::size_t b) {
+      return controls[a].stackOrder < controls[b].stackOrder;
+    });
+  }
+  std::vector<Painting> order;
+  order.reserve(n);
+  std::vector<bool> painted(n, false);
+  std::vector<Painting> pending;  // a stack: the next to paint on top
+  const auto pushChildren = [&](std::size_t parent, const ClipRect& clip) {
+    const auto& list = children[parent];
+    // The lowest goes on the stack last, to be painted first.
+    pending.insert(pending.end(), list.size(), Painting{});
+    std::transform(list.begin(), list.end(), pending.rbegin(), [&](std::size_t child) {
+      return Painting{child, clip};
+    });
+  };
+  const auto drain = [&] {
+    while (!pending.empty()) {
+      const Painting next = pending.back();
+      pending.pop_back();
+      if (painted[next.index]) continue;
+      painted[next.index] = true;
+      order.push_back(next);
+      const ScreenRect& client = controls[next.index].client;
+      pushChildren(next.index, Intersect(next.clip, ClipRect{client.left + dx, client.top + dy,
+                                                             std::max(client.width, 0),
+                                                             std::max(client.height, 0)}));
+    }
+  };
+  pushChildren(n, formClient);
+  drain();
+  // Controls whose parents run in a circle are reached from no control of
+  // the form: each such chain is painted as if it stood on the form.
+  for (std::size_t i = 0; i < n; ++i) {
+    if (painted[i]) continue;
+    pending.push_back({i, formClient});
+    drain();
+  }
+  return order;
 }
 
 // A control drawn at its screen rectangle moved by (dx, dy). The tag (name
@@ -175,6 +292,10 @@ Group ControlDrawing(const ControlState& c, int dx, int dy) {
   group.role = std::string("control ") + KindName(c.kind);
   group.title = ControlTooltip(c);
   AppendBody(group.shapes, c.kind, x, y, width, height);
+  if (c.kind == ControlKind::GroupBox)
+    AppendGroupBoxOutline(group.shapes, x, y, width, height, size, c.text);
+  // What is drawn inside the control shows only in its box, as on screen.
+  const ClipRect box{x, y, std::max(width, 0), std::max(height, 0)};
   // Containers always show their name, so that what they hold can be told apart.
   const bool captionShown = !c.text.empty() && c.kind != ControlKind::Frame;
   if (!captionShown) {
@@ -182,12 +303,16 @@ Group ControlDrawing(const ControlState& c, int dx, int dy) {
                         ? ContainerName(x, y, width, height, size, kMutedInk, "tag", ControlTag(c))
                         : PlacedText(c.kind, x, y, width, height, size, "tag", ControlTag(c));
     if (c.kind == ControlKind::Edit) tag.color = kMutedInk;
+    tag.clip = box;
     group.shapes.emplace_back(std::move(tag));
-    return group;
+  } else {
+    group.shapes.emplace_back(
+        Text(x, y - 2, kTagPixels, kMutedInk, TextAnchor::Start, "tag", ControlTag(c)));
+    TextShape caption = PlacedText(c.kind, x, y, width, height, size, "caption", c.text);
+    caption.clip = box;
+    group.shapes.emplace_back(std::move(caption));
   }
-  group.shapes.emplace_back(
-      Text(x, y - 2, kTagPixels, kMutedInk, TextAnchor::Start, "tag", ControlTag(c)));
-  group.shapes.emplace_back(PlacedText(c.kind, x, y, width, height, size, "caption", c.text));
+  if (c.fits == false) group.groups.push_back(DoesNotFitMark(x, y, width, height));
   return group;
 }
 
@@ -248,23 +373,29 @@ Group FormDrawing(const StepState& state, int x, int y) {
   group.shapes.emplace_back(Rect(clientX, clientY, form.clientWidth, form.clientHeight,
                                  Rgba{243, 244, 246}, Rgba{160, 174, 192}));
 
-  // Containers first, so that what they hold is drawn over them.
-  std::vector<const ControlState*> order;
-  for (const ControlState& c : state.controls) order.push_back(&c);
-  std::stable_sort(order.begin(), order.end(), [](const ControlState* a, const ControlState* b) {
-    return a->depth < b->depth;
-  });
-  // Controls show only inside the client area, as on screen.
+  // Controls show only inside the client area, as on screen; one inside
+  // another control also only inside that one's client area.
   Group controls;
   controls.role = "controls";
   controls.clip =
       ClipRect{clientX, clientY, std::max(form.clientWidth, 0), std::max(form.clientHeight, 0)};
-  for (const ControlState* c : order) controls.groups.push_back(ControlDrawing(*c, dx, dy));
+  for (const Painting& p : PaintingOrder(state.controls, dx, dy, *controls.clip)) {
+    const ControlState& c = state.controls[p.index];
+    Group drawing = ControlDrawing(c, dx, dy);
+    // The client area's own cut is the group's already.
+    if (!(p.clip == *controls.clip)) drawing.clip = p.clip;
+    controls.groups.push_back(std::move(drawing));
+  }
   group.groups.push_back(std::move(controls));
   return group;
 }
 
-Group KindLegend(int x, int y) {
+bool AnyTextDoesNotFit(const StepState& state) {
+  return std::any_of(state.controls.begin(), state.controls.end(),
+                     [](const ControlState& c) { return c.fits == false; });
+}
+
+Group KindLegend(int x, int y, bool textMarked) {
   Group legend;
   legend.role = "legend";
   for (const ControlKind kind : kKinds) {
@@ -276,13 +407,28 @@ Group KindLegend(int x, int y) {
     legend.groups.push_back(std::move(sample));
     x += kLegendSpacing;
   }
+  if (textMarked) {
+    Group sample;
+    sample.role = "legend does-not-fit";
+    sample.shapes.emplace_back(Rect(x, y, 12, 12, std::nullopt, kDoesNotFit));
+    sample.shapes.emplace_back(Rect(x + 1, y + 1, 10, 10, std::nullopt, kDoesNotFit));
+    sample.shapes.emplace_back(
+        Text(x + 16, y + 10, 10.0, kInk, TextAnchor::Start, "", "text does not fit"));
+    legend.groups.push_back(std::move(sample));
+  }
   return legend;
+}
+
+int KindLegendWidth(bool textMarked) {
+  return static_cast<int>(kKinds.size()) * kLegendSpacing + (textMarked ? kFitsLegendWidth : 0);
 }
 
 Picture StatePicture(const StepState& state) {
   const FormState& form = state.form;
+  const bool textMarked = AnyTextDoesNotFit(state);
   Picture picture;
-  picture.width = std::max(form.width, kMinCanvasWidth) + 2 * kMargin;
+  picture.width =
+      std::max({form.width, kMinCanvasWidth, KindLegendWidth(textMarked)}) + 2 * kMargin;
   picture.height = kHeaderHeight + std::max(form.height, 0) + kLegendHeight + 2 * kMargin;
   picture.title = StateHeadline(state, true);
   picture.root.shapes.emplace_back(Rect(0, 0, picture.width, picture.height, kWhite, std::nullopt));
@@ -291,7 +437,7 @@ Picture StatePicture(const StepState& state) {
   headline.bold = true;
   picture.root.shapes.emplace_back(std::move(headline));
   picture.root.groups.push_back(FormDrawing(state, kMargin, kMargin + kHeaderHeight));
-  picture.root.groups.push_back(KindLegend(kMargin, picture.height - kMargin - 12));
+  picture.root.groups.push_back(KindLegend(kMargin, picture.height - kMargin - 12, textMarked));
   return picture;
 }
 

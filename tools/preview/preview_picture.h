@@ -46,6 +46,14 @@ struct LineShape {
 
 enum class TextAnchor { Start, Middle, End };
 
+struct ClipRect {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+  friend bool operator==(const ClipRect&, const ClipRect&) = default;
+};
+
 // One line of text; (x, y) is the anchor point on the baseline.
 struct TextShape {
   int x = 0;
@@ -56,16 +64,10 @@ struct TextShape {
   bool bold = false;
   std::string role;  // what the text is ("tag", "caption", "step"); a class name in SVG
   std::string text;
+  std::optional<ClipRect> clip;  // nothing of the text is drawn outside it
 };
 
 using Shape = std::variant<RectShape, LineShape, TextShape>;
-
-struct ClipRect {
-  int x = 0;
-  int y = 0;
-  int width = 0;
-  int height = 0;
-};
 
 // Shapes drawn in order, then the nested groups in order.
 struct Group {
@@ -91,11 +93,23 @@ double FontPixels(int points);
 std::string ControlTag(const ControlState& control);
 
 // The form of one state, its window's top-left corner at (x, y): window
-// frame, caption, client area and every control, containers first.
+// frame, caption, client area and every control as the user sees it. A
+// control is drawn after its parent and over it, siblings from the bottom
+// of their stacking order up, each control cut at its parent's client area
+// (and its ancestors'), its text at its own box. A control whose text does
+// not fit (fits == false) gets a red outline. A parent that is not in the
+// list, or a chain of parents that runs in a circle, counts as the form.
 Group FormDrawing(const StepState& state, int x, int y);
 
-// A row of samples of every kind of control, starting at (x, y).
-Group KindLegend(int x, int y);
+// Whether some control of the state is marked as its text not fitting.
+bool AnyTextDoesNotFit(const StepState& state);
+
+// A row of samples of every kind of control, starting at (x, y), and with
+// textMarked the mark of a control whose text does not fit.
+Group KindLegend(int x, int y, bool textMarked);
+
+// How wide KindLegend draws.
+int KindLegendWidth(bool textMarked);
 
 // The line describing a state: form, step, window and client size, font,
 // scale (four significant digits, or every digit when fullScales).

@@ -73,6 +73,11 @@ void Draw(cairo_t* cr, const LineShape& l) {
 
 void Draw(cairo_t* cr, const TextShape& t) {
   const std::string text = SanitizeUtf8(t.text);
+  cairo_save(cr);
+  if (t.clip) {
+    cairo_rectangle(cr, t.clip->x, t.clip->y, t.clip->width, t.clip->height);
+    cairo_clip(cr);
+  }
   cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL,
                          t.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
   cairo_set_font_size(cr, t.size);
@@ -86,6 +91,7 @@ void Draw(cairo_t* cr, const TextShape& t) {
   SetColor(cr, t.color);
   cairo_show_text(cr, text.c_str());
   cairo_new_path(cr);
+  cairo_restore(cr);
 }
 
 void DrawGroup(cairo_t* cr, const Group& group) {

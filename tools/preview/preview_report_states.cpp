@@ -100,8 +100,9 @@ Picture StatesPicture(const std::vector<StepState>& states) {
   const std::string headline =
       formName + ": " + std::to_string(states.size()) + (states.size() == 1 ? " state" : " states");
 
+  const bool textMarked = std::any_of(states.begin(), states.end(), AnyTextDoesNotFit);
   Picture picture;
-  picture.width = std::max(rowWidth, kMinCanvasWidth) + 2 * kMargin;
+  picture.width = std::max({rowWidth, kMinCanvasWidth, KindLegendWidth(textMarked)}) + 2 * kMargin;
   picture.height = kHeadlineHeight + rowHeight + kPanelGap + kLegendHeight + 2 * kMargin;
   picture.title = headline;
   RectShape background;
@@ -115,7 +116,7 @@ Picture StatesPicture(const std::vector<StepState>& states) {
     picture.root.groups.push_back(Panel(state, x, kMargin + kHeadlineHeight));
     x += PanelWidth(state) + kPanelGap;
   }
-  picture.root.groups.push_back(KindLegend(kMargin, picture.height - kMargin - 12));
+  picture.root.groups.push_back(KindLegend(kMargin, picture.height - kMargin - 12, textMarked));
   return picture;
 }
 

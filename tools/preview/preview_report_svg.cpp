@@ -85,31 +85,41 @@ std::string Element(const LineShape& l) {
          Attr("y2", l.y2 + 0.5) + Paint("stroke", l.color) + " stroke-linecap=\"square\"/>";
 }
 
-std::string Element(const TextShape& t) {
+// The clip path of one rectangle, with the next free id; the attribute that
+// refers to it goes into clipAttr.
+std::string ClipPathOf(const ClipRect& c, int& clipCount, std::string& clipAttr) {
+  const std::string id = "clip" + std::to_string(++clipCount);
+  clipAttr = " clip-path=\"url(#" + id + ")\"";
+  return "<clipPath id=\"" + id + "\"><rect" + Attr("x", c.x) + Attr("y", c.y) +
+         Attr("width", c.width) + Attr("height", c.height) + "/></clipPath>";
+}
+
+// clipAttr: the text's clip path, or nothing.
+std::string Element(const TextShape& t, const std::string& clipAttr = {}) {
   std::string e = "<text";
   if (!t.role.empty()) e += Attr("class", std::string_view(t.role));
   e += Attr("x", t.x) + Attr("y", t.y) + Attr("font-size", t.size) + Paint("fill", t.color);
   if (t.bold) e += " font-weight=\"bold\"";
   if (t.anchor == TextAnchor::Middle) e += " text-anchor=\"middle\"";
   if (t.anchor == TextAnchor::End) e += " text-anchor=\"end\"";
-  return e + ">" + XmlEscape(t.text) + "</text>";
+  return e + clipAttr + ">" + XmlEscape(t.text) + "</text>";
 }
 
 // clipCount numbers the clip paths, whose ids must be unique in a document.
 void AppendGroup(std::string& svg, const Group& group, int depth, int& clipCount) {
   const std::string indent(static_cast<std::size_t>(2 * depth), ' ');
   for (const Shape& shape : group.shapes) {
+    if (const auto* text = std::get_if<TextShape>(&shape)) {
+      std::string clipAttr;
+      if (text->clip) svg += indent + ClipPathOf(*text->clip, clipCount, clipAttr) + "\n";
+      svg += indent + Element(*text, clipAttr) + "\n";
+      continue;
+    }
     svg += indent + std::visit([](const auto& s) { return Element(s); }, shape) + "\n";
   }
   for (const Group& inner : group.groups) {
     std::string clipAttr;
-    if (inner.clip) {
-      const std::string id = "clip" + std::to_string(++clipCount);
-      const ClipRect& c = *inner.clip;
-      svg += indent + "<clipPath id=\"" + id + "\"><rect" + Attr("x", c.x) + Attr("y", c.y) +
-             Attr("width", c.width) + Attr("height", c.height) + "/></clipPath>\n";
-      clipAttr = " clip-path=\"url(#" + id + ")\"";
-    }
+    if (inner.clip) svg += indent + ClipPathOf(*inner.clip, clipCount, clipAttr) + "\n";
     svg += indent + "<g";
     if (!inner.role.empty()) svg += Attr("class", std::string_view(inner.role));
     svg += clipAttr + ">\n";
@@ -133,6 +143,8 @@ const char* KindName(ControlKind kind) {
       return "panel";
     case ControlKind::Frame:
       return "frame";
+    case ControlKind::GroupBox:
+      return "groupbox";
     case ControlKind::Other:
       break;
   }

@@ -9,11 +9,17 @@
 namespace ampliform::preview {
 namespace {
 
-ControlKind KindOf(const vcl::TControl& control) {
+ControlKind KindOf(vcl::TControl& control) {
   // A wrapped child window is drawn as what its window class is.
-  if (const auto* adopted = dynamic_cast<const vcl::TAdoptedControl*>(&control)) {
+  if (auto* adopted = dynamic_cast<vcl::TAdoptedControl*>(&control)) {
     const std::string& cls = adopted->WindowClass();
-    if (vcl::SameText(cls, "Button")) return ControlKind::Button;
+    if (vcl::SameText(cls, "Button")) {
+      constexpr LONG_PTR kButtonTypeMask = 0xF;  // BS_TYPEMASK
+      constexpr LONG_PTR kGroupBox = 0x7;        // BS_GROUPBOX
+      const LONG_PTR style =
+          adopted->HandleAllocated() ? os::GetWindowLongPtrW(adopted->Handle(), GWL_STYLE) : 0;
+      return (style & kButtonTypeMask) == kGroupBox ? ControlKind::GroupBox : ControlKind::Button;
+    }
     if (vcl::SameText(cls, "Edit")) return ControlKind::Edit;
     if (vcl::SameText(cls, "Static")) return ControlKind::Label;
     return ControlKind::Other;
@@ -93,7 +99,9 @@ class ContainerCache {
       }
       chain.push_back(p);
     }
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) depths_[*it] = ++depth;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {  // NOLINT(modernize-loop-convert)
+      depths_[*it] = ++depth;
+    }
     return depth;
   }
 
@@ -117,6 +125,25 @@ ScreenRect ScreenRectOf(vcl::TControl& control, vcl::TCustomForm& form, Containe
   return {ClampToInt(static_cast<long long>(origin.x) + control.Left()),
           ClampToInt(static_cast<long long>(origin.y) + control.Top()), control.Width(),
           control.Height()};
+}
+
+// Where the control's client area lies on the screen; a control without a
+// window of its own has none but its bounds.
+ScreenRect ClientRectOf(vcl::TWinControl* windowed, const ScreenRect& screen,
+                        ContainerCache& cache) {
+  if (windowed == nullptr || !windowed->HandleAllocated()) return screen;
+  RECT r{};
+  if (os::GetClientRect(windowed->Handle(), &r) == FALSE) return screen;
+  const POINT origin = cache.OriginOf(*windowed);
+  return {origin.x, origin.y, Span(r.left, r.right), Span(r.top, r.bottom)};
+}
+
+// Whether the control's text fits its box as the user sees it. This is
+// where text measurement fills it in; until then it is not known (nullopt),
+// and the picture marks nothing.
+std::optional<bool> TextFitsItsBox(const vcl::TControl& /*control*/,
+                                   const ControlState& /*state*/) {
+  return std::nullopt;
 }
 
 ControlState ControlSnapshot(vcl::TControl& control, vcl::TCustomForm& form,
@@ -145,6 +172,8 @@ ControlState ControlSnapshot(vcl::TControl& control, vcl::TCustomForm& form,
   state.text = control.GetText();
   state.screen = ScreenRectOf(control, form, cache);
   state.depth = cache.DepthOf(control);
+  state.client = ClientRectOf(dynamic_cast<vcl::TWinControl*>(&control), state.screen, cache);
+  state.fits = TextFitsItsBox(control, state);
   return state;
 }
 
@@ -201,16 +230,107 @@ FormState FormSnapshot(vcl::TCustomForm& form) {
   return state;
 }
 
+// The controls of a snapshot, in the order of StepState::controls.
+using ControlList = std::vector<vcl::TControl*>;
+
 // Appends frame's controls, and those of the frames among them, in component
 // order, each after its frame.
 void AppendFrameControls(vcl::TFrame& frame, vcl::TCustomForm& form, ContainerCache& cache,
-                         std::vector<ControlState>& out) {
+                         std::vector<ControlState>& out, ControlList& controls) {
   for (int j = 0; j < frame.ComponentCount(); ++j) {
     auto* child = dynamic_cast<vcl::TControl*>(frame.Components(j));
     if (child == nullptr) continue;
     out.push_back(ControlSnapshot(*child, form, &frame, cache));
+    controls.push_back(child);
     if (auto* inner = dynamic_cast<vcl::TFrame*>(child))
-      AppendFrameControls(*inner, form, cache, out);
+      AppendFrameControls(*inner, form, cache, out, controls);
+  }
+}
+
+// The stacking order of the windows below the form, from one walk of its
+// descendants: EnumChildWindows lists each window's children in z-order
+// from the top (as DirectChildWindows takes them), so counting a window's
+// siblings listed before it gives its place from the top.
+class WindowStacking {
+ public:
+  explicit WindowStacking(vcl::TCustomForm& form) {
+    if (!form.HandleAllocated()) return;
+    os::EnumChildWindows(
+        form.Handle(),
+        [](HWND hwnd, LPARAM data) -> BOOL {
+          auto& self = *reinterpret_cast<WindowStacking*>(data);
+          const HWND parent = os::GetParent(hwnd);
+          self.places_[hwnd] = Place{parent, self.siblings_[parent]++};
+          return TRUE;
+        },
+        reinterpret_cast<LPARAM>(this));
+  }
+
+  // The window's place among its siblings counted from the bottom; nullopt
+  // for a window the walk did not meet.
+  [[nodiscard]] std::optional<int> FromBottom(HWND hwnd) const {
+    const auto found = places_.find(hwnd);
+    if (found == places_.end()) return std::nullopt;
+    return siblings_.at(found->second.parent) - 1 - found->second.fromTop;
+  }
+
+ private:
+  struct Place {
+    HWND parent = nullptr;
+    int fromTop = 0;
+  };
+  std::unordered_map<HWND, Place> places_;
+  std::unordered_map<HWND, int> siblings_;  // how many children each window has
+};
+
+// Fills in each control's parent and stacking place. Controls without a
+// window of their own (or one the walk did not meet) come first, in the
+// order their parent holds them, then the windows from the bottom of the
+// z-order up.
+void RecordStacking(vcl::TCustomForm& form, const ControlList& controls,
+                    std::vector<ControlState>& states) {
+  const WindowStacking stacking(form);
+  std::unordered_map<const vcl::TControl*, std::size_t> indexOf;
+  // Each control's place among its windowed siblings, or nullopt.
+  std::vector<std::optional<int>> windowPlace(controls.size());
+  // The parents that hold controls without a window, rarely any.
+  std::vector<vcl::TWinControl*> windowlessParents;
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    vcl::TControl& control = *controls[i];
+    vcl::TWinControl* parent = control.Parent() != nullptr ? control.Parent() : &form;
+    indexOf.emplace(&control, i);
+    auto* windowed = dynamic_cast<vcl::TWinControl*>(&control);
+    if (windowed != nullptr && windowed->HandleAllocated())
+      windowPlace[i] = stacking.FromBottom(windowed->Handle());
+    if (!windowPlace[i]) windowlessParents.push_back(parent);
+  }
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    const vcl::TWinControl* parent = controls[i]->Parent();
+    if (parent == nullptr || parent == &form) continue;
+    if (const auto found = indexOf.find(parent); found != indexOf.end())
+      states[i].parentIndex = found->second;
+  }
+  // The windowless ones in their parent's order, and how many lie under each
+  // parent's windows.
+  std::sort(windowlessParents.begin(), windowlessParents.end());
+  windowlessParents.erase(std::unique(windowlessParents.begin(), windowlessParents.end()),
+                          windowlessParents.end());
+  std::unordered_map<const vcl::TWinControl*, int> windowlessCount;
+  for (vcl::TWinControl* parent : windowlessParents) {
+    int count = 0;
+    for (int k = 0; k < parent->ControlCount(); ++k) {
+      const auto found = indexOf.find(parent->Controls(k));
+      if (found == indexOf.end() || windowPlace[found->second]) continue;
+      states[found->second].stackOrder = count++;
+    }
+    windowlessCount[parent] = count;
+  }
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    if (!windowPlace[i]) continue;
+    const vcl::TWinControl* parent =
+        controls[i]->Parent() != nullptr ? controls[i]->Parent() : &form;
+    const auto below = windowlessCount.find(parent);
+    states[i].stackOrder = *windowPlace[i] + (below != windowlessCount.end() ? below->second : 0);
   }
 }
 
@@ -223,13 +343,16 @@ StepState TakeSnapshot(vcl::TCustomForm& form, const std::string& step,
   state.form = FormSnapshot(form);
   state.scale = scale;
   ContainerCache cache(form);
+  ControlList controls;
   for (int i = 0; i < form.ComponentCount(); ++i) {
     auto* control = dynamic_cast<vcl::TControl*>(form.Components(i));
     if (control == nullptr) continue;
     state.controls.push_back(ControlSnapshot(*control, form, nullptr, cache));
+    controls.push_back(control);
     if (auto* frame = dynamic_cast<vcl::TFrame*>(control))
-      AppendFrameControls(*frame, form, cache, state.controls);
+      AppendFrameControls(*frame, form, cache, state.controls, controls);
   }
+  RecordStacking(form, controls, state.controls);
   return state;
 }
 

@@ -10,7 +10,9 @@
 namespace ampliform::preview {
 
 // The form's window and every control of the form, in the form's component
-// order, each frame's controls right after the frame.
+// order, each frame's controls right after the frame; each control with its
+// parent, its client area and its place in its siblings' stacking order.
+// Whether a control's text fits is left unknown.
 StepState TakeSnapshot(vcl::TCustomForm& form, const std::string& step,
                        std::optional<ScaleState> scale);
 

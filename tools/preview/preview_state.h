@@ -2,6 +2,7 @@
 // step: plain values, so that the reports are pure functions of them.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,8 +38,9 @@ struct FormState {
   friend bool operator==(const FormState&, const FormState&) = default;
 };
 
-// The classes the picture tells apart.
-enum class ControlKind { Button, Edit, Label, Panel, Frame, Other };
+// The classes the picture tells apart. A group box is a button window of the
+// group-box style: an outline with a caption, showing what lies inside it.
+enum class ControlKind { Button, Edit, Label, Panel, Frame, GroupBox, Other };
 
 struct ControlState {
   std::string name;
@@ -58,6 +60,20 @@ struct ControlState {
   // Where the control lies on the screen, and how many controls contain it.
   ScreenRect screen;
   int depth = 0;
+  // The place in StepState::controls of the control its window lies in;
+  // nullopt for a control on the form itself.
+  std::optional<std::size_t> parentIndex;
+  // Where the control's client area lies on the screen: what it holds shows
+  // only there (a control without a window of its own: its bounds).
+  ScreenRect client;
+  // Its place in the stacking order among the controls of its parent,
+  // counted from the bottom: a lower one is drawn first, under the higher
+  // ones. Controls without a window of their own are painted on the
+  // parent's surface and so lie under every window beside them.
+  int stackOrder = 0;
+  // Whether the control's text fits its box; nullopt for a control without
+  // text and wherever that is not known.
+  std::optional<bool> fits;
   friend bool operator==(const ControlState&, const ControlState&) = default;
 };
 
