@@ -86,10 +86,11 @@ void TAmpliform::ScaleOneControl(TCtrlInfo& Info, vcl::TControl& Control, const 
   ParentFontRestorer restorer(Info, Control);
 
   if (FResizeFont && !FNoResizeFntCtls->Contains(Control.Name()) && Info.Font) {
-    Control.Font().SetSize(core::ScaleControlFont(Info.Font->Size(), S.f));
-    if (Control.Font().Size() == 0) Control.Font().SetSize(1);
+    int size = core::ScaleControlFont(Info.Font->Size(), S.f);
+    if (size == 0) size = 1;
     // MinFontSize and MaxFontSize bound the size the two rules above gave.
-    Control.Font().SetSize(core::BoundFontSize(Control.Font().Size(), FMinFontSize, FMaxFontSize));
+    // The font is set once: each change of size makes and sends a font.
+    Control.Font().SetSize(core::BoundFontSize(size, FMinFontSize, FMaxFontSize));
   }
 
   Control.SetTop(core::ScaleBound(Info.Top, S.y));
