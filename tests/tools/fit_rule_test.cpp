@@ -2,6 +2,7 @@
 // of control, with a measure of fixed widths: 6 px a character, 15 px a line.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "preview_fit.h"
@@ -171,7 +172,7 @@ TEST(FitRule, MnemonicPrefixesAreNotDrawn) {
 TEST(FitRule, SystemWindowsByClassAndStyle) {
   struct Case {
     const char* windowClass;
-    DWORD style;
+    std::uint32_t style;
     TextRoom room;
   };
   const Case cases[] = {

@@ -62,6 +62,9 @@ TEST(PreviewReports, JsonHoldsEveryKeyInOrder) {
   load.form.dpi = 144;
   load.form.monitor = 1;
   load.controls[0].fontHeight = 18;
+  load.controls[0].text = "OK";
+  load.controls[0].texts = {TextCase{"", "OK", TextFit{{17, 14}, {67, 21}, true}}};
+  load.controls[0].fits = true;
   StepState shown = load;
   shown.step = "--show";
   shown.form.maximized = true;
@@ -76,7 +79,7 @@ TEST(PreviewReports, JsonHoldsEveryKeyInOrder) {
       "form": {"left": 100, "top": 100, "width": 416, "height": 339, "clientWidth": 400, "clientHeight": 300, "fontSize": 9, "maximized": false, "minimized": false, "dpi": 144, "monitor": 1},
       "scale": null,
       "controls": [
-        {"name": "OkButton", "frame": null, "class": "TButton", "left": 12, "top": 9, "width": 75, "height": 25, "fontSize": 9, "fontHeight": 18}
+        {"name": "OkButton", "frame": null, "class": "TButton", "left": 12, "top": 9, "width": 75, "height": 25, "fontSize": 9, "fontHeight": 18, "text": "OK", "textWidth": 17, "textHeight": 14, "fits": true}
       ]
     },
     {
@@ -84,8 +87,8 @@ TEST(PreviewReports, JsonHoldsEveryKeyInOrder) {
       "form": {"left": 100, "top": 100, "width": 416, "height": 339, "clientWidth": 400, "clientHeight": 300, "fontSize": 9, "maximized": true, "minimized": false, "dpi": 144, "monitor": 1},
       "scale": {"x": 2.0, "y": 0.3333333333333333},
       "controls": [
-        {"name": "OkButton", "frame": null, "class": "TButton", "left": 12, "top": 9, "width": 75, "height": 25, "fontSize": 9, "fontHeight": 18},
-        {"name": "", "frame": "Frame1", "class": "TShape", "left": -108, "top": -131, "width": 1, "height": 1, "fontSize": null, "fontHeight": null}
+        {"name": "OkButton", "frame": null, "class": "TButton", "left": 12, "top": 9, "width": 75, "height": 25, "fontSize": 9, "fontHeight": 18, "text": "OK", "textWidth": 17, "textHeight": 14, "fits": true},
+        {"name": "", "frame": "Frame1", "class": "TShape", "left": -108, "top": -131, "width": 1, "height": 1, "fontSize": null, "fontHeight": null, "text": "", "textWidth": null, "textHeight": null, "fits": null}
       ]
     }
   ]

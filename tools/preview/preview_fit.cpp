@@ -98,7 +98,7 @@ std::u16string DisplayedText(std::u16string_view text, bool prefixes) {
   return shown;
 }
 
-TextRoom TextRoomOfWindow(std::string_view windowClass, DWORD style) {
+TextRoom TextRoomOfWindow(std::string_view windowClass, std::uint32_t style) {
   if (vcl::SameText(windowClass, "Edit")) return TextRoom::Edit;
   if (vcl::SameText(windowClass, "Button")) {
     // The button's type: the low four bits of its style (BS_TYPEMASK).

@@ -23,7 +23,7 @@
 #include <string>
 #include <string_view>
 
-#include <ampliform/os/os.h>
+#include <cstdint>
 
 namespace ampliform::preview {
 
@@ -47,6 +47,15 @@ struct TextFit {
   friend bool operator==(const TextFit&, const TextFit&) = default;
 };
 
+// One text of a control that has to fit: the control's own, or a part's
+// (a labelled edit's label is "EditLabel").
+struct TextCase {
+  std::string part;  // empty for the control's own text
+  std::string text;  // as the control holds it, UTF-8
+  TextFit fit;
+  friend bool operator==(const TextCase&, const TextCase&) = default;
+};
+
 // The text as drawn: with prefixes, a '&' is not drawn and makes the next
 // character the mnemonic ("&&" draws one '&').
 [[nodiscard]] std::u16string DisplayedText(std::u16string_view text, bool prefixes);
@@ -54,7 +63,7 @@ struct TextFit {
 // The room a window of a system class gives its text, by its style:
 // "Button" (push, check and radio buttons, group boxes), "Static" (text
 // that wraps or not; icons, pictures and frames have none), "Edit".
-[[nodiscard]] TextRoom TextRoomOfWindow(std::string_view windowClass, DWORD style);
+[[nodiscard]] TextRoom TextRoomOfWindow(std::string_view windowClass, std::uint32_t style);
 
 // Checks the text shown in a box of width x height at dpi; nullopt when the
 // control has nothing to fit (no text, or a kind without text).

@@ -161,6 +161,10 @@ constexpr OptionSpec kOptions[] = {
     {Group::Output, "--table", "",
      "print the final state as a table (the default when no other output is asked for)", "",
      [](Reading& r, const Given&) { r.options.output.table = true; }},
+    {Group::Output, "--check-fit", "",
+     "print one line for each control whose text does not fit, in every state, and exit with "
+     "status 1 when there is one (0 and nothing printed when every text fits)",
+     "", [](Reading& r, const Given&) { r.options.output.checkFit = true; }},
     {Group::Output, "--svg", "FILE", "draw the final state as an SVG picture", "",
      [](Reading& r, const Given& g) {
        r.outputs.Take(g.option, g.value, r.options.output.svgPath);
@@ -221,7 +225,9 @@ class CommandLine {
     app_.allow_windows_style_options(false);
     app_.formatter(
         std::make_shared<HelpFormatter>("FORM [desktop options] [steps] [output options]"));
-    app_.footer("Errors go to standard error as one line, and the exit status is then 2.");
+    app_.footer(
+        "Errors go to standard error as one line, and the exit status is then 2; with "
+        "--check-fit it is 1 when a text does not fit.");
     form_ = app_.add_option("FORM");
     for (const OptionSpec& spec : kOptions) {
       CLI::Option* option = app_.add_option(
@@ -345,6 +351,11 @@ Options CommandLine::Read() {
   }
   if (options.output.table && options.output.json) {
     throw UsageError("--table: not with --json, which also goes to standard output");
+  }
+  if (options.output.checkFit && (options.output.table || options.output.json)) {
+    throw UsageError(std::string("--check-fit: not with ") +
+                     (options.output.json ? "--json" : "--table") +
+                     ", which also goes to standard output");
   }
   CheckMonitors(options.desktop, reading_.screenGiven, reading_.dpiGiven);
   if (!options.desktop.monitors.empty()) {

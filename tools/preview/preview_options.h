@@ -132,6 +132,9 @@ struct OutputOptions {
   // The final state as a table on standard output: by default only when no
   // other output is asked for.
   bool table = false;
+  // The controls whose text does not fit, listed on standard output; the
+  // exit status says whether there were any.
+  bool checkFit = false;
   std::optional<std::string> svgPath;
   std::optional<std::string> svgStatesPath;  // every state side by side
   std::optional<std::string> pngPath;        // the picture of svgPath, as PNG

@@ -54,6 +54,11 @@ std::string StateToSvg(const StepState& state);
 // so that the form's scaling reads at a glance. A complete SVG document.
 std::string StatesToSvg(const std::vector<StepState>& states);
 
+// The texts of the state that do not fit, one line each, in control order:
+// "STEP: NAME: 'TEXT' NEEDSxNEEDS in ROOMxROOM" (what the text needs, and
+// the room its control gives it). Empty when every text fits.
+std::string FitListing(const StepState& state);
+
 // The lower-case word for a kind ("button", "edit", ...).
 const char* KindName(ControlKind kind);
 

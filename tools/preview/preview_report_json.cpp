@@ -45,7 +45,7 @@ Json FormJson(const FormState& form) {
 }
 
 Json ControlJson(const ControlState& control) {
-  Json json = ObjectOf(9);
+  Json json = ObjectOf(13);
   json["name"] = Text(control.name);
   json["frame"] = control.frame ? Text(*control.frame) : Json();
   json["class"] = Text(control.className);
@@ -55,6 +55,13 @@ Json ControlJson(const ControlState& control) {
   json["height"] = control.height;
   json["fontSize"] = control.fontSize ? Json(*control.fontSize) : Json();
   json["fontHeight"] = control.fontHeight ? Json(*control.fontHeight) : Json();
+  // The fit check: what the control's own text needs (or, without one to
+  // fit, its first part's), and whether all its texts fit.
+  json["text"] = Text(control.text);
+  const TextCase* measured = control.texts.empty() ? nullptr : &control.texts.front();
+  json["textWidth"] = measured != nullptr ? Json(measured->fit.text.width) : Json();
+  json["textHeight"] = measured != nullptr ? Json(measured->fit.text.height) : Json();
+  json["fits"] = control.fits ? Json(*control.fits) : Json();
   return json;
 }
 

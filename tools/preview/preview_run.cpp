@@ -49,9 +49,11 @@ int Run(std::span<const std::string> args, std::ostream& out, const StepObserver
   if (output.json) json.emplace(out);
   std::optional<StepState> last;
   std::vector<StepState> all;
+  std::string notFitting;  // the --check-fit listing of every state
   SessionHandlers handlers;
   handlers.onState = [&](StepState&& state) {
     if (json) json->Add(state);
+    if (output.checkFit) notFitting += FitListing(state);
     if (output.svgStatesPath) all.push_back(state);
     last = std::move(state);
   };
@@ -67,10 +69,15 @@ int Run(std::span<const std::string> args, std::ostream& out, const StepObserver
   if (output.pngPath) files.emplace_back(*output.pngPath, StateToPng(*last));
   // Files first: a whole report on standard output (the table, or the JSON
   // document's closing brackets) means that everything worked. The table
-  // comes when it is asked for, or when nothing else is.
+  // comes when it is asked for, or when nothing else is (the fit listing
+  // is a report of its own).
   for (const auto& [path, contents] : files) WriteFileAtomically(path, contents);
   if (json) {
     json->Finish();
+  } else if (output.checkFit) {
+    out << notFitting;
+    out.flush();
+    return notFitting.empty() ? kExitOk : kExitNotFit;
   } else if (output.table || files.empty()) {
     out << StateToTable(*last);
     out.flush();

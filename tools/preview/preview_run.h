@@ -13,6 +13,7 @@ namespace ampliform::preview {
 
 // Exit statuses.
 inline constexpr int kExitOk = 0;
+inline constexpr int kExitNotFit = 1;  // --check-fit found a text that does not fit
 inline constexpr int kExitError = 2;
 
 // Sees the live form after loading (step nullptr) and after each step; for
@@ -23,7 +24,7 @@ using StepObserver = std::function<void(const StepContext& context, const Step* 
 // to out, a failure as one line to err (and then no output file and no
 // report, but for the part of a JSON document of many megabytes that was
 // streamed before the failure, which lacks its closing brackets). Returns
-// kExitOk or kExitError.
+// kExitOk, kExitNotFit (--check-fit) or kExitError.
 int RunPreview(std::span<const std::string> args, std::ostream& out, std::ostream& err,
                const StepObserver& observer = {});
 

@@ -6,6 +6,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "preview_text_measure.h"
+
 namespace ampliform::preview {
 namespace {
 
@@ -72,7 +74,10 @@ int FontPixelHeight(vcl::TControl& control) {
 // otherwise cost its length for every control in it).
 class ContainerCache {
  public:
-  explicit ContainerCache(vcl::TCustomForm& form) : form_(form) {}
+  ContainerCache(vcl::TCustomForm& form, int dpi) : form_(form), dpi_(dpi) {}
+
+  // The resolution the form runs at, which the fit check's margins follow.
+  [[nodiscard]] int Dpi() const { return dpi_; }
 
   // The screen position of the container's client origin.
   POINT OriginOf(vcl::TWinControl& container) {
@@ -107,6 +112,7 @@ class ContainerCache {
 
  private:
   vcl::TCustomForm& form_;
+  int dpi_;
   std::unordered_map<const vcl::TWinControl*, POINT> origins_;
   std::unordered_map<const vcl::TWinControl*, int> depths_;  // of a container's children
 };
@@ -138,12 +144,10 @@ ScreenRect ClientRectOf(vcl::TWinControl* windowed, const ScreenRect& screen,
   return {origin.x, origin.y, Span(r.left, r.right), Span(r.top, r.bottom)};
 }
 
-// Whether the control's text fits its box as the user sees it. This is
-// where text measurement fills it in; until then it is not known (nullopt),
-// and the picture marks nothing.
-std::optional<bool> TextFitsItsBox(const vcl::TControl& /*control*/,
-                                   const ControlState& /*state*/) {
-  return std::nullopt;
+// Whether every text of the control fits; nullopt when it has none.
+std::optional<bool> AllFit(const std::vector<TextCase>& texts) {
+  if (texts.empty()) return std::nullopt;
+  return std::all_of(texts.begin(), texts.end(), [](const TextCase& t) { return t.fit.fits; });
 }
 
 ControlState ControlSnapshot(vcl::TControl& control, vcl::TCustomForm& form,
@@ -173,7 +177,8 @@ ControlState ControlSnapshot(vcl::TControl& control, vcl::TCustomForm& form,
   state.screen = ScreenRectOf(control, form, cache);
   state.depth = cache.DepthOf(control);
   state.client = ClientRectOf(dynamic_cast<vcl::TWinControl*>(&control), state.screen, cache);
-  state.fits = TextFitsItsBox(control, state);
+  state.texts = MeasureControlText(control, cache.Dpi());
+  state.fits = AllFit(state.texts);
   return state;
 }
 
@@ -342,7 +347,7 @@ StepState TakeSnapshot(vcl::TCustomForm& form, const std::string& step,
   state.step = step;
   state.form = FormSnapshot(form);
   state.scale = scale;
-  ContainerCache cache(form);
+  ContainerCache cache(form, state.form.dpi);
   ControlList controls;
   for (int i = 0; i < form.ComponentCount(); ++i) {
     auto* control = dynamic_cast<vcl::TControl*>(form.Components(i));

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "preview_fit.h"
+
 namespace ampliform::preview {
 
 struct ScreenRect {
@@ -74,6 +76,10 @@ struct ControlState {
   // Whether the control's text fits its box; nullopt for a control without
   // text and wherever that is not known.
   std::optional<bool> fits;
+  // The control's texts that have to fit, measured with its font: its own
+  // first (when it has one to fit), then its parts'. fits is whether all of
+  // them do.
+  std::vector<TextCase> texts;
   friend bool operator==(const ControlState&, const ControlState&) = default;
 };
 

@@ -1,0 +1,127 @@
+// The fit check's measurements, made by the OS with the control's font.
+#include "preview_text_measure.h"
+
+#include <string_view>
+
+namespace ampliform::preview {
+namespace {
+
+// A device context of the screen with a font selected into it; the context's
+// own font is selected back and the context released at the end.
+class FontContext {
+ public:
+  explicit FontContext(HFONT font) : dc_(os::GetDC(nullptr)) {
+    if (dc_ != nullptr) previous_ = os::SelectObject(dc_, font);
+  }
+  ~FontContext() {
+    if (dc_ == nullptr) return;
+    if (previous_ != nullptr) os::SelectObject(dc_, previous_);
+    os::ReleaseDC(nullptr, dc_);
+  }
+  FontContext(const FontContext&) = delete;
+  FontContext& operator=(const FontContext&) = delete;
+
+  // Whether the font could be selected (a font deleted under the control's
+  // window cannot).
+  [[nodiscard]] bool Usable() const { return dc_ != nullptr && previous_ != nullptr; }
+
+  // One line's width, and the font's ascent plus descent.
+  [[nodiscard]] TextSize Measure(std::u16string_view line) const {
+    TEXTMETRICW metrics{};
+    os::GetTextMetricsW(dc_, &metrics);
+    const os::WString wide(line.begin(), line.end());
+    SIZE extent{};
+    os::GetTextExtentPoint32W(dc_, wide.c_str(), static_cast<int>(wide.size()), &extent);
+    return {static_cast<int>(extent.cx), static_cast<int>(metrics.tmAscent + metrics.tmDescent)};
+  }
+
+ private:
+  HDC dc_;
+  HGDIOBJ previous_ = nullptr;
+};
+
+// The font the control's window draws with (WM_GETFONT); the system font
+// when the window has none, as such a window draws with it.
+HFONT DrawingFont(vcl::TWinControl& control) {
+  auto* font = reinterpret_cast<HFONT>(os::SendMessageW(control.Handle(), WM_GETFONT, 0, 0));
+  return font != nullptr ? font : static_cast<HFONT>(os::GetStockObject(SYSTEM_FONT));
+}
+
+DWORD StyleOf(vcl::TWinControl& control) {
+  return static_cast<DWORD>(os::GetWindowLongPtrW(control.Handle(), GWL_STYLE));
+}
+
+// How the control gives its own text room: by its window class and style
+// for the controls that are windows of a system class.
+TextRoom RoomOf(vcl::TWinControl& control) {
+  if (const auto* adopted = dynamic_cast<const vcl::TAdoptedControl*>(&control)) {
+    return TextRoomOfWindow(adopted->WindowClass(), StyleOf(control));
+  }
+  if (dynamic_cast<const vcl::TEdit*>(&control) != nullptr) return TextRoom::Edit;
+  if (dynamic_cast<const vcl::TButton*>(&control) != nullptr) {
+    return TextRoomOfWindow("Button", StyleOf(control));
+  }
+  if (dynamic_cast<const vcl::TLabel*>(&control) != nullptr) {
+    return TextRoomOfWindow("Static", StyleOf(control));
+  }
+  if (dynamic_cast<const vcl::TPanel*>(&control) != nullptr) return TextRoom::Panel;
+  return TextRoom::None;
+}
+
+// A static control draws '&' as a mnemonic prefix unless SS_NOPREFIX; a
+// button always does; an edit and a panel draw their text as it is.
+bool DrawsPrefixes(vcl::TWinControl& control, TextRoom room) {
+  constexpr DWORD kNoPrefix = 0x80;  // SS_NOPREFIX
+  switch (room) {
+    case TextRoom::Label:
+    case TextRoom::WrappedLabel:
+      return (StyleOf(control) & kNoPrefix) == 0;
+    case TextRoom::PushButton:
+    case TextRoom::CheckBox:
+    case TextRoom::GroupBox:
+      return true;
+    case TextRoom::None:
+    case TextRoom::Panel:
+    case TextRoom::Edit:
+      break;
+  }
+  return false;
+}
+
+std::optional<TextCase> MeasureOne(vcl::TWinControl& control, std::string part, int dpi) {
+  if (!control.HandleAllocated()) return std::nullopt;
+  const TextRoom room = RoomOf(control);
+  if (room == TextRoom::None) return std::nullopt;
+  const std::string text = control.GetText();
+  const os::WString wide = os::Utf8ToWide(text);
+  const std::u16string shown =
+      DisplayedText(std::u16string(wide.begin(), wide.end()), DrawsPrefixes(control, room));
+  const FontContext context(DrawingFont(control));
+  if (!context.Usable()) return std::nullopt;
+  const std::optional<TextFit> fit =
+      CheckTextFit(room, shown, control.Width(), control.Height(), dpi,
+                   [&](std::u16string_view line) { return context.Measure(line); });
+  if (!fit) return std::nullopt;
+  return TextCase{std::move(part), text, *fit};
+}
+
+}  // namespace
+
+std::vector<TextCase> MeasureControlText(vcl::TControl& control, int dpi) {
+  std::vector<TextCase> cases;
+  auto* windowed = dynamic_cast<vcl::TWinControl*>(&control);
+  if (windowed == nullptr) return cases;
+  if (auto own = MeasureOne(*windowed, "", dpi)) cases.push_back(std::move(*own));
+  if (auto* labelled = dynamic_cast<vcl::TLabeledEdit*>(windowed)) {
+    try {
+      if (auto label = MeasureOne(labelled->EditLabel(), "EditLabel", dpi)) {
+        cases.push_back(std::move(*label));
+      }
+    } catch (const vcl::EInvalidOperation&) {
+      // The label has been taken away: nothing of it to fit.
+    }
+  }
+  return cases;
+}
+
+}  // namespace ampliform::preview
