@@ -7,6 +7,7 @@
 #include <limits>
 #include <string>
 
+#include <ampliform/os/screen_dc.h>
 #include <ampliform/os/sim/sim_errors.h>
 #include "sim/sim_text_model.h"
 #include "support/sim_fixture.h"
@@ -27,28 +28,17 @@ LOGFONTW Font(const char* face, LONG height, LONG weight = FW_NORMAL) {
   return lf;
 }
 
-// The screen's device context and a font made for the test, released at the
-// end.
-class MeasuringDc {
+// The screen's device context, measuring with the font selected into it.
+class MeasuringDc : public os::ScreenDC {
  public:
-  MeasuringDc() : dc_(os::GetDC(nullptr)) {}
-  ~MeasuringDc() {
-    if (dc_ != nullptr) os::ReleaseDC(nullptr, dc_);
-  }
-  MeasuringDc(const MeasuringDc&) = delete;
-  MeasuringDc& operator=(const MeasuringDc&) = delete;
-  [[nodiscard]] HDC Get() const { return dc_; }
-
   [[nodiscard]] SIZE Measure(const std::string& text) const {
     const WString wide = Utf8ToWide(text);
     SIZE size{-1, -1};
-    EXPECT_TRUE(os::GetTextExtentPoint32W(dc_, wide.c_str(), static_cast<int>(wide.size()), &size))
+    EXPECT_TRUE(
+        os::GetTextExtentPoint32W(Get(), wide.c_str(), static_cast<int>(wide.size()), &size))
         << text;
     return size;
   }
-
- private:
-  HDC dc_;
 };
 
 class SelectedFont {

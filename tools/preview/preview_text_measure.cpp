@@ -3,41 +3,33 @@
 
 #include <string_view>
 
+#include <ampliform/os/screen_dc.h>
+
 namespace ampliform::preview {
 namespace {
 
-// A device context of the screen with a font selected into it; the context's
-// own font is selected back and the context released at the end.
+// The screen's device context with a font selected into it for a scope.
 class FontContext {
  public:
-  explicit FontContext(HFONT font) : dc_(os::GetDC(nullptr)) {
-    if (dc_ != nullptr) previous_ = os::SelectObject(dc_, font);
-  }
-  ~FontContext() {
-    if (dc_ == nullptr) return;
-    if (previous_ != nullptr) os::SelectObject(dc_, previous_);
-    os::ReleaseDC(nullptr, dc_);
-  }
-  FontContext(const FontContext&) = delete;
-  FontContext& operator=(const FontContext&) = delete;
+  explicit FontContext(HFONT font) : selection_(screen_.Get(), font) {}
 
   // Whether the font could be selected (a font deleted under the control's
   // window cannot).
-  [[nodiscard]] bool Usable() const { return dc_ != nullptr && previous_ != nullptr; }
+  [[nodiscard]] bool Usable() const { return selection_.Selected(); }
 
   // One line's width, and the font's ascent plus descent.
   [[nodiscard]] TextSize Measure(std::u16string_view line) const {
     TEXTMETRICW metrics{};
-    os::GetTextMetricsW(dc_, &metrics);
+    os::GetTextMetricsW(screen_.Get(), &metrics);
     const os::WString wide(line.begin(), line.end());
     SIZE extent{};
-    os::GetTextExtentPoint32W(dc_, wide.c_str(), static_cast<int>(wide.size()), &extent);
+    os::GetTextExtentPoint32W(screen_.Get(), wide.c_str(), static_cast<int>(wide.size()), &extent);
     return {static_cast<int>(extent.cx), static_cast<int>(metrics.tmAscent + metrics.tmDescent)};
   }
 
  private:
-  HDC dc_;
-  HGDIOBJ previous_ = nullptr;
+  os::ScreenDC screen_;
+  os::ScopedSelection selection_;
 };
 
 // The font the control's window draws with (WM_GETFONT); the system font

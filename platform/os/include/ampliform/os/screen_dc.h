@@ -1,5 +1,6 @@
 // The screen's device context as a scoped resource, for reading the
-// screen's resolution.
+// screen's resolution and measuring text; an object selected into a context
+// for a scope.
 #pragma once
 
 #include <ampliform/os/os.h>
@@ -27,6 +28,27 @@ class ScreenDC {
 
  private:
   HDC dc_;
+};
+
+// SelectObject on construction, and the context's previous object selected
+// back when it goes. Selected() is false when the system refused the
+// object (an invalid context or object), and then nothing is put back.
+class ScopedSelection {
+ public:
+  ScopedSelection(HDC dc, HGDIOBJ object)
+      : dc_(dc), previous_(dc != nullptr ? os::SelectObject(dc, object) : nullptr) {}
+  ~ScopedSelection() {
+    if (previous_ != nullptr) os::SelectObject(dc_, previous_);
+  }
+  ScopedSelection(const ScopedSelection&) = delete;
+  ScopedSelection& operator=(const ScopedSelection&) = delete;
+
+  [[nodiscard]] bool Selected() const { return previous_ != nullptr; }
+  [[nodiscard]] HGDIOBJ Previous() const { return previous_; }
+
+ private:
+  HDC dc_;
+  HGDIOBJ previous_;
 };
 
 }  // namespace ampliform::os
