@@ -6,7 +6,9 @@
 #include <ampliform/os/sim/sim_desktop.h>
 #include <ampliform/os/sim/sim_errors.h>
 #include "sim/sim_handles.h"
+#include "sim/sim_system_classes.h"
 #include "sim/sim_text_model.h"
+#include "sim/sim_window.h"
 
 namespace ampliform::os::sim {
 
@@ -112,6 +114,16 @@ bool IsBold(const LOGFONTW& font) {
 }
 
 }  // namespace
+
+LONG Desktop::ComboBoxHeight(const Window& w) {
+  const LOGFONTW* font = FontOf(KeyOf(w.font));
+  if (font == nullptr) {
+    StockFont(SYSTEM_FONT);
+    font = &stockFonts_.at(SYSTEM_FONT).second;
+  }
+  return ComboBoxClosedHeight(
+      TextMetricsModel(FaceOf(*font), font->lfHeight, IsBold(*font)).tmHeight);
+}
 
 BOOL Desktop::GetTextExtentPoint32W(HDC dc, LPCWSTR text, int length, LPSIZE size) {
   Record("GetTextExtentPoint32W", nullptr, {ArgOf(dc), length});

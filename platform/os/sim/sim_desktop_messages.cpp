@@ -19,6 +19,10 @@ bool KeepsFont(const Window& w) {
 
 }  // namespace
 
+bool IsDropDownComboBox(const Window& w) {
+  return w.windowClass != nullptr && IsDropDownComboBox(w.windowClass->proc, w.style);
+}
+
 // Every message reaches a procedure through here, and is logged.
 LRESULT Desktop::Deliver(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   const Window* w = Find(hwnd);
@@ -66,6 +70,18 @@ LRESULT Desktop::DefaultProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) 
       if (cs != nullptr && cs->lpszName != nullptr) w->text = cs->lpszName;
       return TRUE;
     }
+    case WM_CREATE: {
+      // A drop-down combo box keeps the height it was made with as its
+      // list's and takes its closed field's, before its creator sees it.
+      const auto* cs = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+      if (cs != nullptr && IsDropDownComboBox(*w)) {
+        w->droppedHeight = cs->cy;
+        w->rect.bottom = w->rect.top + ComboBoxHeight(*w);
+        w->restoreRect = w->rect;
+        GeometryChanged();
+      }
+      return 0;
+    }
     case WM_SETTEXT: {
       const auto* text = reinterpret_cast<LPCWSTR>(lParam);
       w->text = text == nullptr ? WString{} : WString(text);
@@ -84,8 +100,13 @@ LRESULT Desktop::DefaultProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) 
     // As on Windows, only the system controls that draw text (Button, Edit,
     // Static, ListBox, ComboBox) and dialogs keep the font they are sent; a
     // scroll bar's and a plain window's default handling ignore it.
+    // A drop-down combo box's height follows its new font at once.
     case WM_SETFONT:
       if (KeepsFont(*w)) w->font = reinterpret_cast<HFONT>(wParam);
+      if (IsDropDownComboBox(*w)) {
+        Position(hwnd, nullptr, 0, 0, w->rect.right - w->rect.left, w->droppedHeight,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+      }
       return 0;
     case WM_GETFONT:
       return KeepsFont(*w) ? reinterpret_cast<LRESULT>(w->font) : 0;

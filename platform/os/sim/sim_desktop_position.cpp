@@ -177,8 +177,14 @@ void Desktop::Reorder(Window& w, HWND insertAfter) {
 }
 
 LRESULT Desktop::DefaultWindowPosChanging(HWND hwnd, WINDOWPOS* pos) {
-  const Window* w = Find(hwnd);
+  Window* w = Find(hwnd);
   if (w == nullptr || pos == nullptr) return 0;
+  // The height asked of a drop-down combo box is its list's; the window
+  // stays as tall as its closed field.
+  if ((pos->flags & SWP_NOSIZE) == 0 && IsDropDownComboBox(*w)) {
+    w->droppedHeight = pos->cy;
+    pos->cy = ComboBoxHeight(*w);
+  }
   // A minimised window keeps its small parked size.
   if ((pos->flags & SWP_NOSIZE) == 0 && (w->style & WS_MINIMIZE) == 0 && UsesTrackSizes(w->style)) {
     const MINMAXINFO limits = QueryMinMaxInfo(hwnd);

@@ -56,6 +56,14 @@ constexpr std::array<SystemClass, 7> kSystemClasses{{
     {"#32770", &DialogProc, true},
 }};
 
+// The combo box's type bits; CBS_SIMPLE is 0x1.
+constexpr DWORD kComboTypeMask = 0x3;
+constexpr DWORD kComboDropDown = 0x2;
+constexpr DWORD kComboDropDownList = 0x3;
+// What the closed field adds to the font's height: its edge and the
+// selection's margin.
+constexpr LONG kComboFieldExtra = 8;
+
 }  // namespace
 
 std::span<const SystemClass> SystemClasses() {
@@ -71,6 +79,15 @@ bool SystemClassKeepsFont(WNDPROC proc) {
   return proc != nullptr &&
          std::any_of(kSystemClasses.begin(), kSystemClasses.end(),
                      [proc](const SystemClass& c) { return c.proc == proc && c.keepsFont; });
+}
+
+bool IsDropDownComboBox(WNDPROC proc, DWORD style) {
+  const DWORD type = style & kComboTypeMask;
+  return proc == &ComboBoxProc && (type == kComboDropDown || type == kComboDropDownList);
+}
+
+LONG ComboBoxClosedHeight(LONG fontHeight) {
+  return fontHeight + kComboFieldExtra;
 }
 
 }  // namespace ampliform::os::sim

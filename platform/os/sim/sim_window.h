@@ -45,6 +45,9 @@ struct Window {
   RECT rect{};         // top-level: screen; child: parent's client coordinates
   RECT restoreRect{};  // the normal placement, same coordinates
   HFONT font = nullptr;
+  // A drop-down combo box: the height last asked for, its list's when
+  // dropped down; the window itself is as tall as its closed field.
+  LONG droppedHeight = 0;
   bool restoreToMaximized = false;  // minimised from the maximised state
   // Top-level: WM_SIZE and WM_MOVE are due from the first ShowWindow that
   // shows the window or changes its state.
@@ -68,5 +71,8 @@ struct Window {
   mutable ScreenPoint cachedOrigin;
   mutable std::uint64_t cachedOriginGeneration = 0;
 };
+
+// True for a combo box of a drop-down style (sim_system_classes.h).
+bool IsDropDownComboBox(const Window& w);
 
 }  // namespace ampliform::os::sim

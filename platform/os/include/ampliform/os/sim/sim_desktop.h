@@ -540,6 +540,10 @@ class Desktop final : public Backend {
   // The font a device context measures with: the one selected, else the
   // stock SYSTEM_FONT.
   LOGFONTW FontSelectedInto(Key dc);
+  // The height of a drop-down combo box's closed field, for its font
+  // (sim_system_classes.h); a window without a live font measures with the
+  // stock SYSTEM_FONT.
+  LONG ComboBoxHeight(const Window& w);
 
   // Dialogs: the procedure of every dialog made from a template, and what
   // the desktop keeps per dialog.
