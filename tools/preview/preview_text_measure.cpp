@@ -88,6 +88,8 @@ std::optional<TextCase> MeasureOne(vcl::TWinControl& control, std::string part, 
   const os::WString wide = os::Utf8ToWide(text);
   const std::u16string shown =
       DisplayedText(std::u16string(wide.begin(), wide.end()), DrawsPrefixes(control, room));
+  // Nothing to measure: no device context is taken for it.
+  if (shown.empty() && room != TextRoom::Edit) return std::nullopt;
   const FontContext context(DrawingFont(control));
   if (!context.Usable()) return std::nullopt;
   const std::optional<TextFit> fit =
