@@ -177,7 +177,7 @@ ControlState ControlSnapshot(vcl::TControl& control, vcl::TCustomForm& form,
   state.screen = ScreenRectOf(control, form, cache);
   state.depth = cache.DepthOf(control);
   state.client = ClientRectOf(dynamic_cast<vcl::TWinControl*>(&control), state.screen, cache);
-  state.texts = MeasureControlText(control, cache.Dpi());
+  state.texts = MeasureControlText(control, state.text, cache.Dpi());
   state.fits = AllFit(state.texts);
   return state;
 }

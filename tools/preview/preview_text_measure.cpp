@@ -80,11 +80,17 @@ bool DrawsPrefixes(vcl::TWinControl& control, TextRoom room) {
   return false;
 }
 
-std::optional<TextCase> MeasureOne(vcl::TWinControl& control, std::string part, int dpi) {
-  if (!control.HandleAllocated()) return std::nullopt;
-  const TextRoom room = RoomOf(control);
-  if (room == TextRoom::None) return std::nullopt;
-  const std::string text = control.GetText();
+// Whether the control is an edit, which has a line to fit also without text.
+bool IsEdit(vcl::TWinControl& control) {
+  if (dynamic_cast<const vcl::TEdit*>(&control) != nullptr) return true;
+  const auto* adopted = dynamic_cast<const vcl::TAdoptedControl*>(&control);
+  return adopted != nullptr && vcl::SameText(adopted->WindowClass(), "Edit");
+}
+
+// The text of a control of that room, measured and checked.
+std::optional<TextCase> MeasureOne(vcl::TWinControl& control, TextRoom room,
+                                   const std::string& text, std::string part, int dpi) {
+  if (room == TextRoom::None || !control.HandleAllocated()) return std::nullopt;
   const os::WString wide = os::Utf8ToWide(text);
   const std::u16string shown =
       DisplayedText(std::u16string(wide.begin(), wide.end()), DrawsPrefixes(control, room));
@@ -101,15 +107,21 @@ std::optional<TextCase> MeasureOne(vcl::TWinControl& control, std::string part, 
 
 }  // namespace
 
-std::vector<TextCase> MeasureControlText(vcl::TControl& control, int dpi) {
+std::vector<TextCase> MeasureControlText(vcl::TControl& control, const std::string& text, int dpi) {
   std::vector<TextCase> cases;
   auto* windowed = dynamic_cast<vcl::TWinControl*>(&control);
   if (windowed == nullptr) return cases;
-  if (auto own = MeasureOne(*windowed, "", dpi)) cases.push_back(std::move(*own));
-  if (auto* labelled = dynamic_cast<vcl::TLabeledEdit*>(windowed)) {
+  // The text first: most controls without one are no edit, and are done
+  // with without asking what else they are (a snapshot asks every control).
+  if (text.empty() && !IsEdit(*windowed)) return cases;
+  const TextRoom room = RoomOf(*windowed);
+  if (auto own = MeasureOne(*windowed, room, text, "", dpi)) cases.push_back(std::move(*own));
+  auto* labelled = room == TextRoom::Edit ? dynamic_cast<vcl::TLabeledEdit*>(windowed) : nullptr;
+  if (labelled != nullptr) {
     try {
-      if (auto label = MeasureOne(labelled->EditLabel(), "EditLabel", dpi)) {
-        cases.push_back(std::move(*label));
+      vcl::TBoundLabel& label = labelled->EditLabel();
+      if (auto fit = MeasureOne(label, RoomOf(label), label.GetText(), "EditLabel", dpi)) {
+        cases.push_back(std::move(*fit));
       }
     } catch (const vcl::EInvalidOperation&) {
       // The label has been taken away: nothing of it to fit.
