@@ -12,6 +12,7 @@
 
 #include <ampliform/os/sim/sim_errors.h>
 #include <ampliform/os/sim/sim_frame.h>
+#include "support/dialog_template_writer.h"
 #include "sim_test_window.h"
 
 namespace ampliform::os::simtest {
@@ -48,32 +49,7 @@ struct DialogShape {
   std::u16string menu;  // a menu name, which the desktop refuses
 };
 
-class TemplateWriter {
- public:
-  void Word(WORD w) { words_.push_back(w); }
-  void Dword(DWORD d) {
-    Word(static_cast<WORD>(d & 0xFFFF));
-    Word(static_cast<WORD>(d >> 16));
-  }
-  void Short(short s) { Word(static_cast<WORD>(s)); }
-  void String(const std::u16string& s) {
-    for (const char16_t c : s) Word(c);
-    Word(0);
-  }
-  void AlignToDword() {
-    if (words_.size() % 2 != 0) Word(0);
-  }
-  // DWORD-aligned storage of the template, as Windows wants it in memory.
-  [[nodiscard]] std::vector<DWORD> Storage() const {
-    std::vector<DWORD> out((words_.size() + 1) / 2, 0);
-    std::copy(words_.begin(), words_.end(), reinterpret_cast<WORD*>(out.data()));
-    return out;
-  }
-  [[nodiscard]] std::size_t Bytes() const { return words_.size() * sizeof(WORD); }
-
- private:
-  std::vector<WORD> words_;
-};
+using ampliform::testing::TemplateWriter;
 
 struct Template {
   std::vector<DWORD> storage;

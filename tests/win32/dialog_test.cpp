@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/dialog_template_writer.h"
 #include "real_window_fixture.h"
 
 namespace ampliform::os::win32::testing {
@@ -18,46 +19,21 @@ struct ItemShape {
   short x, y, cx, cy;
   WORD id;
   WORD classOrdinal;  // 0: className
-  const wchar_t* className;
-  const wchar_t* text;
+  const char16_t* className;
+  const char16_t* text;
 };
 
 // A dialog template, DWORD-aligned in memory, written WORD by WORD.
-class TemplateWriter {
- public:
-  void Word(WORD w) { words_.push_back(w); }
-  void Dword(DWORD d) {
-    Word(static_cast<WORD>(d & 0xFFFF));
-    Word(static_cast<WORD>(d >> 16));
-  }
-  void Short(short s) { Word(static_cast<WORD>(s)); }
-  void String(const wchar_t* s) {
-    for (; *s != 0; ++s) Word(static_cast<WORD>(*s));
-    Word(0);
-  }
-  void AlignToDword() {
-    if (words_.size() % 2 != 0) Word(0);
-  }
-  [[nodiscard]] std::vector<DWORD> Storage() const {
-    std::vector<DWORD> out((words_.size() + 1) / 2, 0);
-    for (std::size_t i = 0; i < words_.size(); ++i) {
-      out[i / 2] |= static_cast<DWORD>(words_[i]) << (16 * (i % 2));
-    }
-    return out;
-  }
-
- private:
-  std::vector<WORD> words_;
-};
+using ampliform::testing::TemplateWriter;
 
 constexpr short kDialogCx = 260;
 constexpr short kDialogCy = 180;
 
 const ItemShape kItems[] = {
-    {WS_VISIBLE, 7, 7, 50, 8, 100, 0x0082, nullptr, L"Name:"},
-    {WS_VISIBLE | WS_TABSTOP | WS_BORDER, 60, 5, 120, 14, 101, 0x0081, nullptr, L""},
-    {WS_VISIBLE | WS_TABSTOP, 200, 159, 50, 14, IDOK, 0x0080, nullptr, L"OK"},
-    {WS_VISIBLE | WS_VSCROLL, 7, 30, 100, 60, 300, 0, L"ListBox", L""},
+    {WS_VISIBLE, 7, 7, 50, 8, 100, 0x0082, nullptr, u"Name:"},
+    {WS_VISIBLE | WS_TABSTOP | WS_BORDER, 60, 5, 120, 14, 101, 0x0081, nullptr, u""},
+    {WS_VISIBLE | WS_TABSTOP, 200, 159, 50, 14, IDOK, 0x0080, nullptr, u"OK"},
+    {WS_VISIBLE | WS_VSCROLL, 7, 30, 100, 60, 300, 0, u"ListBox", u""},
 };
 const char* const kClasses[] = {"Static", "Edit", "Button", "ListBox"};
 
@@ -81,13 +57,13 @@ std::vector<DWORD> BuildTemplate(bool extended) {
   w.Short(kDialogCy);
   w.Word(0);  // no menu
   w.Word(0);  // the dialog class
-  w.String(L"Dialog");
+  w.String(u"Dialog");
   w.Word(8);
   if (extended) {
     w.Word(FW_NORMAL);
     w.Word(static_cast<WORD>(DEFAULT_CHARSET << 8));  // upright, then the charset
   }
-  w.String(L"MS Shell Dlg");
+  w.String(u"MS Shell Dlg");
   for (const ItemShape& item : kItems) {
     w.AlignToDword();
     if (extended) {
