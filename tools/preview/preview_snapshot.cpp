@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -11,30 +13,49 @@
 namespace ampliform::preview {
 namespace {
 
-ControlKind KindOf(vcl::TControl& control) {
-  // A wrapped child window is drawn as what its window class is.
-  if (auto* adopted = dynamic_cast<vcl::TAdoptedControl*>(&control)) {
-    const std::string& cls = adopted->WindowClass();
-    if (vcl::SameText(cls, "Button")) {
-      constexpr LONG_PTR kButtonTypeMask = 0xF;  // BS_TYPEMASK
-      constexpr LONG_PTR kGroupBox = 0x7;        // BS_GROUPBOX
-      const LONG_PTR style =
-          adopted->HandleAllocated() ? os::GetWindowLongPtrW(adopted->Handle(), GWL_STYLE) : 0;
-      return (style & kButtonTypeMask) == kGroupBox ? ControlKind::GroupBox : ControlKind::Button;
-    }
-    if (vcl::SameText(cls, "Edit")) return ControlKind::Edit;
-    if (vcl::SameText(cls, "Static")) return ControlKind::Label;
-    return ControlKind::Other;
+// A wrapped child window is drawn as what its window class is.
+ControlKind AdoptedKind(vcl::TAdoptedControl& adopted) {
+  const std::string& cls = adopted.WindowClass();
+  if (vcl::SameText(cls, "Button")) {
+    constexpr LONG_PTR kButtonTypeMask = 0xF;  // BS_TYPEMASK
+    constexpr LONG_PTR kGroupBox = 0x7;        // BS_GROUPBOX
+    const LONG_PTR style =
+        adopted.HandleAllocated() ? os::GetWindowLongPtrW(adopted.Handle(), GWL_STYLE) : 0;
+    return (style & kButtonTypeMask) == kGroupBox ? ControlKind::GroupBox : ControlKind::Button;
   }
+  if (vcl::SameText(cls, "Edit")) return ControlKind::Edit;
+  if (vcl::SameText(cls, "Static")) return ControlKind::Label;
+  return ControlKind::Other;
+}
+
+// The kind of a control of the class library, by its class.
+ControlKind ClassKind(const vcl::TControl& control) {
   if (dynamic_cast<const vcl::TButton*>(&control) != nullptr) return ControlKind::Button;
-  if (dynamic_cast<const vcl::TEdit*>(&control) != nullptr ||
-      dynamic_cast<const vcl::TLabeledEdit*>(&control) != nullptr) {
-    return ControlKind::Edit;
-  }
+  if (dynamic_cast<const vcl::TEdit*>(&control) != nullptr) return ControlKind::Edit;
   if (dynamic_cast<const vcl::TLabel*>(&control) != nullptr) return ControlKind::Label;
   if (dynamic_cast<const vcl::TFrame*>(&control) != nullptr) return ControlKind::Frame;
   if (dynamic_cast<const vcl::TPanel*>(&control) != nullptr) return ControlKind::Panel;
   return ControlKind::Other;
+}
+
+// What a control's class says of it. A snapshot asks once per class: the
+// type tests were most of its cost (a panel was tested some twenty times).
+struct ClassFacts {
+  bool windowed = false;        // a TWinControl
+  bool adoptedControl = false;  // a TAdoptedControl: known by its window class
+  bool adoptedFrame = false;    // a TAdoptedFrame
+  bool hasFont = false;         // publishes its Font
+  ControlKind kind = ControlKind::Other;
+};
+
+ClassFacts FactsOf(const vcl::TControl& control) {
+  ClassFacts facts;
+  facts.windowed = dynamic_cast<const vcl::TWinControl*>(&control) != nullptr;
+  facts.adoptedControl = dynamic_cast<const vcl::TAdoptedControl*>(&control) != nullptr;
+  facts.adoptedFrame = dynamic_cast<const vcl::TAdoptedFrame*>(&control) != nullptr;
+  facts.hasFont = vcl::GetPropInfo(control, "Font") != nullptr;
+  if (!facts.adoptedControl) facts.kind = ClassKind(control);
+  return facts;
 }
 
 // A 64-bit value held to int.
@@ -57,9 +78,8 @@ POINT ClientOrigin(HWND hwnd) {
 
 // |lfHeight| of the font the control's window has (WM_GETFONT), or of the
 // control's own font object when it has no window; 0 when neither can be read.
-int FontPixelHeight(vcl::TControl& control) {
+int FontPixelHeight(vcl::TControl& control, vcl::TWinControl* windowed) {
   HFONT font = nullptr;
-  auto* windowed = dynamic_cast<vcl::TWinControl*>(&control);
   if (windowed != nullptr && windowed->HandleAllocated()) {
     font = reinterpret_cast<HFONT>(os::SendMessageW(windowed->Handle(), WM_GETFONT, 0, 0));
   }
@@ -78,6 +98,13 @@ class ContainerCache {
 
   // The resolution the form runs at, which the fit check's margins follow.
   [[nodiscard]] int Dpi() const { return dpi_; }
+
+  // What the control's class says of it, learnt once per class.
+  const ClassFacts& FactsOf(const vcl::TControl& control) {
+    const auto [it, added] = facts_.try_emplace(std::type_index(typeid(control)));
+    if (added) it->second = preview::FactsOf(control);
+    return it->second;
+  }
 
   // The screen position of the container's client origin.
   POINT OriginOf(vcl::TWinControl& container) {
@@ -115,10 +142,11 @@ class ContainerCache {
   int dpi_;
   std::unordered_map<const vcl::TWinControl*, POINT> origins_;
   std::unordered_map<const vcl::TWinControl*, int> depths_;  // of a container's children
+  std::unordered_map<std::type_index, ClassFacts> facts_;
 };
 
-ScreenRect ScreenRectOf(vcl::TControl& control, vcl::TCustomForm& form, ContainerCache& cache) {
-  auto* windowed = dynamic_cast<vcl::TWinControl*>(&control);
+ScreenRect ScreenRectOf(vcl::TControl& control, vcl::TWinControl* windowed, vcl::TCustomForm& form,
+                        ContainerCache& cache) {
   if (windowed != nullptr && windowed->HandleAllocated()) {
     RECT r{};
     os::GetWindowRect(windowed->Handle(), &r);
@@ -155,29 +183,34 @@ ControlState ControlSnapshot(vcl::TControl& control, vcl::TCustomForm& form,
   ControlState state;
   state.name = control.Name();
   if (frame != nullptr) state.frame = frame->Name();
+  const ClassFacts& facts = cache.FactsOf(control);
+  // The casts the facts vouch for.
+  auto* windowed = facts.windowed ? static_cast<vcl::TWinControl*>(&control) : nullptr;
   // A wrapped child window is known by its window class.
-  if (const auto* adopted = dynamic_cast<const vcl::TAdoptedControl*>(&control)) {
-    state.className = adopted->WindowClass();
-  } else if (const auto* frameWindow = dynamic_cast<const vcl::TAdoptedFrame*>(&control)) {
-    state.className = frameWindow->WindowClass();
+  if (facts.adoptedControl) {
+    auto& adopted = static_cast<vcl::TAdoptedControl&>(control);
+    state.className = adopted.WindowClass();
+    state.kind = AdoptedKind(adopted);
   } else {
-    state.className = control.ClassName();
+    state.className = facts.adoptedFrame
+                          ? static_cast<const vcl::TAdoptedFrame&>(control).WindowClass()
+                          : control.ClassName();
+    state.kind = facts.kind;
   }
-  state.kind = KindOf(control);
   state.left = control.Left();
   state.top = control.Top();
   state.width = control.Width();
   state.height = control.Height();
   // Only classes that publish their font have one as far as scaling goes.
-  if (vcl::GetPropInfo(control, "Font") != nullptr) {
+  if (facts.hasFont) {
     state.fontSize = control.Font().Size();
-    state.fontHeight = FontPixelHeight(control);
+    state.fontHeight = FontPixelHeight(control, windowed);
   }
   state.text = control.GetText();
-  state.screen = ScreenRectOf(control, form, cache);
+  state.screen = ScreenRectOf(control, windowed, form, cache);
   state.depth = cache.DepthOf(control);
-  state.client = ClientRectOf(dynamic_cast<vcl::TWinControl*>(&control), state.screen, cache);
-  state.texts = MeasureControlText(control, state.text, cache.Dpi());
+  state.client = ClientRectOf(windowed, state.screen, cache);
+  if (windowed != nullptr) state.texts = MeasureControlText(*windowed, state.text, cache.Dpi());
   state.fits = AllFit(state.texts);
   return state;
 }

@@ -107,10 +107,10 @@ std::optional<TextCase> MeasureOne(vcl::TWinControl& control, TextRoom room,
 
 }  // namespace
 
-std::vector<TextCase> MeasureControlText(vcl::TControl& control, const std::string& text, int dpi) {
+std::vector<TextCase> MeasureControlText(vcl::TWinControl& control, const std::string& text,
+                                         int dpi) {
   std::vector<TextCase> cases;
-  auto* windowed = dynamic_cast<vcl::TWinControl*>(&control);
-  if (windowed == nullptr) return cases;
+  vcl::TWinControl* const windowed = &control;
   // The text first: most controls without one are no edit, and are done
   // with without asking what else they are (a snapshot asks every control).
   if (text.empty() && !IsEdit(*windowed)) return cases;

@@ -13,8 +13,8 @@ namespace ampliform::preview {
 
 // The texts of the control that have to fit, at the form's resolution dpi,
 // text being the control's own (its GetText(), read once by the caller):
-// none for a control without text (or without a window to measure with).
-[[nodiscard]] std::vector<TextCase> MeasureControlText(vcl::TControl& control,
+// none for a control without text (or whose window is gone).
+[[nodiscard]] std::vector<TextCase> MeasureControlText(vcl::TWinControl& control,
                                                        const std::string& text, int dpi);
 
 }  // namespace ampliform::preview
