@@ -77,7 +77,7 @@ TEST(PreviewOutputFile, WritesLargeContentsPieceByPiece) {
   std::string contents(5 * 1024 * 1024 / 2, '\0');
   for (std::size_t i = 0; i < contents.size(); ++i) contents[i] = static_cast<char>(i * 7 % 251);
   std::vector<std::size_t> progress;
-  WriteFileAtomically(path, contents, {[&](std::size_t n) { progress.push_back(n); }, {}});
+  WriteFileAtomically(path, contents, {[&](std::size_t n) { progress.push_back(n); }, {}, {}});
   EXPECT_EQ(ReadText(path), contents);
   ASSERT_GT(progress.size(), 1u);
   EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
@@ -120,7 +120,7 @@ TEST(PreviewOutputFile, ATakenTemporaryNameIsLeftAloneAndAnotherTried) {
   const std::string path = dir.File("out.txt");
   WriteText(dir.File(".out.txt.taken.tmp"), "someone else's");
   Suffixes suffixes{{"taken", "free"}};
-  WriteFileAtomically(path, "new", {{}, suffixes.Source()});
+  WriteFileAtomically(path, "new", {{}, suffixes.Source(), {}});
   EXPECT_EQ(suffixes.calls, 2);
   EXPECT_EQ(ReadText(path), "new");
   EXPECT_EQ(ReadText(dir.File(".out.txt.taken.tmp")), "someone else's");
@@ -133,7 +133,7 @@ TEST(PreviewOutputFile, GivesUpWhenEveryTemporaryNameIsTaken) {
   WriteText(path, "old");
   WriteText(dir.File(".out.txt.taken.tmp"), "someone else's");
   Suffixes suffixes{{"taken"}};
-  EXPECT_EQ(OutputErrorOf(path, "new", {{}, suffixes.Source()})
+  EXPECT_EQ(OutputErrorOf(path, "new", {{}, suffixes.Source(), {}})
                 .rfind(path + ": cannot create the file", 0),
             0u);
   EXPECT_GT(suffixes.calls, 1);
@@ -149,7 +149,7 @@ TEST(PreviewOutputFile, AFailureDuringTheWriteLeavesTheOldFileAndNoTemporaryFile
     const std::string path = dir.File("out.txt");
     if (targetExists) WriteText(path, "old");
     const auto fail = [](std::size_t) { throw std::runtime_error("the write fails here"); };
-    EXPECT_THROW(WriteFileAtomically(path, "new", {fail, {}}), std::runtime_error);
+    EXPECT_THROW(WriteFileAtomically(path, "new", {fail, {}, {}}), std::runtime_error);
     EXPECT_EQ(dir.Entries(), targetExists ? Names{"out.txt"} : Names{});
     if (targetExists) {
       EXPECT_EQ(ReadText(path), "old");
@@ -168,9 +168,9 @@ TEST(PreviewOutputFile, TheInterruptCleanupRemovesTheFileBeingWritten) {
     seen = dir.Entries();
     RemovePendingTemporaryFile();
   };
-  EXPECT_EQ(
-      OutputErrorOf(path, "new", {interrupt, {}}).rfind(path + ": cannot replace the file: ", 0),
-      0u);
+  EXPECT_EQ(OutputErrorOf(path, "new", {interrupt, {}, {}})
+                .rfind(path + ": cannot replace the file: ", 0),
+            0u);
   EXPECT_EQ(seen.size(), 2u) << "the temporary file exists during the write";
   EXPECT_EQ(ReadText(path), "old");
   EXPECT_EQ(dir.Entries(), Names{"out.txt"});
@@ -241,7 +241,7 @@ TEST(PreviewOutputFile, ALinkAtATemporaryNameIsNotFollowed) {
     if (c.victimExists) WriteText(victim, "victim");
     std::filesystem::create_symlink(victim, dir.File(".out.txt.trap.tmp"));
     Suffixes suffixes{{"trap", "free"}};
-    WriteFileAtomically(path, "new", {{}, suffixes.Source()});
+    WriteFileAtomically(path, "new", {{}, suffixes.Source(), {}});
     EXPECT_EQ(ReadText(path), "new");
     EXPECT_TRUE(std::filesystem::is_symlink(dir.File(".out.txt.trap.tmp")));
     if (c.victimExists) {
@@ -441,7 +441,7 @@ TEST(PreviewOutputFile, AnInterruptDuringTheWriteRemovesTheTemporaryFile) {
     const ChildOutcome child = RunInChild([&] {
       // Set either way: a shell starts a background job with SIGINT ignored.
       signal(c.signal, c.ignoredBefore ? SIG_IGN : SIG_DFL);
-      WriteFileAtomically(path, "new", {[&](std::size_t) { raise(c.signal); }, {}});
+      WriteFileAtomically(path, "new", {[&](std::size_t) { raise(c.signal); }, {}, {}});
       return std::string("written");
     });
     if (c.ignoredBefore) {
@@ -501,7 +501,7 @@ TEST(PreviewOutputFile, InterruptHandlersAreInPlaceOnlyWhileATemporaryFileExists
   const ScratchDir dir;
   std::vector<void (*)(int)> during;
   const auto look = [&](std::size_t) { during = SignalActions::Current(); };
-  WriteFileAtomically(dir.File("out.txt"), "new", {look, {}});
+  WriteFileAtomically(dir.File("out.txt"), "new", {look, {}, {}});
   EXPECT_EQ(SignalActions::Current(), before);
   ASSERT_EQ(during.size(), before.size());
   for (std::size_t i = 0; i < before.size(); ++i) {
@@ -509,7 +509,7 @@ TEST(PreviewOutputFile, InterruptHandlersAreInPlaceOnlyWhileATemporaryFileExists
   }
   // And after a failed write.
   const auto fail = [](std::size_t) { throw std::runtime_error("the write fails here"); };
-  EXPECT_THROW(WriteFileAtomically(dir.File("out.txt"), "new", {fail, {}}), std::runtime_error);
+  EXPECT_THROW(WriteFileAtomically(dir.File("out.txt"), "new", {fail, {}, {}}), std::runtime_error);
   EXPECT_EQ(SignalActions::Current(), before);
 }
 

@@ -1,11 +1,12 @@
-// The interrupt handlers that remove a pending temporary file, and the one
-// slot they read it from.
+// The handlers that remove the pending temporary files when the process is
+// ended, and the slots they read them from.
 #include "preview_interrupt_cleanup.h"
 
 #ifdef _WIN32
 #include "preview_windows.h"
 
 #include <mutex>
+#include <string>
 #else
 #include <fcntl.h>
 #include <unistd.h>
@@ -18,22 +19,25 @@
 namespace ampliform::preview {
 namespace {
 
+constexpr int kSlots = InterruptCleanup::kMaxPendingFiles;
+
 #ifdef _WIN32
 
-// The file the console handler removes. The system runs the handler on a
-// thread of its own and gives it no context, so this slot has to be static:
-// it is the one piece of global state the write needs. The mutex makes each
-// reading and change of it whole (the handler is an ordinary thread here, so
-// it may wait).
-struct PendingFile {
+// The files the console handler removes. The system runs the handler on a
+// thread of its own and gives it no context, so these slots have to be
+// static: they are the one piece of global state the writes need. The mutex
+// makes each reading and change of them whole (the handler is an ordinary
+// thread here, so it may wait).
+struct PendingFiles {
   std::mutex lock;
-  bool owned = false;     // an InterruptCleanup is alive
-  bool recorded = false;  // path names a file to remove
-  std::wstring path;
+  int users = 0;  // InterruptCleanup objects holding a slot
+  bool owned[kSlots] = {};
+  bool recorded[kSlots] = {};
+  std::wstring path[kSlots];
 };
-PendingFile gPending;
+PendingFiles gPending;
 
-// Removes the pending file on every event that ends the process, then lets
+// Removes the pending files on every event that ends the process, then lets
 // the next handler run (by default the one that ends the process).
 BOOL WINAPI OnConsoleEvent(DWORD event) {
   switch (event) {
@@ -52,32 +56,65 @@ BOOL WINAPI OnConsoleEvent(DWORD event) {
 
 #else  // !_WIN32
 
-constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
-constexpr std::size_t kSignalCount = sizeof kSignals / sizeof kSignals[0];
+// Interrupts: a request to end. A handler of the program's own is stood in
+// for while a file is pending, and runs after the cleanup.
+constexpr int kInterruptSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
-// The file the signal handler removes. A signal handler gets nothing but the
-// signal's number, so this slot has to be static: it is the one piece of
-// global state the write needs. It is changed only while the signals are
-// blocked (InterruptGate) or before the handlers are installed, and the
-// handler touches it with async-signal-safe calls only.
-struct PendingFile {
-  bool owned = false;  // an InterruptCleanup is alive
-  volatile std::sig_atomic_t recorded = 0;
-  int folderFd = -1;
-  char name[256] = {};
-  bool installed[kSignalCount] = {};
-  struct sigaction previous[kSignalCount] = {};
+// Every other signal whose default action ends the process (SIGKILL and
+// SIGSTOP cannot be caught); these are covered only while that default is
+// their action. The real-time signals come on top, found when the handlers
+// are installed (SIGRTMIN is not a constant).
+constexpr int kOtherEndingSignals[] = {
+    SIGQUIT,   SIGILL,  SIGTRAP, SIGABRT, SIGBUS,  SIGFPE,    SIGUSR1, SIGSEGV,
+    SIGUSR2,   SIGPIPE, SIGALRM, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGSYS,
+#ifdef SIGIO
+    SIGIO,
+#elif defined(SIGPOLL)
+    SIGPOLL,
+#endif
+#ifdef SIGSTKFLT
+    SIGSTKFLT,
+#endif
+#ifdef SIGPWR
+    SIGPWR,
+#endif
+#ifdef SIGEMT
+    SIGEMT,
+#endif
+#ifdef SIGLOST
+    SIGLOST,
+#endif
 };
-PendingFile gPending;
 
-// Removes the pending file, puts back the signal's previous action and
+constexpr std::size_t kMaxSignals = 128;
+
+// The files the signal handler removes. A signal handler gets nothing but
+// the signal's number, so these slots have to be static: they are the one
+// piece of global state the writes need. A slot is filled only while the
+// signals are blocked (InterruptGate), and the handler touches the slots
+// with async-signal-safe calls only.
+struct PendingFiles {
+  int users = 0;  // InterruptCleanup objects holding a slot
+  bool owned[kSlots] = {};
+  volatile std::sig_atomic_t recorded[kSlots] = {};
+  int folderFd[kSlots] = {};
+  char name[kSlots][256] = {};
+  // The signals handled, and what each did before.
+  std::size_t signalCount = 0;
+  int signals[kMaxSignals] = {};
+  bool installed[kMaxSignals] = {};
+  struct sigaction previous[kMaxSignals] = {};
+};
+PendingFiles gPending;
+
+// Removes the pending files, puts back the signal's previous action and
 // raises the signal again: it arrives once this handler returns (the signal
 // is blocked while its handler runs) and does what it would have done.
 void OnSignal(int signal) {
   const int savedErrno = errno;
   RemovePendingTemporaryFile();
-  for (std::size_t i = 0; i < kSignalCount; ++i) {
-    if (kSignals[i] == signal && gPending.installed[i]) {
+  for (std::size_t i = 0; i < gPending.signalCount; ++i) {
+    if (gPending.signals[i] == signal && gPending.installed[i]) {
       sigaction(signal, &gPending.previous[i], nullptr);
       gPending.installed[i] = false;
     }
@@ -86,12 +123,48 @@ void OnSignal(int signal) {
   errno = savedErrno;
 }
 
-// The three signals as a set.
-sigset_t InterruptSignals() {
-  sigset_t set;
-  sigemptyset(&set);
-  for (const int signal : kSignals) sigaddset(&set, signal);
-  return set;
+// Whether an action is to ignore the signal, or the default one.
+bool IsIgnored(const struct sigaction& action) {
+  return (action.sa_flags & SA_SIGINFO) == 0 && action.sa_handler == SIG_IGN;
+}
+bool IsDefault(const struct sigaction& action) {
+  return (action.sa_flags & SA_SIGINFO) == 0 && action.sa_handler == SIG_DFL;
+}
+
+// Puts OnSignal in place for signal where the rules above say so.
+void Cover(int signal, bool interrupt, const struct sigaction& action) {
+  if (gPending.signalCount == kMaxSignals) return;
+  const std::size_t i = gPending.signalCount++;
+  gPending.signals[i] = signal;
+  gPending.installed[i] = false;
+  struct sigaction current {};
+  if (sigaction(signal, nullptr, &current) != 0) return;
+  // A signal ignored when the tool started (nohup, a background job)
+  // stays ignored, as the shell meant.
+  const bool take = interrupt ? !IsIgnored(current) : IsDefault(current);
+  gPending.installed[i] = take && sigaction(signal, &action, &gPending.previous[i]) == 0;
+}
+
+void InstallHandlers() {
+  struct sigaction action {};
+  action.sa_handler = OnSignal;
+  // Every other signal waits while the handler runs.
+  sigfillset(&action.sa_mask);
+  action.sa_flags = 0;
+  gPending.signalCount = 0;
+  for (const int signal : kInterruptSignals) Cover(signal, true, action);
+  for (const int signal : kOtherEndingSignals) Cover(signal, false, action);
+#if defined(SIGRTMIN) && defined(SIGRTMAX)
+  for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) Cover(signal, false, action);
+#endif
+}
+
+void RestoreHandlers() {
+  for (std::size_t i = 0; i < gPending.signalCount; ++i) {
+    if (gPending.installed[i]) sigaction(gPending.signals[i], &gPending.previous[i], nullptr);
+    gPending.installed[i] = false;
+  }
+  gPending.signalCount = 0;
 }
 
 #endif  // _WIN32
@@ -108,51 +181,66 @@ InterruptGate::~InterruptGate() {
 }
 
 InterruptCleanup::InterruptCleanup() {
+  bool first = false;
   {
     const std::lock_guard<std::mutex> hold(gPending.lock);
-    if (gPending.owned) return;
-    gPending.owned = true;
+    for (int i = 0; i < kSlots; ++i) {
+      if (!gPending.owned[i]) {
+        gPending.owned[i] = true;
+        slot_ = i;
+        break;
+      }
+    }
+    if (slot_ < 0) return;
+    first = gPending.users++ == 0;
   }
-  active_ = true;
   // Handlers form a stack: this one runs before those already there.
-  ::SetConsoleCtrlHandler(OnConsoleEvent, TRUE);
+  if (first) ::SetConsoleCtrlHandler(OnConsoleEvent, TRUE);
 }
 
 InterruptCleanup::~InterruptCleanup() {
-  if (!active_) return;
+  if (slot_ < 0) return;
+  bool last = false;
+  {
+    const std::lock_guard<std::mutex> hold(gPending.lock);
+    gPending.recorded[slot_] = false;
+    gPending.path[slot_].clear();
+    gPending.owned[slot_] = false;
+    last = --gPending.users == 0;
+  }
   // Outside the lock: the system may be running the handler, which waits
   // for it.
-  ::SetConsoleCtrlHandler(OnConsoleEvent, FALSE);
-  const std::lock_guard<std::mutex> hold(gPending.lock);
-  gPending.recorded = false;
-  gPending.path.clear();
-  gPending.owned = false;
+  if (last) ::SetConsoleCtrlHandler(OnConsoleEvent, FALSE);
 }
 
 void InterruptCleanup::Record(const NativePath& path) {
-  if (!active_) return;
-  gPending.path = path;
-  gPending.recorded = true;
+  if (slot_ < 0) return;
+  gPending.path[slot_] = path;
+  gPending.recorded[slot_] = true;
 }
 
 void InterruptCleanup::Forget() {
-  if (active_) gPending.recorded = false;
+  if (slot_ >= 0) gPending.recorded[slot_] = false;
 }
 
 void RemovePendingTemporaryFile() noexcept {
   const std::lock_guard<std::mutex> hold(gPending.lock);
-  if (!gPending.recorded) return;
-  // The file was opened with FILE_SHARE_DELETE, so this works while the
-  // write still holds it open: the name goes when the last handle closes,
-  // at the latest when the process ends.
-  ::DeleteFileW(gPending.path.c_str());
-  gPending.recorded = false;
+  for (int i = 0; i < kSlots; ++i) {
+    if (!gPending.recorded[i]) continue;
+    // The file was opened with FILE_SHARE_DELETE, so this works while the
+    // write still holds it open: the name goes when the last handle closes,
+    // at the latest when the process ends.
+    ::DeleteFileW(gPending.path[i].c_str());
+    gPending.recorded[i] = false;
+  }
 }
 
 #else  // !_WIN32
 
+// Every signal that can be blocked: the gates are short.
 InterruptGate::InterruptGate() {
-  const sigset_t set = InterruptSignals();
+  sigset_t set;
+  sigfillset(&set);
   pthread_sigmask(SIG_BLOCK, &set, &previousMask_);
 }
 
@@ -161,50 +249,42 @@ InterruptGate::~InterruptGate() {
 }
 
 InterruptCleanup::InterruptCleanup() {
-  if (gPending.owned) return;
-  gPending.owned = true;
-  active_ = true;
-  struct sigaction action {};
-  action.sa_handler = OnSignal;
-  // Each of the signals waits while the handler runs for another.
-  action.sa_mask = InterruptSignals();
-  action.sa_flags = 0;
-  for (std::size_t i = 0; i < kSignalCount; ++i) {
-    struct sigaction current {};
-    sigaction(kSignals[i], nullptr, &current);
-    // A signal ignored when the tool started (nohup, a background job)
-    // stays ignored, as the shell meant.
-    const bool ignored = (current.sa_flags & SA_SIGINFO) == 0 && current.sa_handler == SIG_IGN;
-    gPending.installed[i] = !ignored && sigaction(kSignals[i], &action, &gPending.previous[i]) == 0;
+  for (int i = 0; i < kSlots; ++i) {
+    if (!gPending.owned[i]) {
+      gPending.owned[i] = true;
+      slot_ = i;
+      break;
+    }
   }
+  if (slot_ < 0) return;
+  if (gPending.users++ == 0) InstallHandlers();
 }
 
 InterruptCleanup::~InterruptCleanup() {
-  if (!active_) return;
-  for (std::size_t i = 0; i < kSignalCount; ++i) {
-    if (gPending.installed[i]) sigaction(kSignals[i], &gPending.previous[i], nullptr);
-    gPending.installed[i] = false;
-  }
-  gPending.recorded = 0;
-  gPending.owned = false;
+  if (slot_ < 0) return;
+  gPending.recorded[slot_] = 0;
+  gPending.owned[slot_] = false;
+  if (--gPending.users == 0) RestoreHandlers();
 }
 
 void InterruptCleanup::Record(int folderFd, const NativePath& name) {
-  if (!active_ || name.size() >= sizeof gPending.name) return;
-  gPending.folderFd = folderFd;
-  std::memcpy(gPending.name, name.c_str(), name.size() + 1);
-  gPending.recorded = 1;
+  if (slot_ < 0 || name.size() >= sizeof gPending.name[slot_]) return;
+  gPending.folderFd[slot_] = folderFd;
+  std::memcpy(gPending.name[slot_], name.c_str(), name.size() + 1);
+  gPending.recorded[slot_] = 1;
 }
 
 void InterruptCleanup::Forget() {
-  if (active_) gPending.recorded = 0;
+  if (slot_ >= 0) gPending.recorded[slot_] = 0;
 }
 
 void RemovePendingTemporaryFile() noexcept {
-  if (gPending.recorded == 0) return;
   const int savedErrno = errno;
-  unlinkat(gPending.folderFd, gPending.name, 0);
-  gPending.recorded = 0;
+  for (int i = 0; i < kSlots; ++i) {
+    if (gPending.recorded[i] == 0) continue;
+    unlinkat(gPending.folderFd[i], gPending.name[i], 0);
+    gPending.recorded[i] = 0;
+  }
   errno = savedErrno;
 }
 

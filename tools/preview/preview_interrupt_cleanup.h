@@ -1,6 +1,6 @@
-// Removing the temporary file of a write in progress when the process is
-// interrupted: by SIGINT, SIGTERM or SIGHUP on POSIX, by Ctrl+C, Ctrl+Break
-// or the console closing on Windows.
+// Removing the temporary files of the writes in progress when the process is
+// ended by a signal it can catch on POSIX, by Ctrl+C, Ctrl+Break or the
+// console closing on Windows.
 #pragma once
 
 #ifndef _WIN32
@@ -29,14 +29,21 @@ class InterruptGate {
 #endif
 };
 
-// While alive, the interrupt handlers are installed (a signal that was
-// ignored stays ignored); the destructor restores the previous ones. An
-// interrupt removes the file recorded with Record, if any, and then does what
-// it did before (by default it ends the process). One at a time: the tool
-// writes its files one after another, and one made while another is alive
-// does nothing (its file is still removed by its owner on failure).
+// While one is alive, the handlers are installed; when the last goes, the
+// previous ones are back. On POSIX they cover every signal whose default
+// action ends the process and that can be caught: SIGINT, SIGTERM and SIGHUP
+// unless ignored (a handler of the program's own is stood in for, and run
+// after the cleanup), and each of the others (SIGQUIT, SIGPIPE, SIGALRM,
+// SIGUSR1, SIGXCPU, the real-time signals, ...) only while its action is the
+// default one, so that a signal the program handles or ignores keeps its
+// meaning. A signal removes every file recorded with Record and then does
+// what it did before (by default it ends the process). Each object holds one
+// of kMaxPendingFiles slots; one made while all are taken records nothing
+// (its file is still removed by its owner on failure).
 class InterruptCleanup {
  public:
+  static constexpr int kMaxPendingFiles = 16;
+
   InterruptCleanup();
   ~InterruptCleanup();
   InterruptCleanup(const InterruptCleanup&) = delete;
@@ -57,11 +64,11 @@ class InterruptCleanup {
   void Forget();
 
  private:
-  bool active_ = false;
+  int slot_ = -1;  // the slot held, or -1
 };
 
-// What the handlers do first: removes the recorded file now, if there is
-// one, and forgets it. Async-signal-safe on POSIX. Not to be called under an
+// What the handlers do first: removes every recorded file now and forgets
+// them. Async-signal-safe on POSIX. Not to be called under an
 // InterruptGate. Tests call it to act as an interrupt at a chosen point.
 void RemovePendingTemporaryFile() noexcept;
 

@@ -49,17 +49,55 @@ NativePath FinalName(const std::string& displayPath, HANDLE handle) {
   }
 }
 
+// The full name of a file still to be made, for telling two names of it
+// apart; the name itself when the system cannot say.
+NativePath FullName(const NativePath& path) {
+  const DWORD size = ::GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
+  if (size == 0) return path;
+  std::wstring full(size, L'\0');
+  const DWORD length = ::GetFullPathNameW(path.c_str(), size, full.data(), nullptr);
+  if (length == 0 || length >= size) return path;
+  full.resize(length);
+  return full;
+}
+
 #else  // !_WIN32
 
 // Linux's own bound on the links one name may go through.
 constexpr int kMaxLinks = 40;
 
-// What the symbolic link at path holds, as a name usable from here: a
-// relative one counts from the link's own folder.
-NativePath ReadLink(const std::string& displayPath, const NativePath& path) {
+// The folder part of a name as openat takes it: without the trailing
+// slashes (with one, a link would be followed whatever the flags say), "."
+// for the working folder.
+NativePath FolderToOpen(NativePath folder) {
+  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  if (folder.empty()) folder = ".";
+  return folder;
+}
+
+// Opens the folder named by folder (relative to base) once. A folder whose
+// last part is a symbolic link is followed, as the name asks; any other is
+// opened with O_NOFOLLOW, so that one replaced by a link in between is not
+// entered.
+UniqueFd OpenFolder(const std::string& displayPath, int base, const NativePath& folder) {
+  const NativePath name = FolderToOpen(folder);
+  struct stat info {};
+  const bool namedLink =
+      fstatat(base, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(info.st_mode);
+  const int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC | (namedLink ? 0 : O_NOFOLLOW);
+  UniqueFd fd(openat(base, name.c_str(), flags));
+  if (!fd.Valid()) {
+    const int error = errno;
+    throw OutputError(displayPath + ": cannot open the folder: " + SystemErrorText(error));
+  }
+  return fd;
+}
+
+// What the symbolic link name in folder holds.
+NativePath ReadLinkAt(const std::string& displayPath, int folder, const NativePath& name) {
   std::string value(256, '\0');
   for (;;) {
-    const ssize_t length = readlink(path.c_str(), value.data(), value.size());
+    const ssize_t length = readlinkat(folder, name.c_str(), value.data(), value.size());
     if (length < 0) {
       const int error = errno;
       throw OutputError(displayPath + ": cannot follow the link: " + SystemErrorText(error));
@@ -67,12 +105,21 @@ NativePath ReadLink(const std::string& displayPath, const NativePath& path) {
     // A result that fills the buffer may have been cut.
     if (static_cast<std::size_t>(length) < value.size()) {
       value.resize(static_cast<std::size_t>(length));
-      break;
+      return value;
     }
     value.resize(value.size() * 2);
   }
-  if (value.empty() || value.front() == '/') return value;
-  return SplitFolder(path).folder + value;
+}
+
+// The device and inode of an open folder.
+TargetKey FolderKey(const std::string& displayPath, int folder, const NativePath& name) {
+  struct stat info {};
+  if (fstat(folder, &info) != 0) {
+    const int error = errno;
+    throw OutputError(displayPath + ": cannot open the folder: " + SystemErrorText(error));
+  }
+  return {false, static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
+          name};
 }
 
 #endif  // _WIN32
@@ -82,7 +129,8 @@ NativePath ReadLink(const std::string& displayPath, const NativePath& path) {
 #ifdef _WIN32
 
 OutputTarget ResolveOutputTarget(const std::string& displayPath, const NativePath& path) {
-  OutputTarget target{SplitFolder(path)};
+  OutputTarget target;
+  target.place = SplitFolder(path);
   if (!IsFileName(target.place.name)) throw OutputError(displayPath + ": not a file name");
   // Opened for its attributes only, following links, and sharing everything
   // so that no other program is disturbed; FILE_FLAG_BACKUP_SEMANTICS lets a
@@ -99,7 +147,9 @@ OutputTarget ResolveOutputTarget(const std::string& displayPath, const NativePat
     if (!IsNotFound(error))
       throw OutputError(displayPath + ": cannot open the file: " + SystemErrorText(error));
     if (isLink) throw OutputError(displayPath + ": the link points to a file that does not exist");
-    return target;  // a new file; a missing folder is reported when it is created
+    // A new file; a missing folder is reported when it is created.
+    target.key.name = FullName(path);
+    return target;
   }
   // Devices (NUL, CON, COM1) and pipes are not disk files.
   if (::GetFileType(file.Get()) != FILE_TYPE_DISK)
@@ -117,18 +167,47 @@ OutputTarget ResolveOutputTarget(const std::string& displayPath, const NativePat
   }
   if (isLink) target.place = SplitFolder(FinalName(displayPath, file.Get()));
   target.exists = true;
+  target.key = {true,
+                info.dwVolumeSerialNumber,
+                (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow,
+                {}};
   return target;
+}
+
+void RecheckOutputTarget(const std::string& displayPath, const OutputTarget& target) {
+  const NativePath path = target.place.folder + target.place.name;
+  const DWORD attributes = ::GetFileAttributesW(path.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) {
+    if (!target.exists) return;
+  } else if (target.exists && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
+    if ((attributes & FILE_ATTRIBUTE_READONLY) != 0)
+      throw OutputError(displayPath + ": the file is read-only");
+    return;
+  }
+  throw OutputError(displayPath + ": the file changed while the outputs were being made");
+}
+
+bool SameTarget(const OutputTarget& a, const OutputTarget& b) {
+  if (a.key.exists != b.key.exists) return false;
+  if (a.key.exists) return a.key.volume == b.key.volume && a.key.file == b.key.file;
+  // Windows compares names without regard to case.
+  return ::CompareStringOrdinal(a.key.name.c_str(), static_cast<int>(a.key.name.size()),
+                                b.key.name.c_str(), static_cast<int>(b.key.name.size()),
+                                TRUE) == CSTR_EQUAL;
 }
 
 #else  // !_WIN32
 
 OutputTarget ResolveOutputTarget(const std::string& displayPath, const NativePath& path) {
+  // current: the name reached so far, for the messages; place: the same
+  // split, its name looked up in folder.
   NativePath current = path;
+  SplitPath place = SplitFolder(current);
+  UniqueFd folder = OpenFolder(displayPath, AT_FDCWD, place.folder);
   for (int links = 0;; ++links) {
-    OutputTarget target{SplitFolder(current)};
-    if (!IsFileName(target.place.name)) throw OutputError(displayPath + ": not a file name");
+    if (!IsFileName(place.name)) throw OutputError(displayPath + ": not a file name");
     struct stat info {};
-    if (lstat(current.c_str(), &info) != 0) {
+    if (fstatat(folder.Get(), place.name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
       const int error = errno;
       if (error != ENOENT)
         throw OutputError(displayPath + ": cannot reach the file: " + SystemErrorText(error));
@@ -136,12 +215,22 @@ OutputTarget ResolveOutputTarget(const std::string& displayPath, const NativePat
         throw OutputError(displayPath +
                           ": the link points to a file that does not exist: " + current);
       }
-      return target;  // a new file; a missing folder is reported when it is created
+      OutputTarget target;
+      target.place = place;
+      target.key = FolderKey(displayPath, folder.Get(), place.name);
+      target.folder = std::move(folder);
+      return target;  // a new file
     }
     if (S_ISLNK(info.st_mode)) {
       if (links == kMaxLinks)
         throw OutputError(displayPath + ": too many levels of symbolic links");
-      current = ReadLink(displayPath, current);
+      const NativePath value = ReadLinkAt(displayPath, folder.Get(), place.name);
+      // A relative value counts from the link's own folder, which is the one
+      // open; a value with a folder part of its own opens that folder.
+      const SplitPath next = SplitFolder(value);
+      current = value.empty() || value.front() == '/' ? value : place.folder + value;
+      if (!next.folder.empty()) folder = OpenFolder(displayPath, folder.Get(), next.folder);
+      place = SplitFolder(current);
       continue;
     }
     if (S_ISDIR(info.st_mode)) throw OutputError(displayPath + ": is a folder, not a file");
@@ -155,18 +244,44 @@ OutputTarget ResolveOutputTarget(const std::string& displayPath, const NativePat
     }
     // Replacing a file takes only the folder's permission; one the user may
     // not write is refused all the same.
-    if (faccessat(AT_FDCWD, current.c_str(), W_OK, AT_EACCESS) != 0) {
+    if (faccessat(folder.Get(), place.name.c_str(), W_OK, AT_EACCESS) != 0) {
       const int error = errno;
       if (error == EACCES) throw OutputError(displayPath + ": no permission to write the file");
       if (error == EROFS)
         throw OutputError(displayPath + ": the file is on a read-only file system");
     }
+    OutputTarget target;
+    target.place = place;
     target.exists = true;
+    target.key = {
+        true, static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino), {}};
+    target.folder = std::move(folder);
     target.mode = info.st_mode & 07777;
     target.owner = static_cast<long>(info.st_uid);
     target.group = static_cast<long>(info.st_gid);
     return target;
   }
+}
+
+void RecheckOutputTarget(const std::string& displayPath, const OutputTarget& target) {
+  struct stat info {};
+  if (fstatat(target.folder.Get(), target.place.name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
+    const int error = errno;
+    if (error != ENOENT)
+      throw OutputError(displayPath + ": cannot reach the file: " + SystemErrorText(error));
+    if (!target.exists) return;
+  } else if (target.exists && static_cast<std::uint64_t>(info.st_dev) == target.key.volume &&
+             static_cast<std::uint64_t>(info.st_ino) == target.key.file) {
+    if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+      throw OutputError(displayPath + ": the file is read-only");
+    return;
+  }
+  throw OutputError(displayPath + ": the file changed while the outputs were being made");
+}
+
+bool SameTarget(const OutputTarget& a, const OutputTarget& b) {
+  return a.key.exists == b.key.exists && a.key.volume == b.key.volume && a.key.file == b.key.file &&
+         a.key.name == b.key.name;
 }
 
 #endif  // _WIN32

@@ -124,4 +124,13 @@ Picture StatesPicture(const std::vector<StepState>& states);
 // The picture as a complete SVG document.
 std::string PictureToSvg(const Picture& picture);
 
+// The same document in parts, for one written as it is drawn: the start
+// (the svg element, the title, the style and the root's own shapes, not its
+// groups), each of the root's groups, and the end. clipCount numbers the
+// clip paths across the parts (their ids are unique in a document); it
+// starts at 0.
+std::string SvgDocumentStart(const Picture& picture, int& clipCount);
+std::string SvgRootGroup(const Group& group, int& clipCount);
+std::string SvgDocumentEnd();
+
 }  // namespace ampliform::preview

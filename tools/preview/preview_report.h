@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -53,6 +55,33 @@ std::string StateToSvg(const StepState& state);
 // Every state side by side, one panel each (step, client size, scales),
 // so that the form's scaling reads at a glance. A complete SVG document.
 std::string StatesToSvg(const std::vector<StepState>& states);
+
+// The same document made as the states come, for a run of many states of
+// many controls: each state's panel is handed to body as soon as it is
+// added and then let go, so that memory holds one state's panel at a time.
+// The picture's size and headline depend on every state, so its start
+// comes last: Head() is the text that goes before everything given to body,
+// Tail() the text after it; Head() + body + Tail() is StatesToSvg of the
+// states added.
+class StatesSvgStream {
+ public:
+  explicit StatesSvgStream(std::function<void(std::string_view)> body);
+
+  void Add(const StepState& state);
+  // Both after the last Add; Head() first.
+  [[nodiscard]] std::string Head();
+  [[nodiscard]] std::string Tail();
+
+ private:
+  std::function<void(std::string_view)> body_;
+  std::int64_t rowWidth_ = 0;  // of the panels so far, with the gaps between them
+  int rowHeight_ = 0;
+  std::size_t count_ = 0;
+  std::string formName_;  // the first state's
+  bool textMarked_ = false;
+  int clipCount_ = 0;
+  int height_ = 0;  // of the whole picture, once Head has been made
+};
 
 // The texts of the state that do not fit, one line each, in control order:
 // "STEP: NAME: 'TEXT' NEEDSxNEEDS in ROOMxROOM" (what the text needs, and

@@ -2,6 +2,8 @@
 // step, the client size and the scales over the form as it was then, all at
 // the same scale so that the panels compare directly.
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -85,24 +87,17 @@ Group Panel(const StepState& state, int x, int y) {
   return panel;
 }
 
-}  // namespace
-
-Picture StatesPicture(const std::vector<StepState>& states) {
-  int rowWidth = 0;
-  int rowHeight = 0;
-  for (const StepState& state : states) {
-    rowWidth += (rowWidth > 0 ? kPanelGap : 0) + PanelWidth(state);
-    rowHeight = std::max(rowHeight, PanelHeight(state));
-  }
-  const std::string formName = states.empty() || states.front().form.name.empty()
-                                   ? std::string("(unnamed form)")
-                                   : states.front().form.name;
+// The picture without its panels: its size, headline, background and legend.
+Picture Frame(std::int64_t rowWidth, int rowHeight, std::size_t count, std::string formName,
+              bool textMarked) {
+  if (formName.empty()) formName = "(unnamed form)";
   const std::string headline =
-      formName + ": " + std::to_string(states.size()) + (states.size() == 1 ? " state" : " states");
-
-  const bool textMarked = std::any_of(states.begin(), states.end(), AnyTextDoesNotFit);
+      formName + ": " + std::to_string(count) + (count == 1 ? " state" : " states");
   Picture picture;
-  picture.width = std::max({rowWidth, kMinCanvasWidth, KindLegendWidth(textMarked)}) + 2 * kMargin;
+  const std::int64_t canvas = std::max({rowWidth, std::int64_t{kMinCanvasWidth},
+                                        static_cast<std::int64_t>(KindLegendWidth(textMarked))}) +
+                              2 * kMargin;
+  picture.width = static_cast<int>(std::min<std::int64_t>(canvas, INT_MAX));
   picture.height = kHeadlineHeight + rowHeight + kPanelGap + kLegendHeight + 2 * kMargin;
   picture.title = headline;
   RectShape background;
@@ -111,17 +106,66 @@ Picture StatesPicture(const std::vector<StepState>& states) {
   background.fill = Rgba{237, 240, 244};
   picture.root.shapes.emplace_back(background);
   picture.root.shapes.emplace_back(Line(kMargin, kMargin + 12, 12.0, true, "header", headline));
+  return picture;
+}
+
+Group Legend(const Picture& frame, bool textMarked) {
+  return KindLegend(kMargin, frame.height - kMargin - 12, textMarked);
+}
+
+}  // namespace
+
+Picture StatesPicture(const std::vector<StepState>& states) {
+  std::int64_t rowWidth = 0;
+  int rowHeight = 0;
+  for (const StepState& state : states) {
+    rowWidth += (rowWidth > 0 ? kPanelGap : 0) + PanelWidth(state);
+    rowHeight = std::max(rowHeight, PanelHeight(state));
+  }
+  const bool textMarked = std::any_of(states.begin(), states.end(), AnyTextDoesNotFit);
+  Picture picture = Frame(rowWidth, rowHeight, states.size(),
+                          states.empty() ? std::string() : states.front().form.name, textMarked);
   int x = kMargin;
   for (const StepState& state : states) {
     picture.root.groups.push_back(Panel(state, x, kMargin + kHeadlineHeight));
     x += PanelWidth(state) + kPanelGap;
   }
-  picture.root.groups.push_back(KindLegend(kMargin, picture.height - kMargin - 12, textMarked));
+  picture.root.groups.push_back(Legend(picture, textMarked));
   return picture;
 }
 
 std::string StatesToSvg(const std::vector<StepState>& states) {
   return PictureToSvg(StatesPicture(states));
+}
+
+StatesSvgStream::StatesSvgStream(std::function<void(std::string_view)> body)
+    : body_(std::move(body)) {}
+
+void StatesSvgStream::Add(const StepState& state) {
+  if (count_ == 0) formName_ = state.form.name;
+  const std::int64_t x = kMargin + rowWidth_ + (rowWidth_ > 0 ? kPanelGap : 0);
+  rowWidth_ += (rowWidth_ > 0 ? kPanelGap : 0) + PanelWidth(state);
+  rowHeight_ = std::max(rowHeight_, PanelHeight(state));
+  textMarked_ = textMarked_ || AnyTextDoesNotFit(state);
+  ++count_;
+  body_(SvgRootGroup(
+      Panel(state, static_cast<int>(std::min<std::int64_t>(x, INT_MAX)), kMargin + kHeadlineHeight),
+      clipCount_));
+}
+
+std::string StatesSvgStream::Head() {
+  const Picture frame = Frame(rowWidth_, rowHeight_, count_, formName_, textMarked_);
+  height_ = frame.height;
+  // The start's shapes hold no clip path: the panels' numbers stay as they
+  // were given.
+  int noClips = 0;
+  return SvgDocumentStart(frame, noClips);
+}
+
+std::string StatesSvgStream::Tail() {
+  Picture frame;
+  frame.height = height_;
+  return SvgRootGroup(Legend(frame, textMarked_), clipCount_) + SvgDocumentEnd();
 }
 
 }  // namespace ampliform::preview

@@ -105,8 +105,23 @@ std::string Element(const TextShape& t, const std::string& clipAttr = {}) {
   return e + clipAttr + ">" + XmlEscape(t.text) + "</text>";
 }
 
-// clipCount numbers the clip paths, whose ids must be unique in a document.
-void AppendGroup(std::string& svg, const Group& group, int depth, int& clipCount) {
+void AppendGroup(std::string& svg, const Group& group, int depth, int& clipCount);
+
+// A group inside another, as an element <g> at that depth.
+void AppendInnerGroup(std::string& svg, const Group& inner, int depth, int& clipCount) {
+  const std::string indent(static_cast<std::size_t>(2 * depth), ' ');
+  std::string clipAttr;
+  if (inner.clip) svg += indent + ClipPathOf(*inner.clip, clipCount, clipAttr) + "\n";
+  svg += indent + "<g";
+  if (!inner.role.empty()) svg += Attr("class", std::string_view(inner.role));
+  svg += clipAttr + ">\n";
+  if (!inner.title.empty()) svg += indent + "  <title>" + XmlEscape(inner.title) + "</title>\n";
+  AppendGroup(svg, inner, depth + 1, clipCount);
+  svg += indent + "</g>\n";
+}
+
+// A group's shapes, at that depth.
+void AppendShapes(std::string& svg, const Group& group, int depth, int& clipCount) {
   const std::string indent(static_cast<std::size_t>(2 * depth), ' ');
   for (const Shape& shape : group.shapes) {
     if (const auto* text = std::get_if<TextShape>(&shape)) {
@@ -117,16 +132,12 @@ void AppendGroup(std::string& svg, const Group& group, int depth, int& clipCount
     }
     svg += indent + std::visit([](const auto& s) { return Element(s); }, shape) + "\n";
   }
-  for (const Group& inner : group.groups) {
-    std::string clipAttr;
-    if (inner.clip) svg += indent + ClipPathOf(*inner.clip, clipCount, clipAttr) + "\n";
-    svg += indent + "<g";
-    if (!inner.role.empty()) svg += Attr("class", std::string_view(inner.role));
-    svg += clipAttr + ">\n";
-    if (!inner.title.empty()) svg += indent + "  <title>" + XmlEscape(inner.title) + "</title>\n";
-    AppendGroup(svg, inner, depth + 1, clipCount);
-    svg += indent + "</g>\n";
-  }
+}
+
+// clipCount numbers the clip paths, whose ids must be unique in a document.
+void AppendGroup(std::string& svg, const Group& group, int depth, int& clipCount) {
+  AppendShapes(svg, group, depth, clipCount);
+  for (const Group& inner : group.groups) AppendInnerGroup(svg, inner, depth, clipCount);
 }
 
 }  // namespace
@@ -151,17 +162,32 @@ const char* KindName(ControlKind kind) {
   return "other";
 }
 
-std::string PictureToSvg(const Picture& picture) {
+std::string SvgDocumentStart(const Picture& picture, int& clipCount) {
   std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
   svg += "<svg xmlns=\"http://www.w3.org/2000/svg\"" + Attr("width", picture.width) +
          Attr("height", picture.height) + " viewBox=\"0 0 " + std::to_string(picture.width) + " " +
          std::to_string(picture.height) + "\">\n";
   svg += "  <title>" + XmlEscape(picture.title) + "</title>\n";
   svg += "  <style>text { font-family: sans-serif; }</style>\n";
-  int clipCount = 0;
-  AppendGroup(svg, picture.root, 1, clipCount);
-  svg += "</svg>\n";
+  AppendShapes(svg, picture.root, 1, clipCount);
   return svg;
+}
+
+std::string SvgRootGroup(const Group& group, int& clipCount) {
+  std::string svg;
+  AppendInnerGroup(svg, group, 1, clipCount);
+  return svg;
+}
+
+std::string SvgDocumentEnd() {
+  return "</svg>\n";
+}
+
+std::string PictureToSvg(const Picture& picture) {
+  int clipCount = 0;
+  std::string svg = SvgDocumentStart(picture, clipCount);
+  for (const Group& group : picture.root.groups) svg += SvgRootGroup(group, clipCount);
+  return svg + SvgDocumentEnd();
 }
 
 std::string StateToSvg(const StepState& state) {

@@ -4,8 +4,8 @@
 #include <exception>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
-#include <vector>
 
 #include "ampliform/version.h"
 #include <ampliform/classlib/classes.h>
@@ -42,47 +42,60 @@ int Run(std::span<const std::string> args, std::ostream& out, const StepObserver
   // Before anything runs, so that a build without PNG support fails at once.
   if (output.pngPath) RequirePngSupport();
 
+  // Every output file is found and checked before the run, so that one that
+  // cannot be written stops it at once; each is written to its temporary
+  // file, and all of them are renamed only when every one is ready.
+  PendingOutputs files;
+  OutputSink* const save = output.savePath ? &files.Add(*output.savePath, "--save") : nullptr;
+  OutputSink* const svg = output.svgPath ? &files.Add(*output.svgPath, "--svg") : nullptr;
+  OutputSink* const svgStates =
+      output.svgStatesPath ? &files.Add(*output.svgStatesPath, "--svg-states") : nullptr;
+  OutputSink* const png = output.pngPath ? &files.Add(*output.pngPath, "--png") : nullptr;
+
   // Only what the chosen outputs need is kept: the JSON goes out state by
-  // state, the last state serves the table and the single pictures, and
-  // every state is kept only for the picture of all of them.
+  // state, the picture of every state goes to its file state by state, and
+  // the last state serves the table and the single pictures.
   std::optional<JsonStatesStream> json;
   if (output.json) json.emplace(out);
+  std::optional<StatesSvgStream> statesSvg;
+  if (svgStates) statesSvg.emplace([svgStates](std::string_view text) { svgStates->Write(text); });
   std::optional<StepState> last;
-  std::vector<StepState> all;
   std::string notFitting;  // the --check-fit listing of every state
   SessionHandlers handlers;
   handlers.onState = [&](StepState&& state) {
     if (json) json->Add(state);
     if (output.checkFit) notFitting += FitListing(state);
-    if (output.svgStatesPath) all.push_back(state);
+    if (statesSvg) statesSvg->Add(state);
     last = std::move(state);
   };
   handlers.observe = observer;
   const std::optional<std::string> formText = RunSession(options, handlers);
 
-  // Every file is made in memory before the first is written, so that a
-  // failure to draw one leaves no other behind.
-  std::vector<std::pair<std::string, std::string>> files;
-  if (output.savePath) files.emplace_back(*output.savePath, *formText);
-  if (output.svgPath) files.emplace_back(*output.svgPath, StateToSvg(*last));
-  if (output.svgStatesPath) files.emplace_back(*output.svgStatesPath, StatesToSvg(all));
-  if (output.pngPath) files.emplace_back(*output.pngPath, StateToPng(*last));
-  // Files first: a whole report on standard output (the table, or the JSON
-  // document's closing brackets) means that everything worked. The table
-  // comes when it is asked for, or when nothing else is (the fit listing
-  // is a report of its own).
-  for (const auto& [path, contents] : files) WriteFileAtomically(path, contents);
+  if (save) save->Write(*formText);
+  if (svg) svg->Write(StateToSvg(*last));
+  if (statesSvg) {
+    svgStates->Prepend(statesSvg->Head());
+    svgStates->Write(statesSvg->Tail());
+  }
+  if (png) png->Write(StateToPng(*last));
+
+  // The report, then the files: a report that cannot be written (a full
+  // disk, a closed pipe) is an error that leaves every file as it was. The
+  // table comes when it is asked for, or when nothing else is (the fit
+  // listing is a report of its own).
+  int status = kExitOk;
   if (json) {
     json->Finish();
   } else if (output.checkFit) {
     out << notFitting;
-    out.flush();
-    return notFitting.empty() ? kExitOk : kExitNotFit;
-  } else if (output.table || files.empty()) {
+    status = notFitting.empty() ? kExitOk : kExitNotFit;
+  } else if (output.table || (!save && !svg && !svgStates && !png)) {
     out << StateToTable(*last);
-    out.flush();
   }
-  return kExitOk;
+  out.flush();
+  if (!out) throw OutputError("cannot write the report to standard output");
+  files.Commit();
+  return status;
 }
 
 }  // namespace

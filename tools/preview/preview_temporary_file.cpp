@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <random>
+#include <vector>
 
 #include "preview_interrupt_cleanup.h"
 
@@ -18,9 +20,10 @@
 
 #include <cerrno>
 #include <csignal>
-#include <utility>
 
 #include <ampliform/os/utf8.h>
+
+#include "preview_unique_fd.h"
 #endif
 
 namespace ampliform::preview {
@@ -32,7 +35,7 @@ constexpr int kNameAttempts = 100;
 // that the whole stays within the 255 bytes a file name may have.
 constexpr std::size_t kNameKept = 64;
 // The contents go out in pieces of at most this size (a 32-bit count on
-// Windows).
+// Windows), and a file is copied through a buffer of this size.
 constexpr std::size_t kPieceSize = std::size_t{1} << 20;
 
 // 64 random bits in hex.
@@ -62,119 +65,7 @@ NativePath TemporaryName(const NativePath& targetName, const std::string& suffix
   return ToNativePath(".") + targetName.substr(0, kept) + ToNativePath("." + suffix + ".tmp");
 }
 
-#ifdef _WIN32
-
-// The new file of one write on Windows; removed when it goes, unless Commit
-// renamed it over the target.
-class TemporaryFile {
- public:
-  TemporaryFile(const std::string& displayPath, const OutputTarget& target,
-                const std::function<std::string()>& nextSuffix)
-      : displayPath_(displayPath), target_(target.place.folder + target.place.name) {
-    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-      const NativePath path = target.place.folder + TemporaryName(target.place.name, nextSuffix());
-      DWORD error = 0;
-      {
-        const InterruptGate gate;
-        // CREATE_NEW never opens what is there, a link included.
-        // FILE_SHARE_DELETE lets the console handler remove the file while
-        // it is still open here.
-        const HANDLE handle = ::CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_DELETE, nullptr,
-                                            CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-        error = ::GetLastError();
-        file_ = UniqueHandle(handle);
-        if (file_.Valid()) cleanup_.Record(path);
-      }
-      if (file_.Valid()) {
-        path_ = path;
-        return;
-      }
-      if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) {
-        throw OutputError(displayPath_ + ": cannot create the file: " + SystemErrorText(error));
-      }
-    }
-    throw OutputError(displayPath_ +
-                      ": cannot create the file: every temporary name tried is taken");
-  }
-
-  ~TemporaryFile() {
-    if (committed_) return;
-    file_.Close();
-    const InterruptGate gate;
-    ::DeleteFileW(path_.c_str());
-    cleanup_.Forget();
-  }
-  TemporaryFile(const TemporaryFile&) = delete;
-  TemporaryFile& operator=(const TemporaryFile&) = delete;
-
-  // Writes contents, calling progress after each piece.
-  void Write(std::string_view contents, const std::function<void(std::size_t)>& progress) {
-    std::size_t written = 0;
-    while (written < contents.size()) {
-      const DWORD piece = static_cast<DWORD>(std::min(contents.size() - written, kPieceSize));
-      DWORD done = 0;
-      if (!::WriteFile(file_.Get(), contents.data() + written, piece, &done, nullptr) ||
-          done == 0) {
-        const DWORD error = ::GetLastError();
-        throw OutputError(displayPath_ + ": cannot write the file: " + SystemErrorText(error));
-      }
-      written += done;
-      if (progress) progress(written);
-    }
-  }
-
-  // Flushes the file to disk and renames it over the target.
-  void Commit() {
-    if (!::FlushFileBuffers(file_.Get()) || !file_.Close()) {
-      const DWORD error = ::GetLastError();
-      throw OutputError(displayPath_ + ": cannot write the file: " + SystemErrorText(error));
-    }
-    const InterruptGate gate;
-    // MOVEFILE_WRITE_THROUGH returns once the rename is on disk.
-    if (!::MoveFileExW(path_.c_str(), target_.c_str(),
-                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-      const DWORD error = ::GetLastError();
-      throw OutputError(displayPath_ + ": cannot replace the file: " + SystemErrorText(error));
-    }
-    cleanup_.Forget();
-    committed_ = true;
-  }
-
- private:
-  const std::string& displayPath_;
-  NativePath target_;
-  InterruptCleanup cleanup_;  // before the file: the handlers are in place when it is created
-  NativePath path_;
-  UniqueHandle file_;
-  bool committed_ = false;
-};
-
-#else  // !_WIN32
-
-// A file descriptor owned by one object.
-class UniqueFd {
- public:
-  explicit UniqueFd(int fd = -1) : fd_(fd) {}
-  ~UniqueFd() { Close(); }
-  UniqueFd(const UniqueFd&) = delete;
-  UniqueFd& operator=(const UniqueFd&) = delete;
-
-  [[nodiscard]] int Get() const { return fd_; }
-  [[nodiscard]] bool Valid() const { return fd_ >= 0; }
-  void Reset(int fd) {
-    Close();
-    fd_ = fd;
-  }
-  // Closes the descriptor now; false (errno set) when close failed, as it
-  // may for a write that the system reports late.
-  bool Close() {
-    if (fd_ < 0) return true;
-    return close(std::exchange(fd_, -1)) == 0;
-  }
-
- private:
-  int fd_;
-};
+#ifndef _WIN32
 
 // Ignores a signal for its lifetime and then restores what was there.
 class SignalIgnored {
@@ -197,13 +88,119 @@ class SignalIgnored {
   bool restore_ = false;
 };
 
-// The new file of one write on POSIX, made in the folder open as folderFd;
-// removed when it goes, unless Commit renamed it over the target.
-class TemporaryFile {
+#endif  // !_WIN32
+
+}  // namespace
+
+#ifdef _WIN32
+
+// The new file on Windows; removed when it goes, unless Rename put it in the
+// target's place.
+class TemporaryFile::Native {
  public:
-  TemporaryFile(const std::string& displayPath, int folderFd, const OutputTarget& target,
-                const std::function<std::string()>& nextSuffix)
-      : displayPath_(displayPath), folderFd_(folderFd), target_(target) {
+  Native(const std::string& displayPath, const OutputTarget& target,
+         const std::function<std::string()>& nextSuffix)
+      : displayPath_(displayPath), target_(target.place.folder + target.place.name) {
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+      const NativePath path = target.place.folder + TemporaryName(target.place.name, nextSuffix());
+      DWORD error = 0;
+      {
+        const InterruptGate gate;
+        // CREATE_NEW never opens what is there, a link included.
+        // FILE_SHARE_DELETE lets the console handler remove the file while
+        // it is still open here.
+        const HANDLE handle =
+            ::CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_DELETE, nullptr,
+                          CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        error = ::GetLastError();
+        file_ = UniqueHandle(handle);
+        if (file_.Valid()) cleanup_.Record(path);
+      }
+      if (file_.Valid()) {
+        path_ = path;
+        return;
+      }
+      if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) {
+        throw OutputError(displayPath_ + ": cannot create the file: " + SystemErrorText(error));
+      }
+    }
+    throw OutputError(displayPath_ +
+                      ": cannot create the file: every temporary name tried is taken");
+  }
+
+  ~Native() {
+    if (renamed_) return;
+    file_.Close();
+    const InterruptGate gate;
+    ::DeleteFileW(path_.c_str());
+    cleanup_.Forget();
+  }
+  Native(const Native&) = delete;
+  Native& operator=(const Native&) = delete;
+
+  // Writes at most one piece of data; returns how much went out.
+  std::size_t WritePiece(const char* data, std::size_t size) {
+    const DWORD piece = static_cast<DWORD>(std::min(size, kPieceSize));
+    DWORD done = 0;
+    if (!::WriteFile(file_.Get(), data, piece, &done, nullptr) || done == 0) {
+      const DWORD error = ::GetLastError();
+      throw OutputError(displayPath_ + ": cannot write the file: " + SystemErrorText(error));
+    }
+    return done;
+  }
+
+  // Reads up to size bytes from offset; 0 at the end.
+  std::size_t ReadAt(std::uint64_t offset, char* buffer, std::size_t size) {
+    OVERLAPPED at{};
+    at.Offset = static_cast<DWORD>(offset);
+    at.OffsetHigh = static_cast<DWORD>(offset >> 32);
+    DWORD done = 0;
+    if (!::ReadFile(file_.Get(), buffer, static_cast<DWORD>(std::min(size, kPieceSize)), &done,
+                    &at)) {
+      const DWORD error = ::GetLastError();
+      if (error == ERROR_HANDLE_EOF) return 0;
+      throw OutputError(displayPath_ + ": cannot read the file back: " + SystemErrorText(error));
+    }
+    return done;
+  }
+
+  void Finish(const OutputTarget& /*target*/) {
+    if (!::FlushFileBuffers(file_.Get()) || !file_.Close()) {
+      const DWORD error = ::GetLastError();
+      throw OutputError(displayPath_ + ": cannot write the file: " + SystemErrorText(error));
+    }
+  }
+
+  void Rename() {
+    const InterruptGate gate;
+    // MOVEFILE_WRITE_THROUGH returns once the rename is on disk.
+    if (!::MoveFileExW(path_.c_str(), target_.c_str(),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+      const DWORD error = ::GetLastError();
+      throw OutputError(displayPath_ + ": cannot replace the file: " + SystemErrorText(error));
+    }
+    cleanup_.Forget();
+    renamed_ = true;
+  }
+
+ private:
+  const std::string& displayPath_;
+  NativePath target_;
+  InterruptCleanup cleanup_;  // before the file: the handlers are in place when it is created
+  NativePath path_;
+  UniqueHandle file_;
+  bool renamed_ = false;
+};
+
+#else  // !_WIN32
+
+// The new file on POSIX, made in the target's open folder; removed when it
+// goes, unless Rename put it in the target's place.
+class TemporaryFile::Native {
+ public:
+  Native(const std::string& displayPath, const OutputTarget& target,
+         const std::function<std::string()>& nextSuffix)
+      : displayPath_(displayPath), folderFd_(target.folder.Get()) {
     // Until the permissions are set, only the owner may read an existing
     // target's replacement; a new file gets 0666 less the umask at once.
     const mode_t mode = target.exists ? S_IRUSR | S_IWUSR : 0666;
@@ -215,9 +212,9 @@ class TemporaryFile {
         // O_EXCL never opens what is there, a link included; O_NOFOLLOW says
         // so once more.
         const int fd = openat(folderFd_, name.c_str(),
-                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+                              O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         error = errno;
-        file_.Reset(fd);
+        file_ = UniqueFd(fd);
         if (file_.Valid()) cleanup_.Record(folderFd_, name);
       }
       if (file_.Valid()) {
@@ -232,49 +229,59 @@ class TemporaryFile {
                       ": cannot create the file: every temporary name tried is taken");
   }
 
-  ~TemporaryFile() {
-    if (committed_) return;
+  ~Native() {
+    if (renamed_) return;
     file_.Close();
     const InterruptGate gate;
     unlinkat(folderFd_, name_.c_str(), 0);
     cleanup_.Forget();
   }
-  TemporaryFile(const TemporaryFile&) = delete;
-  TemporaryFile& operator=(const TemporaryFile&) = delete;
+  Native(const Native&) = delete;
+  Native& operator=(const Native&) = delete;
 
-  // Writes contents, calling progress after each piece.
-  void Write(std::string_view contents, const std::function<void(std::size_t)>& progress) {
+  // Writes at most one piece of data; returns how much went out.
+  std::size_t WritePiece(const char* data, std::size_t size) {
     // Past the file-size limit (RLIMIT_FSIZE) the system sends SIGXFSZ,
     // whose default action ends the process and would leave the temporary
     // file behind; ignored, the write fails with EFBIG and is reported.
     const SignalIgnored fileSizeLimit(SIGXFSZ);
-    std::size_t written = 0;
-    while (written < contents.size()) {
-      const std::size_t piece = std::min(contents.size() - written, kPieceSize);
-      const ssize_t done = write(file_.Get(), contents.data() + written, piece);
+    for (;;) {
+      const ssize_t done = write(file_.Get(), data, std::min(size, kPieceSize));
       if (done < 0 && errno == EINTR) continue;
       if (done <= 0) {
         // A regular file takes at least one byte or says why not.
         const int error = done < 0 ? errno : ENOSPC;
         throw OutputError(displayPath_ + ": cannot write the file: " + SystemErrorText(error));
       }
-      written += static_cast<std::size_t>(done);
-      if (progress) progress(written);
+      return static_cast<std::size_t>(done);
     }
   }
 
-  // Gives the file the target's owner and permissions, flushes it to disk,
-  // renames it over the target and flushes the folder.
-  void Commit() {
-    if (target_.exists) {
+  // Reads up to size bytes from offset; 0 at the end.
+  std::size_t ReadAt(std::uint64_t offset, char* buffer, std::size_t size) {
+    for (;;) {
+      const ssize_t done =
+          pread(file_.Get(), buffer, std::min(size, kPieceSize), static_cast<off_t>(offset));
+      if (done < 0 && errno == EINTR) continue;
+      if (done < 0) {
+        const int error = errno;
+        throw OutputError(displayPath_ + ": cannot read the file back: " + SystemErrorText(error));
+      }
+      return static_cast<std::size_t>(done);
+    }
+  }
+
+  // Gives the file the target's owner and permissions, flushes and closes it.
+  void Finish(const OutputTarget& target) {
+    if (target.exists) {
       // The owner and group first, as changing them may clear the set-user-ID
       // and set-group-ID bits. Only root may give a file away: for anyone
       // else the replacement stays theirs, as any file they make.
-      if (fchown(file_.Get(), static_cast<uid_t>(target_.owner),
-                 static_cast<gid_t>(target_.group)) != 0) {
+      if (fchown(file_.Get(), static_cast<uid_t>(target.owner), static_cast<gid_t>(target.group)) !=
+          0) {
         // Not an error, as said above.
       }
-      if (fchmod(file_.Get(), static_cast<mode_t>(target_.mode)) != 0) {
+      if (fchmod(file_.Get(), static_cast<mode_t>(target.mode)) != 0) {
         const int error = errno;
         throw OutputError(displayPath_ +
                           ": cannot set the file's permissions: " + SystemErrorText(error));
@@ -284,14 +291,19 @@ class TemporaryFile {
       const int error = errno;
       throw OutputError(displayPath_ + ": cannot write the file: " + SystemErrorText(error));
     }
+  }
+
+  // Renames the file over targetName in the same folder and flushes the
+  // folder.
+  void Rename(const NativePath& targetName) {
     {
       const InterruptGate gate;
-      if (renameat(folderFd_, name_.c_str(), folderFd_, target_.place.name.c_str()) != 0) {
+      if (renameat(folderFd_, name_.c_str(), folderFd_, targetName.c_str()) != 0) {
         const int error = errno;
         throw OutputError(displayPath_ + ": cannot replace the file: " + SystemErrorText(error));
       }
       cleanup_.Forget();
-      committed_ = true;
+      renamed_ = true;
     }
     // The rename is on disk only once the folder is. Some file systems
     // cannot flush a folder (EINVAL); they have nothing to flush.
@@ -305,37 +317,71 @@ class TemporaryFile {
 
  private:
   const std::string& displayPath_;
-  int folderFd_;
-  const OutputTarget& target_;
+  int folderFd_;              // the target's, open as long as the target is
   InterruptCleanup cleanup_;  // before the file: the handlers are in place when it is created
   NativePath name_;
   UniqueFd file_;
-  bool committed_ = false;
+  bool renamed_ = false;
 };
 
 #endif  // _WIN32
 
+namespace {
+
+const std::function<std::string()>& SuffixSource(const WriteSeams& seams) {
+  static const std::function<std::string()> random = RandomSuffix;
+  return seams.nameSuffix ? seams.nameSuffix : random;
+}
+
 }  // namespace
 
-void ReplaceThroughTemporaryFile(const std::string& displayPath, const OutputTarget& target,
-                                 std::string_view contents, const WriteSeams& seams) {
-  const std::function<std::string()> nextSuffix =
-      seams.nameSuffix ? seams.nameSuffix : RandomSuffix;
-#ifdef _WIN32
-  TemporaryFile temporary(displayPath, target, nextSuffix);
-#else
-  // The folder is opened once: the temporary file is made, renamed and
-  // flushed in the same folder even if its name changes meanwhile.
-  const NativePath folderName = target.place.folder.empty() ? NativePath(".") : target.place.folder;
-  const UniqueFd folder(open(folderName.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (!folder.Valid()) {
-    const int error = errno;
-    throw OutputError(displayPath + ": cannot open the folder: " + SystemErrorText(error));
+TemporaryFile::TemporaryFile(const std::string& displayPath, const OutputTarget& target,
+                             const WriteSeams& seams)
+    : displayPath_(displayPath),
+      target_(target),
+      seams_(seams),
+      file_(std::make_unique<Native>(displayPath, target, SuffixSource(seams))) {}
+
+TemporaryFile::~TemporaryFile() = default;
+
+void TemporaryFile::Write(std::string_view text) {
+  while (!text.empty()) {
+    const std::size_t done = file_->WritePiece(text.data(), text.size());
+    text.remove_prefix(done);
+    written_ += done;
+    if (seams_.progress) seams_.progress(written_);
   }
-  TemporaryFile temporary(displayPath, folder.Get(), target, nextSuffix);
+}
+
+void TemporaryFile::Prepend(std::string_view head) {
+  auto fresh = std::make_unique<Native>(displayPath_, target_, SuffixSource(seams_));
+  for (std::string_view rest = head; !rest.empty();) {
+    rest.remove_prefix(fresh->WritePiece(rest.data(), rest.size()));
+  }
+  written_ += head.size();
+  if (seams_.progress && !head.empty()) seams_.progress(written_);
+  std::vector<char> buffer(kPieceSize);
+  for (std::uint64_t offset = 0;;) {
+    const std::size_t got = file_->ReadAt(offset, buffer.data(), buffer.size());
+    if (got == 0) break;
+    offset += got;
+    for (std::string_view rest(buffer.data(), got); !rest.empty();) {
+      rest.remove_prefix(fresh->WritePiece(rest.data(), rest.size()));
+    }
+  }
+  file_ = std::move(fresh);  // the first file is removed as it goes
+}
+
+void TemporaryFile::Finish() {
+  file_->Finish(target_);
+}
+
+void TemporaryFile::Rename() {
+#ifdef _WIN32
+  file_->Rename();
+#else
+  file_->Rename(target_.place.name);
 #endif
-  temporary.Write(contents, seams.progress);
-  temporary.Commit();
 }
 
 }  // namespace ampliform::preview
