@@ -176,6 +176,55 @@ TEST(PreviewOutputFile, TheInterruptCleanupRemovesTheFileBeingWritten) {
   EXPECT_EQ(dir.Entries(), Names{"out.txt"});
 }
 
+TEST(PreviewOutputFile, PrependPutsTheHeadBeforeEverythingWritten) {
+  // Bodies of none, one and several copy pieces (1 MiB each).
+  for (const std::size_t bodySize : {std::size_t{0}, std::size_t{10}, std::size_t{5} << 19}) {
+    SCOPED_TRACE(bodySize);
+    const ScratchDir dir;
+    const std::string path = dir.File("out.svg");
+    WriteText(path, "old");
+    std::string body(bodySize, '\0');
+    for (std::size_t i = 0; i < body.size(); ++i) body[i] = static_cast<char>('a' + i % 23);
+    Names during;
+    {
+      PendingOutputs outputs({[&](std::size_t) { during = dir.Entries(); }, {}, {}});
+      OutputSink& sink = outputs.Add(path, "--svg-states");
+      sink.Write(body);
+      sink.Prepend("head|");
+      sink.Write("|tail");
+      EXPECT_EQ(ReadText(path), "old");
+      outputs.Commit();
+    }
+    EXPECT_EQ(ReadText(path), "head|" + body + "|tail");
+    EXPECT_EQ(during.size(), 2u) << "one temporary file beside the target";
+    EXPECT_EQ(dir.Entries(), Names{"out.svg"});
+  }
+}
+
+// Files written and a failure (or no Commit) before the renames: every
+// target keeps its old contents and no temporary file stays.
+TEST(PreviewOutputFile, PendingOutputsAppearTogetherOrNotAtAll) {
+  for (const bool commit : {false, true}) {
+    SCOPED_TRACE(commit ? "a failure in the last write" : "no commit");
+    const ScratchDir dir;
+    WriteText(dir.File("a.txt"), "old a");
+    int writes = 0;
+    const auto failThird = [&](std::size_t) {
+      if (commit && ++writes == 3) throw OutputError("the write fails here");
+    };
+    try {
+      PendingOutputs outputs({failThird, {}, {}});
+      outputs.Add(dir.File("a.txt"), "--save").Write("new a");
+      outputs.Add(dir.File("b.txt"), "--svg").Write("new b");
+      outputs.Add(dir.File("c.txt"), "--png").Write("new c");
+      if (commit) outputs.Commit();
+    } catch (const OutputError&) {
+    }
+    EXPECT_EQ(ReadText(dir.File("a.txt")), "old a");
+    EXPECT_EQ(dir.Entries(), Names{"a.txt"});
+  }
+}
+
 #ifndef _WIN32
 
 // How a forked child ended and what it wrote to the pipe it was given.
@@ -428,23 +477,135 @@ TEST(PreviewOutputFile, AFileSizeLimitIsAnErrorThatKeepsTheOldFile) {
   EXPECT_EQ(dir.Entries(), Names{"out.txt"});
 }
 
+// The folder is swapped for a link to another folder right after the
+// checks, as a racing program would: the write still goes to the folder
+// checked, and the read-only file in the other folder stays.
+TEST(PreviewOutputFile, TheFolderCheckedIsTheFolderWritten) {
+  for (const bool targetExists : {false, true}) {
+    SCOPED_TRACE(targetExists ? "replacing a file" : "a new file");
+    const ScratchDir dir;
+    std::filesystem::create_directory(dir.File("d"));
+    std::filesystem::create_directory(dir.File("other"));
+    if (targetExists) WriteText(dir.File("d/out.dfm"), "old");
+    WriteText(dir.File("other/out.dfm"), "theirs");
+    ASSERT_EQ(chmod(dir.File("other/out.dfm").c_str(), 0444), 0);
+    int swaps = 0;
+    const auto swap = [&](const std::string&) {
+      std::filesystem::rename(dir.File("d"), dir.File("d.checked"));
+      std::filesystem::create_directory_symlink("other", dir.File("d"));
+      ++swaps;
+    };
+    WriteFileAtomically(dir.File("d/out.dfm"), "new", {{}, {}, swap});
+    EXPECT_EQ(swaps, 1);
+    EXPECT_EQ(ReadText(dir.File("d.checked/out.dfm")), "new");
+    EXPECT_EQ(ReadText(dir.File("other/out.dfm")), "theirs");
+    EXPECT_EQ(ModeOf(dir.File("other/out.dfm")), 0444u);
+    EXPECT_EQ(dir.Entries("other"), Names{"out.dfm"});
+    EXPECT_EQ(dir.Entries("d.checked"), Names{"out.dfm"});
+  }
+}
+
+// A folder the user names through a link is the folder it points to, for
+// the checks and the write alike.
+TEST(PreviewOutputFile, AFolderNamedThroughALinkIsFollowed) {
+  for (const bool readOnly : {false, true}) {
+    SCOPED_TRACE(readOnly ? "a read-only file there" : "a writable file there");
+    const ScratchDir dir;
+    std::filesystem::create_directory(dir.File("other"));
+    WriteText(dir.File("other/out.dfm"), "old");
+    if (readOnly) {
+      ASSERT_EQ(chmod(dir.File("other/out.dfm").c_str(), 0444), 0);
+    }
+    std::filesystem::create_directory_symlink("other", dir.File("d"));
+    const std::string path = dir.File("d/out.dfm");
+    if (readOnly) {
+      EXPECT_EQ(OutputErrorOf(path, "new"), path + ": the file is read-only");
+      EXPECT_EQ(ReadText(dir.File("other/out.dfm")), "old");
+    } else {
+      WriteFileAtomically(path, "new");
+      EXPECT_EQ(ReadText(dir.File("other/out.dfm")), "new");
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.File("d")));
+    EXPECT_EQ(dir.Entries("other"), Names{"out.dfm"});
+  }
+}
+
+// Every target is checked again once all files are ready and before the
+// first rename: a target made read-only, or replaced, meanwhile stops them
+// all.
+TEST(PreviewOutputFile, ATargetChangedDuringTheWritesStopsEveryRename) {
+  const struct {
+    const char* label;
+    void (*change)(const std::string& path);
+    std::string message;
+  } cases[] = {
+      {"made read-only", [](const std::string& p) { chmod(p.c_str(), 0444); },
+       "the file is read-only"},
+      {"replaced",
+       [](const std::string& p) {
+         WriteText(p + ".another", "another");
+         std::filesystem::rename(p + ".another", p);
+       },
+       "the file changed while the outputs were being made"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    const ScratchDir dir;
+    const std::string first = dir.File("first.txt");
+    WriteText(first, "old");
+    std::string message;
+    try {
+      PendingOutputs outputs;
+      outputs.Add(first, "--save").Write("new first");
+      outputs.Add(dir.File("second.txt"), "--svg").Write("new second");
+      c.change(first);
+      outputs.Commit();
+    } catch (const OutputError& e) {
+      message = e.what();
+    }
+    EXPECT_EQ(message, first + ": " + c.message);
+    EXPECT_NE(ReadText(first), "new first");
+    EXPECT_EQ(dir.Entries(), Names{"first.txt"});
+  }
+}
+
+void OwnHandler(int) {}
+
+// No core file from the signals whose default action dumps one.
+void NoCoreFiles() {
+  const rlimit none{0, 0};
+  setrlimit(RLIMIT_CORE, &none);
+}
+
 TEST(PreviewOutputFile, AnInterruptDuringTheWriteRemovesTheTemporaryFile) {
+  enum class Before { Default, Ignored, OwnHandler };
   const struct {
     int signal;
-    bool ignoredBefore;  // ignored when the write starts: it stays ignored
-  } cases[] = {{SIGTERM, false}, {SIGINT, false}, {SIGHUP, false}, {SIGTERM, true}};
+    Before before;  // ignored or handled when the write starts: it stays so
+  } cases[] = {
+      {SIGTERM, Before::Default},    {SIGINT, Before::Default},   {SIGHUP, Before::Default},
+      {SIGQUIT, Before::Default},    {SIGPIPE, Before::Default},  {SIGALRM, Before::Default},
+      {SIGUSR1, Before::Default},    {SIGUSR2, Before::Default},  {SIGXCPU, Before::Default},
+      {SIGVTALRM, Before::Default},  {SIGPROF, Before::Default},  {SIGABRT, Before::Default},
+      {SIGSEGV, Before::Default},    {SIGRTMIN, Before::Default}, {SIGRTMAX, Before::Default},
+      {SIGTERM, Before::Ignored},    {SIGPIPE, Before::Ignored},  {SIGUSR1, Before::OwnHandler},
+      {SIGALRM, Before::OwnHandler},
+  };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << strsignal(c.signal) << (c.ignoredBefore ? ", ignored" : ""));
+    SCOPED_TRACE(testing::Message() << strsignal(c.signal) << " " << static_cast<int>(c.before));
     const ScratchDir dir;
     const std::string path = dir.File("out.txt");
     WriteText(path, "old");
     const ChildOutcome child = RunInChild([&] {
+      NoCoreFiles();
       // Set either way: a shell starts a background job with SIGINT ignored.
-      signal(c.signal, c.ignoredBefore ? SIG_IGN : SIG_DFL);
+      signal(c.signal, c.before == Before::Ignored      ? SIG_IGN
+                       : c.before == Before::OwnHandler ? OwnHandler
+                                                        : SIG_DFL);
       WriteFileAtomically(path, "new", {[&](std::size_t) { raise(c.signal); }, {}, {}});
       return std::string("written");
     });
-    if (c.ignoredBefore) {
+    if (c.before != Before::Default) {
       EXPECT_TRUE(WIFEXITED(child.status));
       EXPECT_EQ(child.report, "written");
       EXPECT_EQ(ReadText(path), "new");
@@ -455,6 +616,31 @@ TEST(PreviewOutputFile, AnInterruptDuringTheWriteRemovesTheTemporaryFile) {
     }
     EXPECT_EQ(dir.Entries(), Names{"out.txt"});
   }
+}
+
+// Several outputs pending at once: a signal removes every temporary file.
+TEST(PreviewOutputFile, ASignalRemovesEveryPendingTemporaryFile) {
+  const ScratchDir dir;
+  WriteText(dir.File("a.txt"), "old a");
+  const ChildOutcome child = RunInChild([&] {
+    NoCoreFiles();
+    signal(SIGQUIT, SIG_DFL);
+    int writes = 0;
+    PendingOutputs outputs({[&](std::size_t) {
+                              if (++writes == 3) raise(SIGQUIT);
+                            },
+                            {},
+                            {}});
+    outputs.Add(dir.File("a.txt"), "--save").Write("new a");
+    outputs.Add(dir.File("b.txt"), "--svg").Write("new b");
+    outputs.Add(dir.File("c.txt"), "--png").Write("new c");
+    outputs.Commit();
+    return std::string("written");
+  });
+  ASSERT_TRUE(WIFSIGNALED(child.status)) << "the child went on: " << child.report;
+  EXPECT_EQ(WTERMSIG(child.status), SIGQUIT);
+  EXPECT_EQ(ReadText(dir.File("a.txt")), "old a");
+  EXPECT_EQ(dir.Entries(), Names{"a.txt"});
 }
 
 // Sets the interrupt signals' actions for a test (a shell may have started
