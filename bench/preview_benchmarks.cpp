@@ -1,7 +1,8 @@
 // Benchmarks of the preview tool: the snapshot of a chain of nested panels
 // against as many panels side by side (each container is asked once, so both
 // are linear), and the memory a long run of a large form needs with --json
-// (the JSON goes out as it is made; only the last state is kept).
+// (the JSON goes out as it is made; only the last state is kept) and with
+// --svg-states (each state's panel goes to the file as it is made).
 #include "bench_api.h"
 
 #include <filesystem>
@@ -121,6 +122,48 @@ void BM_PreviewJsonRunPeakMemory(benchmark::State& state) {
 }
 // One run takes seconds, so Google Benchmark makes one iteration.
 BENCHMARK(BM_PreviewJsonRunPeakMemory)->Arg(10000)->Unit(benchmark::kSecond);
+
+// ampliform-preview FORM --show --client ... (sizes) --svg-states FILE with
+// 10,000 controls: the peak of the heap during the run, in MiB, and the
+// picture's size. Held whole, the states and their picture grew with every
+// step; written state by state, the peak is about one state's panel.
+void BM_PreviewSvgStatesRunPeakMemory(benchmark::State& state) {
+  const int controls = static_cast<int>(state.range(0));
+  const int sizes = static_cast<int>(state.range(1));
+  const std::filesystem::path dir = std::filesystem::temp_directory_path();
+  const std::string formPath = (dir / "ampliform-bench-states.dfm").string();
+  const std::string svgPath = (dir / "ampliform-bench-states.svg").string();
+  { std::ofstream(formPath, std::ios::binary) << ButtonsForm(controls); }
+  std::vector<std::string> args{formPath, "--show"};
+  for (int i = 0; i < sizes; ++i) {
+    args.emplace_back("--client");
+    args.emplace_back(i % 2 == 0 ? "900x600" : "1100x800");
+  }
+  args.insert(args.end(), {"--svg-states", svgPath});
+  std::size_t peak = 0;
+  std::uintmax_t svgBytes = 0;
+  for (auto _ : state) {
+    std::ostringstream out;
+    std::ostringstream err;
+    const std::size_t before = LiveHeapBytes();
+    ResetPeakHeapBytes();
+    if (preview::RunPreview(args, out, err) != preview::kExitOk) {
+      state.SkipWithError(err.str().c_str());
+      break;
+    }
+    peak = PeakHeapBytes() - before;
+    svgBytes = std::filesystem::file_size(svgPath);
+  }
+  state.counters["peak_heap_MiB"] = static_cast<double>(peak) / (1 << 20);
+  state.counters["svg_MiB"] = static_cast<double>(svgBytes) / (1 << 20);
+  std::error_code ignored;
+  std::filesystem::remove(formPath, ignored);
+  std::filesystem::remove(svgPath, ignored);
+}
+BENCHMARK(BM_PreviewSvgStatesRunPeakMemory)
+    ->Args({10000, 10})
+    ->Args({10000, 40})
+    ->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace ampliform::bench

@@ -760,6 +760,41 @@ TEST_F(PreviewPictures, AGroupBoxShowsWhatLiesInsideIt) {
   EXPECT_LT(at("#1009"), at("Button#1"));
 }
 
+// The picture of every state made as the states come: each state's panel
+// reaches the file when the state is added, and the start, made last, and
+// the end around them give the same document as the picture made at once.
+TEST(PreviewPictureDrawing, TheStatesPictureMadeStateByStateIsTheSameDocument) {
+  StepState marked = NestedState();
+  marked.step = "--client 300x200";
+  for (auto& c : marked.controls) c.fits = false;
+  StepState unnamed = FormOnly();
+  unnamed.form.name.clear();
+  const std::vector<std::vector<StepState>> cases = {
+      {},
+      {FormOnly()},
+      {unnamed},
+      {FormOnly(), NestedState(), marked, FormOnly()},
+  };
+  for (const auto& states : cases) {
+    SCOPED_TRACE(states.size());
+    std::string body;
+    std::vector<std::size_t> bodyAfterEach;
+    preview::StatesSvgStream stream([&](std::string_view text) { body += text; });
+    for (const StepState& state : states) {
+      stream.Add(state);
+      bodyAfterEach.push_back(body.size());
+    }
+    for (std::size_t i = 0; i < bodyAfterEach.size(); ++i) {
+      EXPECT_GT(bodyAfterEach[i], i == 0 ? 0 : bodyAfterEach[i - 1]) << "state " << i;
+    }
+    const std::string head = stream.Head();
+    const std::string whole = head + body + stream.Tail();
+    EXPECT_EQ(whole, preview::StatesToSvg(states));
+    const testing_xml::Document doc = testing_xml::Parse(whole);
+    EXPECT_TRUE(doc.error.empty()) << doc.error;
+  }
+}
+
 TEST(PreviewPictureOptions, PictureOptionsNeedAFile) {
   for (const char* option : {"--svg-states", "--png"}) {
     SCOPED_TRACE(option);
