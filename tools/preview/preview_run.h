@@ -23,8 +23,10 @@ using StepObserver = std::function<void(const StepContext& context, const Step* 
 // Runs the tool with the arguments after the program name. The report goes
 // to out, a failure as one line to err (and then no output file and no
 // report, but for the part of a JSON document of many megabytes that was
-// streamed before the failure, which lacks its closing brackets). Returns
-// kExitOk, kExitNotFit (--check-fit) or kExitError.
+// streamed before the failure, which lacks its closing brackets). Every
+// output file is checked before the run and all are renamed together after
+// the report has gone out, so that a report that cannot be written leaves
+// no file either. Returns kExitOk, kExitNotFit (--check-fit) or kExitError.
 int RunPreview(std::span<const std::string> args, std::ostream& out, std::ostream& err,
                const StepObserver& observer = {});
 
