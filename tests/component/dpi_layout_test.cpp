@@ -72,8 +72,7 @@ struct Layout {
 };
 
 void PrintTo(const Layout& l, std::ostream* os) {
-  *os << "client " << l.clientWidth << " x " << l.clientHeight << ", form font "
-      << l.formFontSize;
+  *os << "client " << l.clientWidth << " x " << l.clientHeight << ", form font " << l.formFontSize;
   for (const auto& [name, b] : l.boxes) {
     *os << "; " << name << " " << b.left << "," << b.top << " " << b.width << "x" << b.height
         << " font " << l.fontSizes.at(name) << " (" << l.textHeights.at(name) << " px)";
@@ -619,8 +618,8 @@ TEST_F(DpiChange, RandomSequencesComeBackToTheLastSizeSet) {
       ASSERT_EQ(amp.RunningDpiX(), static_cast<int>(os::GetDpiForWindow(form.Handle())));
       const Start now = here();
       // Smaller than the start's window scaled to here: the system clamped it.
-      const RECT scaled = os::SuggestedDpiRect(start.window, SIZE{start.dpi, start.dpi},
-                                               SIZE{now.dpi, now.dpi});
+      const RECT scaled =
+          os::SuggestedDpiRect(start.window, SIZE{start.dpi, start.dpi}, SIZE{now.dpi, now.dpi});
       if (now.window.right - now.window.left < scaled.right - scaled.left ||
           now.window.bottom - now.window.top < scaled.bottom - scaled.top) {
         clampedSinceStart = true;

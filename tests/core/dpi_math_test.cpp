@@ -101,19 +101,19 @@ struct ExtentCase {
 };
 
 constexpr std::array kExtentCases{
-    ExtentCase{640, 96, 144, 960},            // the rectangle Windows suggests
-    ExtentCase{441, 96, 144, 662},            // 661.5, halves up
-    ExtentCase{1374, 144, 96, 916},           //
-    ExtentCase{2, 96, 120, 3},                // 2.5 exactly: no rounding error below it
-    ExtentCase{1, 96, 120, 1},                // 1.25
-    ExtentCase{1145, 120, 96, 916},           //
-    ExtentCase{100, 96, 96, 100},             // the same resolution is the size itself
-    ExtentCase{100, 0, 144, 100},             // an unknown resolution converts nothing
-    ExtentCase{100, 144, -1, 100},            //
-    ExtentCase{0, 96, 192, 0},                //
-    ExtentCase{-5, 96, 144, 0},               // a negative size is none
-    ExtentCase{INT_MAX, 96, 192, INT_MAX},    // saturates
-    ExtentCase{INT_MAX, 65535, 1, 32768},     // 32768.49999, in 64 bits
+    ExtentCase{640, 96, 144, 960},  // the rectangle Windows suggests
+    ExtentCase{441, 96, 144, 662},  // 661.5, halves up
+    ExtentCase{1374, 144, 96, 916},
+    ExtentCase{2, 96, 120, 3},  // 2.5 exactly: no rounding error below it
+    ExtentCase{1, 96, 120, 1},  // 1.25
+    ExtentCase{1145, 120, 96, 916},
+    ExtentCase{100, 96, 96, 100},  // the same resolution is the size itself
+    ExtentCase{100, 0, 144, 100},  // an unknown resolution converts nothing
+    ExtentCase{100, 144, -1, 100},
+    ExtentCase{0, 96, 192, 0},
+    ExtentCase{-5, 96, 144, 0},             // a negative size is none
+    ExtentCase{INT_MAX, 96, 192, INT_MAX},  // saturates
+    ExtentCase{INT_MAX, 65535, 1, 32768},   // 32768.49999, in 64 bits
     ExtentCase{1000000000, 1, 65535, INT_MAX},
 };
 
