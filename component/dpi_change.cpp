@@ -1,4 +1,8 @@
 // Following a change of the form's resolution (WM_DPICHANGED).
+#include <algorithm>
+#include <climits>
+#include <optional>
+
 #include "component_internals.h"
 #include "control_walk.h"
 #include "instance_registry.h"
@@ -24,6 +28,28 @@ bool IsPlausibleWindowRect(const RECT& r) {
   return within(r.left) && within(r.top) && within(r.right) && within(r.bottom) &&
          r.right > r.left && r.bottom > r.top;
 }
+
+// The window's outer size, or nothing when it cannot be read.
+std::optional<core::WindowSize> WindowSizeOf(HWND hWnd) {
+  RECT r{};
+  if (!os::GetWindowRect(hWnd, &r)) return std::nullopt;
+  return core::WindowSize{r.right - r.left, r.bottom - r.top};
+}
+
+// The suggested rectangle's top-left corner with the given size, where that
+// stays within the coordinates window messages carry; else the suggestion.
+RECT AtSuggestedCorner(const RECT& suggested, core::WindowSize size) {
+  const RECT r{suggested.left, suggested.top,
+               static_cast<LONG>(std::min<long long>(
+                   static_cast<long long>(suggested.left) + size.width, LONG_MAX)),
+               static_cast<LONG>(std::min<long long>(
+                   static_cast<long long>(suggested.top) + size.height, LONG_MAX))};
+  return IsPlausibleWindowRect(r) ? r : suggested;
+}
+
+// Thrown out of a walk when a control's font handler destroyed the
+// component: nothing of it, and nothing the walk holds, is touched again.
+struct ComponentGone {};
 
 }  // namespace
 
@@ -56,15 +82,25 @@ void TAmpliform::FollowResolution(int DpiX, int DpiY) {
 
   FRunDpiW = DpiX;
   FRunDpiH = DpiY;
+  // Setting a font sends it to the windows that show it, whose handlers may
+  // destroy the component: each such step is followed by a look at whether
+  // it still lives.
+  const std::uint64_t serial = FSerial;
+  const auto gone = [serial] { return registry::FindBySerial(serial) == nullptr; };
   form->SetPixelsPerInch(DpiX);
+  if (gone()) return;
 
   // The pass sets the fonts it scales; the rest take their converted size
   // here, as the load corrects them whatever ResizeFont says. A fixed
   // dialog's fonts also take their binding for the new resolution.
   const bool formFontScaled = FResizeFont && !FNoResizeFntCtls->Contains(form->Name());
-  if (designKnown && !formFontScaled) form->Font().SetSize(FOwnerFont->Size());
+  if (designKnown && !formFontScaled) {
+    form->Font().SetSize(FOwnerFont->Size());
+    if (gone()) return;
+  }
   if (!d.BoundsFollow) {
     form->Font().SetPixelsPerInch(core::FontBindingDpi(d.FontDpi, DpiX, false));
+    if (gone()) return;
   }
   const bool anyFontKept = !FResizeFont || !FNoResizeFntCtls->Empty();
   if ((designKnown && anyFontKept) || !d.BoundsFollow) {
@@ -72,25 +108,31 @@ void TAmpliform::FollowResolution(int DpiX, int DpiY) {
       if (!r.Font || control.ParentFont()) return;
       if (!d.BoundsFollow && r.FontDpi > 0) {
         control.Font().SetPixelsPerInch(core::FontBindingDpi(r.FontDpi, DpiX, false));
+        if (gone()) throw ComponentGone{};
       }
       if (designKnown && (!FResizeFont || FNoResizeFntCtls->Contains(control.Name()))) {
         control.Font().SetSize(r.Font->Size());
+        if (gone()) throw ComponentGone{};
       }
     };
     TRecordCursor records(*FCtrls);
     TRecordCursor childRecords(*FChildCtrls);
-    TControlWalk(*form, *FNoResizeCtls, form->ComponentCount())
-        .Run(
-            [&](vcl::TControl& control, int) {
-              const int index = records.IndexOf({}, control.Name());
-              if (index < 0) return false;
-              apply(control, *(*FCtrls)[index]);
-              return true;
-            },
-            [&](vcl::TFrame& frame, vcl::TControl& child) {
-              const int index = childRecords.IndexOf(frame.Name(), child.Name());
-              if (index >= 0) apply(child, *(*FChildCtrls)[index]);
-            });
+    try {
+      TControlWalk(*form, *FNoResizeCtls, form->ComponentCount())
+          .Run(
+              [&](vcl::TControl& control, int) {
+                const int index = records.IndexOf({}, control.Name());
+                if (index < 0) return false;
+                apply(control, *(*FCtrls)[index]);
+                return true;
+              },
+              [&](vcl::TFrame& frame, vcl::TControl& child) {
+                const int index = childRecords.IndexOf(frame.Name(), child.Name());
+                if (index >= 0) apply(child, *(*FChildCtrls)[index]);
+              });
+    } catch (const ComponentGone&) {
+      return;
+    }
   }
 
   // The size properties are pixels at the form's resolution. All six
@@ -103,6 +145,16 @@ void TAmpliform::FollowResolution(int DpiX, int DpiY) {
   FFormMinHeight = core::FollowDpi(d.MinHeight, FFormMinHeight, oldY, DpiY);
 }
 
+// The form's window size follows the resolution from its capture
+// (TDpiState::Window), not from the rectangle of the moment: the first change
+// from a capture gives exactly the rectangle Windows suggests (its linear
+// scaling of the window), and any sequence of changes that comes back to the
+// capture's resolution gives back exactly the captured size, however the
+// system clamped the window in between (to the screen, to FormMaxWidth).
+// The capture is taken anew whenever the window's size is not the one the
+// last change left: a resize by the user or the application since is a new
+// start; a move is not. A maximised or minimised form takes the system's
+// rectangle as it is, and its size when restored is a new start.
 void TAmpliform::HandleDpiChanged(HWND hWnd, int DpiX, int DpiY, const RECT* Suggested) {
   const std::uint64_t serial = FSerial;
   // The pass of a change while the form is hidden is not its first show:
@@ -116,19 +168,38 @@ void TAmpliform::HandleDpiChanged(HWND hWnd, int DpiX, int DpiY, const RECT* Sug
       if (TAmpliform* alive = registry::FindBySerial(serial)) alive->FIsResized = resized;
     }
   } const keep{serial, FIsResized, os::IsWindowVisible(hWnd) == FALSE};
-  if (DpiX > 0 && DpiY > 0 && (DpiX != FRunDpiW || DpiY != FRunDpiH)) {
+  const bool changes = DpiX > 0 && DpiY > 0 && (DpiX != FRunDpiW || DpiY != FRunDpiH);
+  // The window's size for the new resolution, from its capture; read before
+  // anything moves the window.
+  std::optional<core::WindowSize> anchored;
+  if (changes && FDpi && FRunDpiW > 0 && FRunDpiH > 0 && !os::IsZoomed(hWnd) &&
+      !os::IsIconic(hWnd)) {
+    if (const std::optional<core::WindowSize> live = WindowSizeOf(hWnd)) {
+      anchored = core::WindowSizeForDpi(FDpi->Window, *live, FRunDpiW, FRunDpiH, DpiX, DpiY);
+    }
+  }
+  if (changes) {
     FollowResolution(DpiX, DpiY);
+    if (registry::FindBySerial(serial) == nullptr) return;
   }
   // The suggested rectangle brings a WM_SIZE, and with it the pass; a
   // rectangle of the same size brings none, and the pass runs here.
   FPassDue = true;
   if (Suggested != nullptr && IsPlausibleWindowRect(*Suggested)) {
-    os::SetWindowPos(hWnd, nullptr, Suggested->left, Suggested->top,
-                     Suggested->right - Suggested->left, Suggested->bottom - Suggested->top,
+    const RECT r = anchored ? AtSuggestedCorner(*Suggested, *anchored) : *Suggested;
+    os::SetWindowPos(hWnd, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
                      SWP_NOZORDER | SWP_NOACTIVATE);
   }
   TAmpliform* alive = registry::FindBySerial(serial);
-  if (alive == nullptr || !alive->FPassDue) return;
+  if (alive == nullptr) return;
+  // What the window came to (the size asked for, or the system's clamp of
+  // it) is no new start for the next change.
+  if (anchored && alive->FDpi) {
+    if (const std::optional<core::WindowSize> now = WindowSizeOf(hWnd)) {
+      core::SettleWindowSize(alive->FDpi->Window, *now);
+    }
+  }
+  if (!alive->FPassDue) return;
   alive->FPassDue = false;
   if (os::IsIconic(hWnd)) return;
   RECT client{};

@@ -7,9 +7,13 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <ostream>
+#include <random>
+#include <string>
 #include <vector>
 
 #include <ampliform/classlib/formfile.h>
+#include <ampliform/os/dpi_rect.h>
 #include "component_fixture.h"
 
 namespace ampliform::testing {
@@ -66,6 +70,14 @@ struct Layout {
   int formFontSize = 0;
   bool operator==(const Layout&) const = default;
 };
+
+void PrintTo(const Layout& l, std::ostream* os) {
+  *os << "client " << l.clientWidth << " x " << l.clientHeight << ", form font " << l.formFontSize;
+  for (const auto& [name, b] : l.boxes) {
+    *os << "; " << name << " " << b.left << "," << b.top << " " << b.width << "x" << b.height
+        << " font " << l.fontSizes.at(name) << " (" << l.textHeights.at(name) << " px)";
+  }
+}
 
 Layout Measure(vcl::TForm& form) {
   Layout l;
@@ -435,6 +447,211 @@ TEST_F(DpiChange, DraggedAcrossMonitorsOfTwoResolutionsAndBack) {
   EXPECT_EQ(Amp(form).RunningDpiX(), 96);
   SetClient(form, first.clientWidth, first.clientHeight);
   EXPECT_EQ(Measure(form), first);
+}
+
+RECT WindowRect(vcl::TForm& form) {
+  RECT r{};
+  os::GetWindowRect(form.Handle(), &r);
+  return r;
+}
+
+// The form of the preview's example at 900 x 600 through 144, 120, 192 and 96
+// dpi: at 192 the window is clamped to the screen's usable height, and back
+// at 96 it has exactly its first size, client and layout again.
+TEST_F(DpiChange, AClampAtOneResolutionIsUndoneByTheNextChange) {
+  Sim()->SetDpi(96, 96);
+  auto& form = Load(Form("bsSizeable"));
+  form.Show();
+  SetClient(form, 900, 600);
+  const Layout first = Measure(form);
+  const RECT start = WindowRect(form);
+  const int startW = start.right - start.left;
+  const int startH = start.bottom - start.top;
+
+  Sim()->ChangeDpi(144, 144);
+  RECT now = WindowRect(form);
+  EXPECT_EQ(now.right - now.left, startW * 3 / 2) << "the rectangle Windows suggests";
+  Sim()->ChangeDpi(120, 120);
+  Sim()->ChangeDpi(192, 192);
+  now = WindowRect(form);
+  const RECT work = Sim()->WorkArea();
+  EXPECT_EQ(now.right - now.left, startW * 2);
+  EXPECT_EQ(now.bottom - now.top, work.bottom - work.top) << "clamped to the usable height";
+  EXPECT_LT(now.bottom - now.top, startH * 2);
+  const Layout clamped = Measure(form);
+  EXPECT_LT(clamped.clientHeight, first.clientHeight * 2);
+
+  Sim()->ChangeDpi(96, 96);
+  now = WindowRect(form);
+  EXPECT_EQ(now.right - now.left, startW);
+  EXPECT_EQ(now.bottom - now.top, startH);
+  EXPECT_EQ(Measure(form), first);
+}
+
+// Dragged onto a monitor of twice the resolution that is too small for the
+// form, and back: the form is clamped there and comes back as it was.
+TEST_F(DpiChange, DraggedToASmallMonitorOfTwiceTheResolutionAndBack) {
+  Sim()->SetDpi(96, 96);
+  Sim()->AddMonitor(RECT{1920, 0, 3200, 720}, 192, 192);
+  auto& form = Load(Form("bsSizeable"));
+  form.Show();
+  SetClient(form, 1000, 700);
+  const Layout first = Measure(form);
+  const RECT start = WindowRect(form);
+
+  ASSERT_TRUE(Sim()->UserMove(form.Handle(), POINT{2000, 50}));
+  ASSERT_EQ(Amp(form).RunningDpiX(), 192);
+  const RECT there = WindowRect(form);
+  EXPECT_EQ(there.left, 2000);
+  EXPECT_EQ(there.right - there.left, 1280) << "clamped to the monitor's width";
+  EXPECT_EQ(there.bottom - there.top, 720) << "and height";
+
+  ASSERT_TRUE(Sim()->UserMove(form.Handle(), POINT{start.left, start.top}));
+  EXPECT_EQ(Amp(form).RunningDpiX(), 96);
+  const RECT back = WindowRect(form);
+  EXPECT_EQ((std::vector<LONG>{back.left, back.top, back.right, back.bottom}),
+            (std::vector<LONG>{start.left, start.top, start.right, start.bottom}));
+  EXPECT_EQ(Measure(form), first);
+}
+
+// A size set between changes, here by the user at the clamped resolution, is
+// the new start: the changes that follow convert from it.
+TEST_F(DpiChange, ASizeSetBetweenChangesIsTheNewStart) {
+  Sim()->SetDpi(96, 96);
+  auto& form = Load(Form("bsSizeable"));
+  form.Show();
+  SetClient(form, 900, 600);
+  Sim()->ChangeDpi(192, 192);
+  SetClient(form, 1500, 900);
+  const Layout set = Measure(form);
+  const RECT setWindow = WindowRect(form);
+  Sim()->ChangeDpi(96, 96);
+  const RECT half = WindowRect(form);
+  EXPECT_EQ(half.right - half.left, (setWindow.right - setWindow.left + 1) / 2);
+  EXPECT_EQ(half.bottom - half.top, (setWindow.bottom - setWindow.top + 1) / 2);
+  Sim()->ChangeDpi(144, 144);
+  Sim()->ChangeDpi(192, 192);
+  EXPECT_EQ(Measure(form), set);
+}
+
+// One change and back, 250 times, clamped each time or not: no drift.
+TEST_F(DpiChange, TwoHundredFiftyCyclesOfOneChangeAndBack) {
+  struct Cycle {
+    int there;
+    int clientW, clientH;
+  };
+  for (const Cycle c : {Cycle{144, 901, 601}, Cycle{120, 623, 443}, Cycle{192, 900, 600}}) {
+    SCOPED_TRACE(c.there);
+    Sim()->SetDpi(96, 96);
+    auto& form = Load(Form("bsSizeable"));
+    form.Show();
+    SetClient(form, c.clientW, c.clientH);
+    const Layout first = Measure(form);
+    Sim()->ChangeDpi(c.there, c.there);
+    const Layout there = Measure(form);
+    Sim()->ChangeDpi(96, 96);
+    for (int cycle = 0; cycle < 250; ++cycle) {
+      Sim()->ChangeDpi(c.there, c.there);
+      ASSERT_EQ(Measure(form), there) << "cycle " << cycle;
+      Sim()->ChangeDpi(96, 96);
+      ASSERT_EQ(Measure(form), first) << "cycle " << cycle;
+    }
+    forms.clear();
+  }
+}
+
+// Seeded random sequences of resolution changes of the primary monitor,
+// drags between three monitors and sizes set by the user. Whenever the form
+// is on the monitor and at the resolution of the last size set, with no size
+// set since, it has exactly that size's client and layout.
+TEST_F(DpiChange, RandomSequencesComeBackToTheLastSizeSet) {
+  const std::vector<RECT> monitors = {
+      {0, 0, 1920, 1080}, {1920, 0, 3520, 900}, {0, 1080, 1280, 1800}};
+  int returnsAfterAClamp = 0;
+  for (unsigned seed = 1; seed <= 10; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    Sim()->SetDpi(96, 96);
+    Sim()->ClearMonitors();
+    Sim()->AddMonitor(monitors[1], 144, 144);
+    Sim()->AddMonitor(monitors[2], 192, 192);
+    auto& form = Load(Form("bsSizeable"));
+    form.Show();
+    TAmpliform& amp = Amp(form);
+    struct Start {
+      int monitor;
+      int dpi;
+      Layout layout;
+      RECT window;
+    };
+    const auto here = [&] {
+      return Start{Sim()->MonitorIndexOf(form.Handle()), amp.RunningDpiX(), Measure(form),
+                   WindowRect(form)};
+    };
+    Start start = here();
+    bool clampedSinceStart = false;
+    std::mt19937 random(seed);
+    const auto pick = [&](int low, int high) {
+      return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    int returns = 0;
+    for (int step = 0; step < 120; ++step) {
+      SCOPED_TRACE("step " + std::to_string(step));
+      // Changes and drags three times as often as sizes set.
+      switch (pick(0, 6) / 3) {
+        case 0: {
+          static constexpr int kDpis[] = {96, 120, 144, 168, 192};
+          const int dpi = kDpis[pick(0, 4)];
+          Sim()->ChangeDpi(dpi, dpi);
+          break;
+        }
+        case 1: {
+          const RECT& m = monitors[static_cast<std::size_t>(pick(0, 2))];
+          ASSERT_TRUE(Sim()->UserMove(form.Handle(), POINT{m.left + 40, m.top + 30}));
+          break;
+        }
+        default:
+          SetClient(form, pick(200, 1400), pick(150, 900));
+          start = here();
+          clampedSinceStart = false;
+          continue;
+      }
+      ASSERT_EQ(amp.RunningDpiX(), static_cast<int>(os::GetDpiForWindow(form.Handle())));
+      const Start now = here();
+      // Smaller than the start's window scaled to here: the system clamped it.
+      const RECT scaled =
+          os::SuggestedDpiRect(start.window, SIZE{start.dpi, start.dpi}, SIZE{now.dpi, now.dpi});
+      if (now.window.right - now.window.left < scaled.right - scaled.left ||
+          now.window.bottom - now.window.top < scaled.bottom - scaled.top) {
+        clampedSinceStart = true;
+      }
+      if (now.monitor == start.monitor && now.dpi == start.dpi) {
+        ++returns;
+        if (clampedSinceStart) ++returnsAfterAClamp;
+        ASSERT_EQ(now.layout, start.layout);
+      }
+    }
+    EXPECT_GT(returns, 5) << "the sequence came back too seldom to show anything";
+    forms.clear();
+  }
+  EXPECT_GT(returnsAfterAClamp, 20) << "too few of the returns undid a clamp";
+}
+
+// The application's handler of the pass that a change runs destroys the
+// component: the change touches nothing of it afterwards.
+TEST_F(DpiChange, AHandlerDestroyingTheComponentDuringAChangeIsSafe) {
+  Sim()->SetDpi(96, 96);
+  auto& form = Load(Form("bsSizeable"));
+  form.Show();
+  Amp(form).OnExitResize = [](vcl::TObject* sender, double, double) {
+    static_cast<TAmpliform*>(sender)->Free();
+  };
+  const RECT before = WindowRect(form);
+  Sim()->ChangeDpi(144, 144);
+  EXPECT_EQ(form.FindComponent("Ampliform1"), nullptr);
+  const RECT after = WindowRect(form);
+  EXPECT_EQ(after.right - after.left, (before.right - before.left) * 3 / 2);
+  Sim()->ChangeDpi(96, 96);  // the window goes on without the component
+  EXPECT_EQ(form.Count(WM_DPICHANGED), 2);
 }
 
 // A change while the form is still hidden runs its pass, but the first show

@@ -280,5 +280,52 @@ INSTANTIATE_TEST_SUITE_P(FromTheScreensResolution, RealWindowDpiChange,
                                   std::to_string(info.param.to);
                          });
 
+// Through a resolution at which the window does not fit its monitor: the
+// system clamps it there (the form's size limits are its monitor's usable
+// area), and back at the first resolution the windows are exactly the first
+// ones again, without the client being set back.
+class RealWindowDpiClamp : public RealWindowDpiChange {};
+
+TEST_P(RealWindowDpiClamp, ThereAndBackThroughAClampGivesBackExactlyTheFirstWindows) {
+  const ChangeCase& c = GetParam();
+  if (!RunAtDpi(c.from)) GTEST_SKIP() << "the real screen is not at " << c.from << " dpi";
+  auto& form = Load(Form("bsSizeable"));
+  form.Show();
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  ASSERT_TRUE(os::GetMonitorInfoW(os::MonitorFromWindow(form.Handle(), MONITOR_DEFAULTTONEAREST),
+                                  &monitor));
+  const int usableHeight = monitor.rcWork.bottom - monitor.rcWork.top;
+  // Two thirds of the usable height: more than all of it at twice the
+  // resolution.
+  SetClient(form, kDesignW, usableHeight * 2 / 3);
+  const Snapshot first = Measure(form);
+  RECT start{};
+  os::GetWindowRect(form.Handle(), &start);
+
+  const RECT suggested = ChangeResolution(form, c.from, c.to);
+  RECT there{};
+  os::GetWindowRect(form.Handle(), &there);
+  EXPECT_EQ(there.left, suggested.left);
+  EXPECT_EQ(there.top, suggested.top);
+  EXPECT_EQ(there.right - there.left, suggested.right - suggested.left);
+  EXPECT_LT(there.bottom - there.top, suggested.bottom - suggested.top) << "clamped";
+  EXPECT_LE(there.bottom - there.top, usableHeight);
+
+  ChangeResolution(form, c.to, c.from);
+  RECT back{};
+  os::GetWindowRect(form.Handle(), &back);
+  EXPECT_EQ((Box{back.left, back.top, back.right, back.bottom}),
+            (Box{start.left, start.top, start.right, start.bottom}));
+  EXPECT_EQ(Measure(form), first);
+}
+
+INSTANTIATE_TEST_SUITE_P(FromTheScreensResolution, RealWindowDpiClamp,
+                         ::testing::Values(ChangeCase{96, 192}, ChangeCase{144, 288}),
+                         [](const auto& info) {
+                           return "From" + std::to_string(info.param.from) + "To" +
+                                  std::to_string(info.param.to);
+                         });
+
 }  // namespace
 }  // namespace ampliform::testing

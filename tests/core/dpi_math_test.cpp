@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <climits>
 #include <vector>
 
 namespace ampliform::core {
@@ -92,6 +94,111 @@ TEST(FollowDpiTest, AValueSetMeanwhileBecomesTheCapture) {
   DpiAnchor fresh;
   EXPECT_EQ(FollowDpi(fresh, 30, 144, 96), 20);
   EXPECT_EQ(FollowDpi(fresh, 20, 96, 144), 30);
+}
+
+struct ExtentCase {
+  int size, from, to, expected;
+};
+
+constexpr std::array kExtentCases{
+    ExtentCase{640, 96, 144, 960},  // the rectangle Windows suggests
+    ExtentCase{441, 96, 144, 662},  // 661.5, halves up
+    ExtentCase{1374, 144, 96, 916},
+    ExtentCase{2, 96, 120, 3},  // 2.5 exactly: no rounding error below it
+    ExtentCase{1, 96, 120, 1},  // 1.25
+    ExtentCase{1145, 120, 96, 916},
+    ExtentCase{100, 96, 96, 100},  // the same resolution is the size itself
+    ExtentCase{100, 0, 144, 100},  // an unknown resolution converts nothing
+    ExtentCase{100, 144, -1, 100},
+    ExtentCase{0, 96, 192, 0},
+    ExtentCase{-5, 96, 144, 0},             // a negative size is none
+    ExtentCase{INT_MAX, 96, 192, INT_MAX},  // saturates
+    ExtentCase{INT_MAX, 65535, 1, 32768},   // 32768.49999, in 64 bits
+    ExtentCase{1000000000, 1, 65535, INT_MAX},
+};
+
+static_assert([] {
+  for (const ExtentCase& c : kExtentCases) {
+    if (ScaleWindowExtent(c.size, c.from, c.to) != c.expected) return false;
+  }
+  return true;
+}());
+
+TEST(ScaleWindowExtentTest, ExactLinearScalingHalvesUp) {
+  for (const ExtentCase& c : kExtentCases) {
+    EXPECT_EQ(ScaleWindowExtent(c.size, c.from, c.to), c.expected)
+        << c.size << " from " << c.from << " to " << c.to;
+  }
+}
+
+// One change of resolution as the component sees it: the window as it stands
+// (`live`, at the resolution it has), the size that the change asks for, and
+// the size the system lets the window take (its clamp), which is settled.
+struct ChangeStep {
+  WindowSize live;
+  int liveX, liveY, toX, toY;
+  WindowSize asked;
+  WindowSize taken;
+};
+
+struct ChangeScript {
+  const char* what;
+  std::vector<ChangeStep> steps;
+};
+
+TEST(WindowSizeForDpiTest, ScriptsOfChanges) {
+  const ChangeScript scripts[] = {
+      {"clamped at 192, unclamped back at 96",
+       {{{916, 639}, 96, 96, 144, 144, {1374, 959}, {1374, 959}},
+        {{1374, 959}, 144, 144, 120, 120, {1145, 799}, {1145, 799}},
+        {{1145, 799}, 120, 120, 192, 192, {1832, 1278}, {1832, 1040}},
+        {{1832, 1040}, 192, 192, 96, 96, {916, 639}, {916, 639}}}},
+      {"a resize by the user at 192 is the new start",
+       {{{916, 639}, 96, 96, 192, 192, {1832, 1278}, {1832, 1040}},
+        {{1500, 900}, 192, 192, 96, 96, {750, 450}, {750, 450}},
+        {{750, 450}, 96, 96, 192, 192, {1500, 900}, {1500, 900}}}},
+      {"the axes follow their own resolution",
+       {{{641, 481}, 96, 96, 144, 120, {962, 601}, {962, 601}},
+        {{962, 601}, 144, 120, 96, 96, {641, 481}, {641, 481}}}},
+      {"a size the system changed on a change that asked for none",
+       {{{916, 639}, 96, 96, 144, 144, {1374, 959}, {1374, 959}},
+        {{1374, 959}, 144, 144, 96, 96, {916, 639}, {900, 600}},
+        {{900, 600}, 96, 96, 144, 144, {1374, 959}, {1374, 959}}}},
+  };
+  for (const ChangeScript& script : scripts) {
+    SCOPED_TRACE(script.what);
+    WindowSizeAnchor anchor;
+    int index = 0;
+    for (const ChangeStep& step : script.steps) {
+      SCOPED_TRACE(index++);
+      const WindowSize asked =
+          WindowSizeForDpi(anchor, step.live, step.liveX, step.liveY, step.toX, step.toY);
+      EXPECT_EQ(asked.width, step.asked.width);
+      EXPECT_EQ(asked.height, step.asked.height);
+      SettleWindowSize(anchor, step.taken);
+    }
+  }
+}
+
+// Any number of changes there and back, clamped or not, ends at the first
+// size, and every change there asks for the same size: the first one's.
+TEST(WindowSizeForDpiTest, TwoHundredFiftyCyclesEndAtTheFirstSize) {
+  for (const int there : {120, 144, 168, 192, 97}) {
+    for (const WindowSize first : {WindowSize{916, 639}, WindowSize{641, 481}, WindowSize{1, 1}}) {
+      WindowSizeAnchor anchor;
+      WindowSize window = first;
+      for (int cycle = 0; cycle < 250; ++cycle) {
+        const WindowSize asked = WindowSizeForDpi(anchor, window, 96, 96, there, there);
+        EXPECT_EQ(asked.width, ScaleWindowExtent(first.width, 96, there));
+        // The system clamps the window to 1000 x 700 wherever it is.
+        window = WindowSize{std::min(asked.width, 1000), std::min(asked.height, 700)};
+        SettleWindowSize(anchor, window);
+        window = WindowSizeForDpi(anchor, window, there, there, 96, 96);
+        SettleWindowSize(anchor, window);
+        ASSERT_EQ(window, first) << "cycle " << cycle << " to " << there;
+      }
+    }
+  }
 }
 
 struct BindingCase {
