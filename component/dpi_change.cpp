@@ -32,6 +32,10 @@ void TAmpliform::FollowResolution(int DpiX, int DpiY) {
   if (form == nullptr || !FDpi || !FCtrls || !FChildCtrls || !FOwnerFont) return;
   const int oldX = FRunDpiW;
   const int oldY = FRunDpiH;
+  // Fonts set here reach the windows at once; their procedures may destroy
+  // the window (and the component with it) or detach it.
+  const std::uint64_t serial = FSerial;
+  const auto gone = [serial] { return registry::FindBySerial(serial) == nullptr; };
   // Controls made since the last pass are recorded at the old resolution.
   SyncCtrls();
 
@@ -57,14 +61,17 @@ void TAmpliform::FollowResolution(int DpiX, int DpiY) {
   FRunDpiW = DpiX;
   FRunDpiH = DpiY;
   form->SetPixelsPerInch(DpiX);
+  if (gone()) return;
 
   // The pass sets the fonts it scales; the rest take their converted size
   // here, as the load corrects them whatever ResizeFont says. A fixed
   // dialog's fonts also take their binding for the new resolution.
   const bool formFontScaled = FResizeFont && !FNoResizeFntCtls->Contains(form->Name());
   if (designKnown && !formFontScaled) form->Font().SetSize(FOwnerFont->Size());
+  if (gone()) return;
   if (!d.BoundsFollow) {
     form->Font().SetPixelsPerInch(core::FontBindingDpi(d.FontDpi, DpiX, false));
+    if (gone()) return;
   }
   const bool anyFontKept = !FResizeFont || !FNoResizeFntCtls->Empty();
   if ((designKnown && anyFontKept) || !d.BoundsFollow) {
@@ -82,15 +89,18 @@ void TAmpliform::FollowResolution(int DpiX, int DpiY) {
     TControlWalk(*form, *FNoResizeCtls, form->ComponentCount())
         .Run(
             [&](vcl::TControl& control, int) {
+              if (gone()) return false;
               const int index = records.IndexOf({}, control.Name());
               if (index < 0) return false;
               apply(control, *(*FCtrls)[index]);
               return true;
             },
             [&](vcl::TFrame& frame, vcl::TControl& child) {
+              if (gone()) return;
               const int index = childRecords.IndexOf(frame.Name(), child.Name());
               if (index >= 0) apply(child, *(*FChildCtrls)[index]);
             });
+    if (gone()) return;
   }
 
   // The size properties are pixels at the form's resolution. All six
@@ -118,6 +128,7 @@ void TAmpliform::HandleDpiChanged(HWND hWnd, int DpiX, int DpiY, const RECT* Sug
   } const keep{serial, FIsResized, os::IsWindowVisible(hWnd) == FALSE};
   if (DpiX > 0 && DpiY > 0 && (DpiX != FRunDpiW || DpiY != FRunDpiH)) {
     FollowResolution(DpiX, DpiY);
+    if (registry::FindBySerial(serial) == nullptr) return;
   }
   // The suggested rectangle brings a WM_SIZE, and with it the pass; a
   // rectangle of the same size brings none, and the pass runs here.
