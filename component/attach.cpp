@@ -99,9 +99,12 @@ TAttachment::~TAttachment() {
 }
 
 void TAttachment::Detach() noexcept {
-  if (!state_) return;
+  // Taken out first: a window procedure reached while the fonts come back
+  // may detach again, and finds nothing attached.
+  std::unique_ptr<State> state = std::move(state_);
+  if (!state) return;
   try {
-    state_->Detach();
+    state->Detach();
   } catch (...) {
     // A window procedure of the application threw while its font came back:
     // the attachment is gone all the same.
@@ -109,12 +112,10 @@ void TAttachment::Detach() noexcept {
   // Detached from inside a message of the window (a child's procedure during
   // a pass): the pass below still walks the form's controls, so the form
   // and its wrappers go when that message has been handled.
-  if (state_->form && state_->form->InMessage()) {
-    vcl::TAdoptedForm& form = *state_->form;
-    form.KeepUntilIdle(std::shared_ptr<State>(std::move(state_)));
-    return;
+  if (state->form && state->form->InMessage()) {
+    vcl::TAdoptedForm& form = *state->form;
+    form.KeepUntilIdle(std::shared_ptr<State>(std::move(state)));
   }
-  state_.reset();
 }
 
 bool TAttachment::Attached() const {

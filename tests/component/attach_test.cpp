@@ -630,6 +630,29 @@ TEST_F(AttachTest, AChildDestroyingTheWindowOrDetachingInsideAPassIsSafe) {
   }
 }
 
+// A child that detaches again when Detach gives it its font back: the inner
+// call finds nothing attached, the outer one finishes.
+TEST_F(AttachTest, DetachingAgainWhileTheFontsComeBackIsSafe) {
+  const std::vector<HWND> children = MakeDialog();
+  const LONG_PTR appProc = os::GetWindowLongPtrW(hwnd, GWLP_WNDPROC);
+  const std::size_t components = unit::InstanceCount();
+  attachment = Attach(hwnd);
+  os::ShowWindow(hwnd, SW_SHOWNORMAL);
+  SetClient(800, 600);
+  g_hostile = {};
+  g_hostile.what = Hostility::kDetach;
+  g_hostile.attachment = &attachment;
+  g_hostile.previous = os::SetWindowLongPtrW(children[0], GWLP_WNDPROC,
+                                             reinterpret_cast<LONG_PTR>(&HostileChildProc));
+  attachment.Detach();
+  EXPECT_TRUE(g_hostile.fired);
+  EXPECT_FALSE(attachment.Attached());
+  EXPECT_EQ(unit::InstanceCount(), components);
+  EXPECT_EQ(os::GetWindowLongPtrW(hwnd, GWLP_WNDPROC), appProc);
+  EXPECT_EQ(FontOf(children[1]), appFont.Get()) << "every font given back";
+  os::SetWindowLongPtrW(children[0], GWLP_WNDPROC, g_hostile.previous);
+}
+
 // Attach, another procedure on top, detach (the library's procedures stay
 // below it), the other one leaving or not, attach again: one chain, each
 // procedure entered once per message, one pass per WM_SIZE.
