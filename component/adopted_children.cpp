@@ -15,12 +15,12 @@ bool IsDialogClass(const std::string& className) {
   return className == dialog;
 }
 
-// The window a component of owner wraps, or nullptr.
-HWND WrappedWindow(vcl::TComponent& c) {
+// The window a control wraps or made, or nullptr: a control the
+// application made on the form (DynamicAdd after creating it) is as much
+// the form's as an adopted child, and must not be wrapped a second time.
+HWND WindowOf(vcl::TComponent& c) {
   auto* control = dynamic_cast<vcl::TWinControl*>(&c);
-  return control != nullptr && control->WindowAdopted() && control->HandleAllocated()
-             ? control->Handle()
-             : nullptr;
+  return control != nullptr && control->HandleAllocated() ? control->Handle() : nullptr;
 }
 
 // name, or (when owner holds a component of that name) the child's class
@@ -48,7 +48,11 @@ int AdoptNewChildren(vcl::TWinControl& parent, vcl::TComponent& owner, bool fram
   const std::vector<vcl::TChildWindow> children = vcl::DirectChildWindows(parent.Handle());
   std::unordered_map<HWND, vcl::TComponent*> wrapped;
   for (int i = 0; i < owner.ComponentCount(); ++i) {
-    if (const HWND hwnd = WrappedWindow(*owner.Components(i))) wrapped[hwnd] = owner.Components(i);
+    if (const HWND hwnd = WindowOf(*owner.Components(i))) wrapped[hwnd] = owner.Components(i);
+  }
+  // Controls on parent that another component owns (or none) are its too.
+  for (int i = 0; i < parent.ControlCount(); ++i) {
+    if (const HWND hwnd = WindowOf(*parent.Controls(i))) wrapped.emplace(hwnd, parent.Controls(i));
   }
   std::vector<core::ChildIdentity> identities;
   identities.reserve(children.size());

@@ -21,12 +21,16 @@ struct TAttachment::State {
   // to the server for each), so inside the user's drag, where WM_SIZE comes
   // in a stream, only gone ones are looked for: new ones are looked for
   // when the drag starts, and on every other WM_SIZE.
+  // Each step may reach a window procedure of the application, which may
+  // destroy the window or detach: the component is looked at again after it.
   void PickUpChildren(bool lookForNew) const {
     if (component == nullptr || form->WindowGone()) return;
-    if (DropGoneChildren(*form) > 0) component->DynamicDelete();
-    if (lookForNew && AdoptNewChildren(*form, *form, true, component->RunningDpiY()) > 0) {
-      component->DynamicAdd();
-    }
+    const bool dropped = DropGoneChildren(*form) > 0;
+    if (component == nullptr) return;
+    if (dropped) component->DynamicDelete();
+    if (!lookForNew || component == nullptr || form->WindowGone()) return;
+    const bool adopted = AdoptNewChildren(*form, *form, true, component->RunningDpiY()) > 0;
+    if (adopted && component != nullptr) component->DynamicAdd();
   }
 
   // Runs before each message goes on to the component's window procedure.
@@ -64,16 +68,19 @@ struct TAttachment::State {
     if (TAmpliform* c = std::exchange(component, nullptr)) form->RemoveComponent(c).reset();
   }
 
+  // Gives the window back. The wrappers (and the fonts they hold) go with
+  // the form, when the caller lets go of the state.
   void Detach() {
-    if (!form) return;
+    if (!form || detached) return;
+    detached = true;
     form->Unsubclass();
     if (!form->WindowGone()) form->GiveBackFonts();
     // The component goes first (giving the window procedure back), then the
     // wrappers of the children, then the form's; the fonts die with them.
     WindowDestroyed();
-    form.reset();
-    hwnd = nullptr;
   }
+
+  bool detached = false;
 };
 
 TAttachment::TAttachment() = default;
@@ -92,14 +99,23 @@ TAttachment::~TAttachment() {
 }
 
 void TAttachment::Detach() noexcept {
-  if (!state_) return;
+  // Taken out first: a window procedure reached while the fonts come back
+  // may detach again, and finds nothing attached.
+  std::unique_ptr<State> state = std::move(state_);
+  if (!state) return;
   try {
-    state_->Detach();
+    state->Detach();
   } catch (...) {
     // A window procedure of the application threw while its font came back:
     // the attachment is gone all the same.
   }
-  state_.reset();
+  // Detached from inside a message of the window (a child's procedure during
+  // a pass): the pass below still walks the form's controls, so the form
+  // and its wrappers go when that message has been handled.
+  if (state->form && state->form->InMessage()) {
+    vcl::TAdoptedForm& form = *state->form;
+    form.KeepUntilIdle(std::shared_ptr<State>(std::move(state)));
+  }
 }
 
 bool TAttachment::Attached() const {

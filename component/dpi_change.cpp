@@ -58,6 +58,10 @@ void TAmpliform::FollowResolution(int DpiX, int DpiY) {
   if (form == nullptr || !FDpi || !FCtrls || !FChildCtrls || !FOwnerFont) return;
   const int oldX = FRunDpiW;
   const int oldY = FRunDpiH;
+  // Fonts set here reach the windows at once; their procedures may destroy
+  // the window (and the component with it) or detach it.
+  const std::uint64_t serial = FSerial;
+  const auto gone = [serial] { return registry::FindBySerial(serial) == nullptr; };
   // Controls made since the last pass are recorded at the old resolution.
   SyncCtrls();
 
@@ -82,11 +86,6 @@ void TAmpliform::FollowResolution(int DpiX, int DpiY) {
 
   FRunDpiW = DpiX;
   FRunDpiH = DpiY;
-  // Setting a font sends it to the windows that show it, whose handlers may
-  // destroy the component: each such step is followed by a look at whether
-  // it still lives.
-  const std::uint64_t serial = FSerial;
-  const auto gone = [serial] { return registry::FindBySerial(serial) == nullptr; };
   form->SetPixelsPerInch(DpiX);
   if (gone()) return;
 

@@ -12,7 +12,6 @@ namespace ampliform::registry {
 struct Access {
   static void* Field(const TAmpliform& c) { return c.FSelfPointer; }
   static HWND Window(const TAmpliform& c) { return c.FOwnerHandle; }
-  static LONG_PTR Previous(const TAmpliform& c) { return c.lpPrevWndProc; }
   static std::uint64_t Serial(const TAmpliform& c) { return c.FSerial; }
 };
 
@@ -24,20 +23,10 @@ struct Entry {
   std::uint64_t serial;
 };
 
-struct Orphan {
-  HWND window;
-  LONG_PTR previous;
-};
-
-// InstanceList and the orphan table: unit-level, GUI thread only.
+// InstanceList: unit-level, GUI thread only.
 std::vector<Entry>& Entries() {
   static std::vector<Entry> entries;
   return entries;
-}
-
-std::vector<Orphan>& Orphans() {
-  static std::vector<Orphan> orphans;
-  return orphans;
 }
 
 std::uint64_t g_lastSerial = 0;
@@ -76,32 +65,6 @@ TAmpliform* FindBySerial(std::uint64_t serial) {
     if (e.serial == serial) return e.component;
   }
   return nullptr;
-}
-
-LONG_PTR PassOnTarget(HWND hWnd) {
-  for (const Entry& e : Entries()) {
-    if (Access::Window(*e.component) == hWnd && Access::Previous(*e.component) != 0) {
-      return Access::Previous(*e.component);
-    }
-  }
-  for (const Orphan& o : Orphans()) {
-    if (o.window == hWnd) return o.previous;
-  }
-  return 0;
-}
-
-void AddOrphan(HWND hWnd, LONG_PTR previous) {
-  for (Orphan& o : Orphans()) {
-    if (o.window == hWnd) {
-      o.previous = previous;
-      return;
-    }
-  }
-  Orphans().push_back({hWnd, previous});
-}
-
-void RemoveOrphan(HWND hWnd) {
-  std::erase_if(Orphans(), [&](const Orphan& o) { return o.window == hWnd; });
 }
 
 std::uint64_t NextSerial() {

@@ -1,6 +1,6 @@
-// The unit-level registry of live components (InstanceList) and the windows
+// The unit-level registry of live components (InstanceList). The windows
 // that still carry the replacement window procedure after their component
-// has gone.
+// has gone are the procedure chain's (classlib/subclass_chain.h).
 #pragma once
 
 #include <cstddef>
@@ -25,15 +25,6 @@ TAmpliform* FindHandler(HWND hWnd);
 
 // The component of the entry with this serial, or nullptr once it is gone.
 TAmpliform* FindBySerial(std::uint64_t serial);
-
-// Where a message for hWnd goes when no component handles it: the previous
-// window procedure kept by a registered component that no longer claims the
-// window, or by the window's orphan entry; 0 when there is none.
-LONG_PTR PassOnTarget(HWND hWnd);
-
-// A window that keeps FormWndProc in its chain after its component is gone.
-void AddOrphan(HWND hWnd, LONG_PTR previous);
-void RemoveOrphan(HWND hWnd);
 
 // Serial numbers identify components across nested messages.
 std::uint64_t NextSerial();

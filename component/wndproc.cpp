@@ -3,6 +3,7 @@
 
 #include "component_internals.h"
 #include "instance_registry.h"
+#include <ampliform/classlib/subclass_chain.h>
 #include <ampliform/geometry/placement.h>
 #include <ampliform/geometry/size_limits.h>
 
@@ -69,7 +70,11 @@ void TAmpliform::HandleSize(HWND hWnd, unsigned ClientWidth, unsigned ClientHeig
   const std::uint64_t serial = FSerial;
   FPassDue = false;
   const core::Scales s = ResizeControls(ClientWidth, ClientHeight);
+  // The pass sent fonts and moved windows: their procedures may have
+  // destroyed the window (and the component with it) or detached it.
+  if (registry::FindBySerial(serial) == nullptr) return;
   RefitMaximized(Limits(), FValidTaskbar, hWnd);
+  if (registry::FindBySerial(serial) == nullptr) return;
   // The pass is complete from here: the component counts as having resized
   // once, also when OnExitResize throws or destroys it.
   struct MarkResized {
@@ -86,18 +91,18 @@ void TAmpliform::HandleSize(HWND hWnd, unsigned ClientWidth, unsigned ClientHeig
 }
 
 LRESULT CALLBACK FormWndProc(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
+  // What this link of the chain passes on to, taken on entry: a handler may
+  // take the procedure out (Enabled, destruction) while the message is
+  // handled, and the message still goes where it came in for.
+  const LONG_PTR previous = vcl::chain::Below(hWnd, &FormWndProc);
+  std::uint64_t serial = 0;
   try {
+    // A component that switched Enabled off or let the window go while
+    // someone else's procedure was on top handles nothing: its link of the
+    // chain passes everything on.
     TAmpliform* c = registry::FindHandler(hWnd);
-    if (c == nullptr) {
-      // No component claims the window (it was destroyed, or its form field
-      // no longer holds it): no handler runs, the message still goes on.
-      const LRESULT result = PassOn(registry::PassOnTarget(hWnd), hWnd, Msg, wParam, lParam);
-      if (Msg == WM_NCDESTROY) registry::RemoveOrphan(hWnd);
-      return result;
-    }
-    const std::uint64_t serial = c->FSerial;
-    const LONG_PTR previousAtEntry = c->lpPrevWndProc;
-    if (c->FEnabled) {
+    if (c != nullptr && c->lpPrevWndProc != 0 && c->FEnabled) {
+      serial = c->FSerial;
       // Each handler may throw and may destroy the component.
       try {
         switch (Msg) {
@@ -129,61 +134,41 @@ LRESULT CALLBACK FormWndProc(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) 
         Report(serial, std::current_exception());
       }
     }
-    // A handler may have switched Enabled off (clearing lpPrevWndProc) or
-    // destroyed the component: the procedure found on entry still takes it.
-    TAmpliform* alive = registry::FindBySerial(serial);
-    const LONG_PTR previous =
-        (alive != nullptr && alive->lpPrevWndProc != 0) ? alive->lpPrevWndProc : previousAtEntry;
+    LRESULT result = 0;
     try {
-      return PassOn(previous, hWnd, Msg, wParam, lParam);
+      result = PassOn(previous, hWnd, Msg, wParam, lParam);
     } catch (...) {
       // The form's own procedure threw: contained like a handler's failure
-      // and reported to the application the same way.
-      Report(serial, std::current_exception());
-      return 0;
+      // and reported to the application the same way (when a component
+      // handled the message; otherwise nobody is left to tell).
+      if (serial != 0) Report(serial, std::current_exception());
     }
+    if (Msg == WM_NCDESTROY) vcl::chain::Forget(hWnd, &FormWndProc);
+    return result;
   } catch (...) {
-    // What is left (the form's procedure of a window no component claims
-    // any more) has no application to be told: it must still not reach the
-    // system.
+    // What is left has no application to be told: it must still not reach
+    // the system.
     return 0;
   }
 }
 
 void TAmpliform::InstallWndProc() {
   if (FOwnerHandle == nullptr) return;
-  registry::RemoveOrphan(FOwnerHandle);
-  lpPrevWndProc =
-      os::SetWindowLongPtrW(FOwnerHandle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&FormWndProc));
+  // Claims the procedure where a let-go copy of it is still in the chain.
+  lpPrevWndProc = vcl::chain::Hook(FOwnerHandle, &FormWndProc);
 }
 
 void TAmpliform::RemoveWndProc() {
-  os::SetWindowLongPtrW(FOwnerHandle, GWLP_WNDPROC, lpPrevWndProc);
   lpPrevWndProc = 0;
+  // Taken out when on top; below a later subclasser it stays, passing
+  // everything on, so that the later one keeps hearing every message.
+  vcl::chain::Unhook(FOwnerHandle, &FormWndProc);
 }
 
 void TAmpliform::ReleaseWndProcChain() {
-  const LONG_PTR previous = lpPrevWndProc;
   lpPrevWndProc = 0;
   if (FOwnerHandle == nullptr || !os::IsWindow(FOwnerHandle)) return;
-  const auto ours = reinterpret_cast<LONG_PTR>(&FormWndProc);
-  // Another component installed on the same window after this one keeps
-  // FormWndProc as its previous procedure: hand it ours instead.
-  bool handedOver = false;
-  for (std::size_t i = 0; i < registry::EntryCount(); ++i) {
-    TAmpliform* other = registry::EntryComponent(i);
-    if (other != this && other->FOwnerHandle == FOwnerHandle && other->lpPrevWndProc == ours) {
-      other->lpPrevWndProc = previous;
-      handedOver = true;
-    }
-  }
-  if (handedOver) return;
-  if (os::GetWindowLongPtrW(FOwnerHandle, GWLP_WNDPROC) == ours) {
-    os::SetWindowLongPtrW(FOwnerHandle, GWLP_WNDPROC, previous);
-  } else {
-    // Someone subclassed the window after us: FormWndProc stays in the chain.
-    registry::AddOrphan(FOwnerHandle, previous);
-  }
+  vcl::chain::Unhook(FOwnerHandle, &FormWndProc);
 }
 
 void TAmpliform::SetEnabled(bool Value) {

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the four libFuzzer targets (configure preset "fuzz", clang with
+# Builds the five libFuzzer targets (configure preset "fuzz", clang with
 # ASan and UBSan) and runs them side by side:
 #
 #   fuzz-form-reader    the text form-file reader, with a dictionary of the
@@ -15,6 +15,14 @@
 #                       folder of its own; with a dictionary of its options.
 #                       As fast per input as the others, so it gets the same
 #                       bound
+#   fuzz-attach         attachments and the window-procedure chain: a window
+#                       with child windows attached, detached, subclassed by
+#                       other procedures, Enabled toggled, resized, maximised
+#                       and sent WM_DPICHANGED, while the children's own
+#                       procedures destroy the window or a sibling, detach,
+#                       toggle Enabled or subclass the window inside the
+#                       pass; after every step a probe message must reach
+#                       the application and every other subclasser once
 #   fuzz-rc-reader      the resource-script reader: the dialogs of a text,
 #                       each read and laid out as a template, then made by
 #                       the simulated desktop's dialog manager, attached and
@@ -30,7 +38,7 @@
 # never in the source tree. A finding leaves its input in
 # <build>/artifacts/ and makes the script fail; reproduce it with
 # <build>/fuzz/fuzz-<target> <artifact> (AMPLIFORM_FUZZ_TRACE=1 shows the
-# steps of fuzz-messages and fuzz-preview-args, and whether a text reads for
+# steps of fuzz-messages, fuzz-preview-args and fuzz-attach, and whether a text reads for
 # fuzz-form-reader).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -52,7 +60,7 @@ esac
 build="${AMPLIFORM_FUZZ_BUILD_DIR:-build/fuzz}"
 jobs=$(nproc 2>/dev/null || echo 2)
 cmake --preset fuzz -B "$build" >/dev/null
-targets=(form-reader messages preview-args rc-reader)
+targets=(form-reader messages preview-args rc-reader attach)
 cmake --build "$build" --target "${targets[@]/#/fuzz-}" -j "$jobs"
 
 # What each target takes besides the common options.
@@ -61,6 +69,7 @@ declare -A extra=(
   [messages]=""
   [preview-args]="-dict=fuzz/preview-args.dict"
   [rc-reader]="-dict=fuzz/rc-reader.dict"
+  [attach]=""
 )
 
 if [ -n "$minutes" ]; then

@@ -5,24 +5,23 @@
 #include <cstdio>
 
 #include <ampliform/classlib/control_props.h>
+#include <ampliform/classlib/subclass_chain.h>
 #include <ampliform/os/screen_dc.h>
 
 namespace ampliform::vcl {
 
 namespace {
 
-// One window carrying AdoptedFormWindowProc: the procedure below it, and
-// the form it reports to (nullptr once the form let the window go while
-// someone else's procedure was on top of its own: it passes messages on).
+// The form each window carrying AdoptedFormWindowProc reports to, at most
+// one per window. The procedure itself is a link of the window's chain
+// (subclass_chain.h): let go, it stays there without an entry here and
+// passes every message on.
 struct Subclassing {
   const os::Backend* backend = nullptr;  // handles of one backend mean nothing to another
   HWND hwnd = nullptr;
   TAdoptedForm* form = nullptr;
-  LONG_PTR previous = 0;
 };
 
-// The windows carrying the procedure, at most one entry per window: a form
-// that wraps a window still carrying a let-go procedure takes its entry.
 std::vector<Subclassing>& Subclassings() {
   static std::vector<Subclassing> table;
   return table;
@@ -167,9 +166,7 @@ TAdoptedForm::TAdoptedForm(HWND hwnd) : TCustomForm(nullptr) {
   if (os::GetWindowThreadProcessId(hwnd, nullptr) != os::GetCurrentThreadId()) {
     Refuse(hwnd, "it belongs to another thread (attach from the thread that made it)");
   }
-  if (const auto it = FindSubclassing(hwnd); it != Subclassings().end() && it->form != nullptr) {
-    Refuse(hwnd, "it is attached already");
-  }
+  if (FindSubclassing(hwnd) != Subclassings().end()) Refuse(hwnd, "it is attached already");
   SetCaptionFollowsName(false);
   const auto exStyle = static_cast<DWORD>(os::GetWindowLongPtrW(hwnd, GWL_EXSTYLE));
   KeepWindowStyles(BorderStyleOfWindow(style, exStyle), os::IsZoomed(hwnd)   ? wsMaximized
@@ -186,16 +183,10 @@ TAdoptedForm::~TAdoptedForm() {
 void TAdoptedForm::Subclass() {
   if (subclassed_ || !HandleAllocated()) return;
   const HWND hwnd = Handle();
-  if (const auto it = FindSubclassing(hwnd); it != Subclassings().end()) {
-    // A procedure let go of earlier is still in the chain: it serves again.
-    if (it->form != nullptr) return;
-    it->form = this;
-    subclassed_ = true;
-    return;
-  }
-  const LONG_PTR previous =
-      os::SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&AdoptedFormWindowProc));
-  Subclassings().push_back({&os::Current(), hwnd, this, previous});
+  if (FindSubclassing(hwnd) != Subclassings().end()) return;
+  // A procedure let go of earlier, still in the chain, serves again.
+  chain::Hook(hwnd, &AdoptedFormWindowProc);
+  Subclassings().push_back({&os::Current(), hwnd, this});
   subclassed_ = true;
 }
 
@@ -205,16 +196,14 @@ void TAdoptedForm::Unsubclass() {
   if (!HandleAllocated()) return;
   const HWND hwnd = Handle();
   const auto it = FindSubclassing(hwnd);
-  if (it == Subclassings().end()) return;
-  const auto ours = reinterpret_cast<LONG_PTR>(&AdoptedFormWindowProc);
-  if (os::IsWindow(hwnd) && os::GetWindowLongPtrW(hwnd, GWLP_WNDPROC) == ours) {
-    os::SetWindowLongPtrW(hwnd, GWLP_WNDPROC, it->previous);
-    Subclassings().erase(it);
-  } else {
-    // Someone subclassed the window after us: removing ours would cut their
-    // procedure off from the rest of the chain.
-    it->form = nullptr;
-  }
+  if (it == Subclassings().end() || it->form != this) return;
+  Subclassings().erase(it);
+  chain::Unhook(hwnd, &AdoptedFormWindowProc);
+}
+
+void TAdoptedForm::KeepUntilIdle(std::shared_ptr<void> owner) {
+  if (busy_ == 0) return;  // owner goes at once
+  keptUntilIdle_ = std::move(owner);
 }
 
 void TAdoptedForm::GiveBackFonts() {
@@ -222,12 +211,32 @@ void TAdoptedForm::GiveBackFonts() {
   GiveBackFontsBelow(*this);
 }
 
+// Counts a message the form is inside; when the outermost one is done,
+// lets go of what the form was asked to keep until then (which may be the
+// form's own owner: nothing of the form is touched after that).
+class AdoptedFormMessageScope {
+ public:
+  explicit AdoptedFormMessageScope(TAdoptedForm* form) : form_(form) {
+    if (form_ != nullptr) ++form_->busy_;
+  }
+  ~AdoptedFormMessageScope() {
+    if (form_ == nullptr || --form_->busy_ > 0) return;
+    const std::shared_ptr<void> kept = std::move(form_->keptUntilIdle_);
+  }
+  AdoptedFormMessageScope(const AdoptedFormMessageScope&) = delete;
+  AdoptedFormMessageScope& operator=(const AdoptedFormMessageScope&) = delete;
+
+ private:
+  TAdoptedForm* form_;
+};
+
 LRESULT CALLBACK AdoptedFormWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  // Copied: the chain and the table may change while the message is handled.
+  const LONG_PTR previous = chain::Below(hwnd, &AdoptedFormWindowProc);
   const auto it = FindSubclassing(hwnd);
-  if (it == Subclassings().end()) return os::DefWindowProcW(hwnd, msg, wParam, lParam);
-  // Copied: the table may change while the message is handled.
-  const LONG_PTR previous = it->previous;
-  if (TAdoptedForm* form = it->form) {
+  TAdoptedForm* form = it != Subclassings().end() ? it->form : nullptr;
+  const AdoptedFormMessageScope inside(form);
+  if (form != nullptr) {
     if (msg == WM_SIZE) form->TrackWindowState(hwnd, wParam);
     if (form->BeforeMessage) {
       try {
@@ -243,18 +252,17 @@ LRESULT CALLBACK AdoptedFormWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARA
           ? os::CallWindowProcW(reinterpret_cast<WNDPROC>(previous), hwnd, msg, wParam, lParam)
           : os::DefWindowProcW(hwnd, msg, wParam, lParam);
   if (msg == WM_NCDESTROY) {
+    chain::Forget(hwnd, &AdoptedFormWindowProc);
     const auto gone = FindSubclassing(hwnd);
     if (gone != Subclassings().end()) {
-      TAdoptedForm* form = gone->form;
+      TAdoptedForm* destroyedForm = gone->form;
       Subclassings().erase(gone);
-      if (form != nullptr) {
-        form->subclassed_ = false;
-        form->ForgetWindows();
-        try {
-          const auto destroyed = form->OnWindowDestroyed;
-          if (destroyed) destroyed();
-        } catch (...) {
-        }
+      destroyedForm->subclassed_ = false;
+      destroyedForm->ForgetWindows();
+      try {
+        const auto destroyed = destroyedForm->OnWindowDestroyed;
+        if (destroyed) destroyed();
+      } catch (...) {
       }
     }
   }

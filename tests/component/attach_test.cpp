@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include <ampliform/attach.h>
+#include <ampliform/classlib/stdctrls.h>
 #include "component_fixture.h"
 
 namespace ampliform::testing {
@@ -21,6 +22,7 @@ AppLog g_app;
 TAttachment* g_detachOnDestroy = nullptr;  // detached by the application in WM_DESTROY
 LONG_PTR g_subclassPrevious = 0;
 int g_subclassSeen = 0;
+int g_subclassSizes = 0;  // the WM_SIZE messages among them
 
 LRESULT CALLBACK AppProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   ++g_app.total;
@@ -32,6 +34,7 @@ LRESULT CALLBACK AppProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 // Another subclasser, as a program or a second library would put one on.
 LRESULT CALLBACK OtherSubclass(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   ++g_subclassSeen;
+  if (msg == WM_SIZE) ++g_subclassSizes;
   return os::CallWindowProcW(reinterpret_cast<WNDPROC>(g_subclassPrevious), hwnd, msg, wParam,
                              lParam);
 }
@@ -541,6 +544,222 @@ TEST_F(AttachTest, RefusesWhatItCannotAttachToAndChangesNothing) {
     refused(foreign, {}, "another thread");
     os::DestroyWindow(foreign);
   }
+}
+
+// A child that, on the first font a pass sends it, destroys the top-level
+// window or detaches the attachment: user code freeing the component (and
+// the form) in the middle of the pass.
+enum class Hostility { kDestroyWindow, kDetach };
+struct HostileChild {
+  LONG_PTR previous = 0;
+  Hostility what = Hostility::kDestroyWindow;
+  HWND top = nullptr;
+  TAttachment* attachment = nullptr;
+  bool fired = false;
+};
+HostileChild g_hostile;
+
+LRESULT CALLBACK HostileChildProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  const auto previous = reinterpret_cast<WNDPROC>(g_hostile.previous);
+  if (msg == WM_SETFONT && !g_hostile.fired) {
+    g_hostile.fired = true;
+    if (g_hostile.what == Hostility::kDestroyWindow) {
+      os::DestroyWindow(g_hostile.top);
+      return 0;  // this child went with its parent
+    }
+    g_hostile.attachment->Detach();
+  }
+  return os::CallWindowProcW(previous, hwnd, msg, wParam, lParam);
+}
+
+enum class PassKind { kResize, kDpiChange, kMaximise };
+
+TEST_F(AttachTest, AChildDestroyingTheWindowOrDetachingInsideAPassIsSafe) {
+  for (const PassKind pass : {PassKind::kResize, PassKind::kDpiChange, PassKind::kMaximise}) {
+    for (const Hostility what : {Hostility::kDestroyWindow, Hostility::kDetach}) {
+      SCOPED_TRACE(std::string(pass == PassKind::kResize      ? "resize"
+                               : pass == PassKind::kDpiChange ? "DPI change"
+                                                              : "maximise") +
+                   (what == Hostility::kDestroyWindow ? ", DestroyWindow" : ", Detach"));
+      g_app = {};
+      const std::vector<HWND> children = MakeDialog();
+      const LONG_PTR appProc = os::GetWindowLongPtrW(hwnd, GWLP_WNDPROC);
+      const std::size_t components = unit::InstanceCount();
+      attachment = Attach(hwnd);
+      os::ShowWindow(hwnd, SW_SHOWNORMAL);
+      g_hostile = {};
+      g_hostile.what = what;
+      g_hostile.top = hwnd;
+      g_hostile.attachment = &attachment;
+      g_hostile.previous = os::SetWindowLongPtrW(children[0], GWLP_WNDPROC,
+                                                 reinterpret_cast<LONG_PTR>(&HostileChildProc));
+      switch (pass) {
+        case PassKind::kResize:
+          SetClient(800, 600);
+          break;
+        case PassKind::kDpiChange: {
+          RECT r{};
+          os::GetWindowRect(hwnd, &r);
+          RECT suggested{r.left, r.top, r.left + 3 * (r.right - r.left) / 2,
+                         r.top + 3 * (r.bottom - r.top) / 2};
+          os::SendMessageW(hwnd, WM_DPICHANGED, MAKEWPARAM(144, 144),
+                           reinterpret_cast<LPARAM>(&suggested));
+          break;
+        }
+        case PassKind::kMaximise:
+          os::ShowWindow(hwnd, SW_MAXIMIZE);
+          break;
+      }
+      EXPECT_TRUE(g_hostile.fired) << "the pass sent the child a font";
+      EXPECT_FALSE(attachment.Attached());
+      EXPECT_EQ(unit::InstanceCount(), components) << "the component is gone";
+      if (what == Hostility::kDestroyWindow) {
+        EXPECT_FALSE(os::IsWindow(hwnd));
+      } else {
+        ASSERT_TRUE(os::IsWindow(hwnd));
+        EXPECT_EQ(os::GetWindowLongPtrW(hwnd, GWLP_WNDPROC), appProc) << "given back";
+        os::ShowWindow(hwnd, SW_RESTORE);
+        const int before = g_app.sizes;
+        SetClient(300, 200);
+        EXPECT_GT(g_app.sizes, before) << "the window keeps working";
+        os::SetWindowLongPtrW(children[0], GWLP_WNDPROC, g_hostile.previous);
+        os::DestroyWindow(hwnd);
+      }
+      attachment.Detach();
+    }
+  }
+}
+
+// A child that detaches again when Detach gives it its font back: the inner
+// call finds nothing attached, the outer one finishes.
+TEST_F(AttachTest, DetachingAgainWhileTheFontsComeBackIsSafe) {
+  const std::vector<HWND> children = MakeDialog();
+  const LONG_PTR appProc = os::GetWindowLongPtrW(hwnd, GWLP_WNDPROC);
+  const std::size_t components = unit::InstanceCount();
+  attachment = Attach(hwnd);
+  os::ShowWindow(hwnd, SW_SHOWNORMAL);
+  SetClient(800, 600);
+  g_hostile = {};
+  g_hostile.what = Hostility::kDetach;
+  g_hostile.attachment = &attachment;
+  g_hostile.previous = os::SetWindowLongPtrW(children[0], GWLP_WNDPROC,
+                                             reinterpret_cast<LONG_PTR>(&HostileChildProc));
+  attachment.Detach();
+  EXPECT_TRUE(g_hostile.fired);
+  EXPECT_FALSE(attachment.Attached());
+  EXPECT_EQ(unit::InstanceCount(), components);
+  EXPECT_EQ(os::GetWindowLongPtrW(hwnd, GWLP_WNDPROC), appProc);
+  EXPECT_EQ(FontOf(children[1]), appFont.Get()) << "every font given back";
+  os::SetWindowLongPtrW(children[0], GWLP_WNDPROC, g_hostile.previous);
+}
+
+// Attach, another procedure on top, detach (the library's procedures stay
+// below it), the other one leaving or not, attach again: one chain, each
+// procedure entered once per message, one pass per WM_SIZE.
+TEST_F(AttachTest, AttachingAgainUnderAnotherSubclasserMakesOneChain) {
+  for (const bool otherLeaves : {false, true}) {
+    SCOPED_TRACE(otherLeaves ? "the other one leaves before attaching again" : "it stays");
+    g_app = {};
+    g_subclassSeen = 0;
+    g_subclassSizes = 0;
+    const std::vector<HWND> children = MakeDialog();
+    attachment = Attach(hwnd);
+    const auto other = reinterpret_cast<LONG_PTR>(&OtherSubclass);
+    g_subclassPrevious = os::SetWindowLongPtrW(hwnd, GWLP_WNDPROC, other);
+    attachment.Detach();
+    if (otherLeaves) os::SetWindowLongPtrW(hwnd, GWLP_WNDPROC, g_subclassPrevious);
+
+    int passes = 0;
+    TAttachOptions options;
+    options.OnExitResize = [&passes](vcl::TObject*, double, double) { ++passes; };
+    attachment = Attach(hwnd, options);
+    os::ShowWindow(hwnd, SW_SHOWNORMAL);
+    const int sizes = g_app.sizes;
+    const int seen = g_subclassSizes;
+    passes = 0;
+    os::SendMessageW(hwnd, WM_SIZE, SIZE_RESTORED, MAKELPARAM(800, 600));
+    EXPECT_EQ(passes, 1) << "one pass for one WM_SIZE";
+    EXPECT_EQ(g_app.sizes, sizes + 1) << "the application hears it once";
+    EXPECT_EQ(g_subclassSizes, otherLeaves ? seen : seen + 1);
+    EXPECT_EQ(ShownOf(children[0]).rect.left, 20);
+
+    attachment.Detach();
+    const int reached = g_app.total;
+    SetClient(400, 300);
+    EXPECT_GT(g_app.total, reached) << "still reaches the application after detaching";
+    EXPECT_EQ(ShownOf(children[0]).rect.left, 20) << "and nothing scales";
+    if (!otherLeaves) os::SetWindowLongPtrW(hwnd, GWLP_WNDPROC, g_subclassPrevious);
+    os::DestroyWindow(hwnd);
+  }
+}
+
+// Enabled switched off and on again under a later subclasser of an attached
+// window: the later one keeps hearing every message, and switching on again
+// puts in no second copy.
+TEST_F(AttachTest, EnabledOffAndOnUnderALaterSubclasserKeepsItInTheChain) {
+  g_subclassSeen = 0;
+  const std::vector<HWND> children = MakeDialog();
+  int passes = 0;
+  TAttachOptions options;
+  options.OnExitResize = [&passes](vcl::TObject*, double, double) { ++passes; };
+  attachment = Attach(hwnd, options);
+  os::ShowWindow(hwnd, SW_SHOWNORMAL);
+  g_subclassPrevious =
+      os::SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&OtherSubclass));
+  attachment.Component()->SetEnabled(false);
+  EXPECT_EQ(os::GetWindowLongPtrW(hwnd, GWLP_WNDPROC), reinterpret_cast<LONG_PTR>(&OtherSubclass));
+  passes = 0;
+  int seen = g_subclassSizes;
+  int sizes = g_app.sizes;
+  os::SendMessageW(hwnd, WM_SIZE, SIZE_RESTORED, MAKELPARAM(800, 600));
+  EXPECT_EQ(g_subclassSizes, seen + 1) << "the later one still hears it";
+  EXPECT_EQ(g_app.sizes, sizes + 1);
+  EXPECT_EQ(passes, 0);
+  EXPECT_EQ(ShownOf(children[0]).rect.left, 10);
+
+  attachment.Component()->SetEnabled(true);
+  seen = g_subclassSizes;
+  sizes = g_app.sizes;
+  os::SendMessageW(hwnd, WM_SIZE, SIZE_RESTORED, MAKELPARAM(800, 600));
+  EXPECT_EQ(passes, 1) << "one copy of the component's procedure";
+  EXPECT_EQ(g_subclassSizes, seen + 1);
+  EXPECT_EQ(g_app.sizes, sizes + 1);
+  EXPECT_EQ(ShownOf(children[0]).rect.left, 20);
+  os::SetWindowLongPtrW(hwnd, GWLP_WNDPROC, g_subclassPrevious);
+}
+
+// A control the application adds to the attached form through the class
+// library is recorded once, under its own name, also after the next look
+// for new children (a WM_SIZE, a WM_DPICHANGED).
+TEST_F(AttachTest, AControlAddedToTheAttachedFormIsRecordedOnce) {
+  MakeDialog();
+  attachment = Attach(hwnd);
+  os::ShowWindow(hwnd, SW_SHOWNORMAL);
+  vcl::TCustomForm& form = *attachment.Form();
+  auto& button = vcl::Make<vcl::TButton>(form);
+  button.SetName("B1");
+  button.SetParent(&form);
+  button.SetBounds(10, 250, 80, 24);
+  button.SetParentFont(false);
+  button.Font().SetSize(14);
+  attachment.Component()->DynamicAdd();
+  const int controls = form.ComponentCount();
+  RECT r{};
+  os::GetWindowRect(hwnd, &r);
+  RECT suggested{r.left, r.top, r.left + 3 * (r.right - r.left) / 2,
+                 r.top + 3 * (r.bottom - r.top) / 2};
+  os::SendMessageW(hwnd, WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggested));
+  SetClient(800, 600);
+  EXPECT_EQ(form.ComponentCount(), controls) << "no wrapper over the button's window";
+  const TAmpliformTestPeer peer(*attachment.Component());
+  int recordsOfTheButton = 0;
+  for (int i = 0; i < peer.Ctrls().Count(); ++i) {
+    const TCtrlInfo& info = *peer.Ctrls()[i];
+    if (form.FindComponent(info.Name) == &button) ++recordsOfTheButton;
+  }
+  EXPECT_EQ(recordsOfTheButton, 1);
+  EXPECT_NE(peer.Record("B1"), nullptr);
+  EXPECT_EQ(peer.Ctrls().Count(), static_cast<int>(std::size(kLayout)) + 1);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -139,9 +140,17 @@ class TAdoptedForm : public TCustomForm {
   // Takes it off again: the procedure below it is given back when the form's
   // is still on top. When someone subclassed the window since, the form's
   // procedure stays in the chain, passing every message on, until the
-  // window is destroyed.
+  // window is destroyed; a form wrapping the window later claims it.
   void Unsubclass();
   [[nodiscard]] bool Subclassed() const { return subclassed_; }
+
+  // Whether the form's procedure is handling a message of the window (code
+  // below it on the stack still uses the form: it must not be destroyed).
+  [[nodiscard]] bool InMessage() const { return busy_ > 0; }
+  // Holds owner (typically what owns the form) until the outermost message
+  // the form is inside has been handled, then lets it go; lets it go at
+  // once when the form is inside none.
+  void KeepUntilIdle(std::shared_ptr<void> owner);
 
   // Sends the window and every wrapped child (frames' children too) the
   // font each had when it was wrapped, where it was sent another since.
@@ -162,7 +171,10 @@ class TAdoptedForm : public TCustomForm {
 
  private:
   friend LRESULT CALLBACK AdoptedFormWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+  friend class AdoptedFormMessageScope;
   bool subclassed_ = false;
+  int busy_ = 0;                         // messages of the window being handled
+  std::shared_ptr<void> keptUntilIdle_;  // KeepUntilIdle's owner
 };
 
 // The window procedure a TAdoptedForm puts on its window.
