@@ -66,8 +66,12 @@ void BM_RcGuardedIncludeChain(benchmark::State& state) {
     benchmark::DoNotOptimize(t.items.data());
   }
 }
-BENCHMARK(BM_RcGuardedIncludeChain)->Arg(10)->Arg(30)->Arg(100)->Arg(1000)->Unit(
-    benchmark::kMillisecond);
+BENCHMARK(BM_RcGuardedIncludeChain)
+    ->Arg(10)
+    ->Arg(30)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace ampliform::bench
