@@ -5,16 +5,28 @@
 // preview tool's way: made by the simulated desktop's dialog manager,
 // attached, given twice its size, detached and destroyed; the attachment
 // may refuse the window (EInvalidOperation), nothing else may fail.
+//
+// The input is also read from files: split at its 0x1E bytes (the record
+// separator, rare in text of either encoding) into a script
+// and up to three headers (a.h, b.h, c.h; UTF-8 or UTF-16 as the bytes
+// are), written into a private scratch folder and read with small limits, so
+// that guards, include paths, UTF-16 and the limits are reached. An error
+// may name no file outside that folder.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <typeinfo>
 #include <vector>
+
+#include <stdlib.h>  // mkdtemp (POSIX)
 
 #include <ampliform/attach.h>
 #include <ampliform/classlib/classes.h>
@@ -40,8 +52,56 @@ std::optional<std::string> ReadInclude(const std::string& name) {
   return std::nullopt;
 }
 
+// The folder the file reads use, made once per process (mkdtemp, so that no
+// other process shares it) and removed with what it holds at exit.
+class RcScratch {
+ public:
+  RcScratch() {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "ampliform-fuzz-rc-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) RcFinding("cannot make a scratch folder at " + pattern);
+    path_ = pattern;
+  }
+  ~RcScratch() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  RcScratch(const RcScratch&) = delete;
+  RcScratch& operator=(const RcScratch&) = delete;
+
+  // Writes the file of that name, or removes it where text is nullopt.
+  [[nodiscard]] std::string Put(const std::string& name,
+                                const std::optional<std::string_view>& text) const {
+    const std::filesystem::path file = path_ / name;
+    if (!text) {
+      std::error_code ignored;
+      std::filesystem::remove(file, ignored);
+    } else {
+      std::ofstream out(file, std::ios::binary | std::ios::trunc);
+      out.write(text->data(), static_cast<std::streamsize>(text->size()));
+      if (!out) RcFinding("cannot write " + file.string());
+    }
+    return file.string();
+  }
+  // Whether path names something inside the folder.
+  [[nodiscard]] bool Holds(const std::string& path) const {
+    const std::string folder = path_.string() + "/";
+    return path.compare(0, folder.size(), folder) == 0 &&
+           std::filesystem::path(path).lexically_normal().string().compare(0, folder.size(),
+                                                                           folder) == 0;
+  }
+
+ private:
+  std::filesystem::path path_;
+};
+
+const RcScratch& Scratch() {
+  static const RcScratch scratch;
+  return scratch;
+}
+
 template <typename F>
-bool OnlyReadErrors(const char* what, F&& f) {
+bool OnlyReadErrors(const char* what, F&& f, const RcScratch* files = nullptr) {
   static const bool trace = std::getenv("AMPLIFORM_FUZZ_TRACE") != nullptr;
   try {
     f();
@@ -50,6 +110,9 @@ bool OnlyReadErrors(const char* what, F&& f) {
     if (trace) std::fprintf(stderr, "%s: %s\n", what, e.what());
     if (std::string(e.what()).empty())
       RcFinding(std::string(what) + ": EReadError without a message");
+    if (files != nullptr && !e.File().empty() && !files->Holds(e.File()))
+      RcFinding(std::string(what) +
+                ": an error names a file outside the scratch folder: " + e.what());
     return false;
   } catch (const std::exception& e) {
     RcFinding(std::string(what) + ": " + typeid(e).name() + " escaped the reader: " + e.what());
@@ -85,18 +148,61 @@ void RunDialog(std::vector<WORD> block, std::size_t items) {
   if (os::IsWindow(dialog)) Finding("the dialog outlived DestroyWindow");
 }
 
+void CheckAndRun(const vcl::TDialogTemplate& t) {
+  const std::vector<WORD> block = vcl::EncodeDialogTemplate(t);
+  // The header alone is 13 WORDs; every item adds at least 13 more.
+  if (block.size() < 13 + 13 * t.items.size()) RcFinding("a template shorter than its items");
+  if (block[0] != 1 || block[1] != 0xFFFF) RcFinding("a template without its signature");
+  if (block[8] != t.items.size()) RcFinding("a template with the wrong control count");
+  RunDialog(block, t.items.size());
+}
+
+// The limits of the file reads: small, so that inputs reach them.
+vcl::TScriptFileOptions SmallLimits() {
+  vcl::TScriptFileOptions options;
+  options.limits.maxBytes = 64 * 1024;
+  options.limits.maxIncludes = 8;
+  return options;
+}
+
+// The input as a script and headers in the scratch folder, each dialog of
+// the script read from there (at most four, the file reads being slower).
+void FromFiles(std::string_view input) {
+  static constexpr const char* kNames[] = {"main.rc", "a.h", "b.h", "c.h"};
+  std::optional<std::string_view> parts[4];
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < 4 && start <= input.size(); ++i) {
+    const std::size_t end =
+        i < 3 ? std::min(input.find('\x1e', start), input.size()) : input.size();
+    parts[i] = input.substr(start, end - start);
+    start = end + 1;
+  }
+  const RcScratch& scratch = Scratch();
+  std::string script;
+  for (std::size_t i = 0; i < 4; ++i) {
+    const std::string path = scratch.Put(kNames[i], parts[i]);
+    if (i == 0) script = path;
+  }
+  std::vector<std::string> names;
+  if (!OnlyReadErrors("DialogNames", [&] { names = vcl::DialogNames(*parts[0], "main.rc"); }))
+    names.clear();
+  // A name that is no dialog reaches the reader's other errors as well.
+  if (names.size() > 4) names.resize(4);
+  names.emplace_back("D");
+  for (const std::string& name : names) {
+    OnlyReadErrors(
+        "ReadDialogFile", [&] { CheckAndRun(vcl::ReadDialogFile(script, name, SmallLimits())); },
+        &scratch);
+  }
+}
+
 void OneInput(std::string_view text) {
+  FromFiles(text);
   std::vector<std::string> names;
   if (!OnlyReadErrors("DialogNames", [&] { names = vcl::DialogNames(text, "fuzz.rc"); })) return;
   for (const std::string& name : names) {
     OnlyReadErrors("ReadDialog", [&] {
-      const vcl::TDialogTemplate t = vcl::ReadDialog(text, "fuzz.rc", name, ReadInclude);
-      const std::vector<WORD> block = vcl::EncodeDialogTemplate(t);
-      // The header alone is 13 WORDs; every item adds at least 13 more.
-      if (block.size() < 13 + 13 * t.items.size()) RcFinding("a template shorter than its items");
-      if (block[0] != 1 || block[1] != 0xFFFF) RcFinding("a template without its signature");
-      if (block[8] != t.items.size()) RcFinding("a template with the wrong control count");
-      RunDialog(block, t.items.size());
+      CheckAndRun(vcl::ReadDialog(text, "fuzz.rc", name, ReadInclude, SmallLimits().limits));
     });
   }
 }

@@ -23,7 +23,11 @@ std::string TooLargeMessage(std::uint64_t maxBytes, std::uint64_t size) {
 
 std::string ReadFileText(const std::string& path, std::uint64_t maxBytes) {
   const std::unique_ptr<SystemFile> file = OpenRegularFile(path);
-  const std::uint64_t size = file->Size();
+  return ReadFileText(*file, path, maxBytes);
+}
+
+std::string ReadFileText(SystemFile& file, const std::string& path, std::uint64_t maxBytes) {
+  const std::uint64_t size = file.Size();
   if (size > maxBytes) throw EReadError(path, TooLargeMessage(maxBytes, size));
   if (size > std::numeric_limits<std::size_t>::max() / 2) {
     throw EReadError(path, "too large to hold in memory (" + std::to_string(size) + " bytes)");
@@ -33,7 +37,7 @@ std::string ReadFileText(const std::string& path, std::uint64_t maxBytes) {
   std::string text(static_cast<std::size_t>(size), '\0');
   std::size_t got = 0;
   while (got < text.size()) {
-    const std::size_t n = file->Read(text.data() + got, text.size() - got);
+    const std::size_t n = file.Read(text.data() + got, text.size() - got);
     if (n == 0) break;  // the file shrank since it was measured
     got += n;
   }
@@ -47,7 +51,7 @@ std::string ReadFileText(const std::string& path, std::uint64_t maxBytes) {
     const std::uint64_t room = maxBytes - text.size();
     const std::size_t want =
         room < sizeof chunk ? static_cast<std::size_t>(room) + 1 : sizeof chunk;
-    const std::size_t n = file->Read(chunk, want);
+    const std::size_t n = file.Read(chunk, want);
     if (n == 0) return text;
     if (n > room) throw EReadError(path, TooLargeMessage(maxBytes, 0));
     text.append(chunk, n);

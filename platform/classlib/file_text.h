@@ -18,4 +18,9 @@ namespace ampliform::vcl {
 //   grew while it was read)" when it goes above it while it is read.
 std::string ReadFileText(const std::string& path, std::uint64_t maxBytes);
 
+class SystemFile;
+// The same for a file opened already (OpenRegularFile), for a caller that
+// looks at its size first.
+std::string ReadFileText(SystemFile& file, const std::string& path, std::uint64_t maxBytes);
+
 }  // namespace ampliform::vcl

@@ -17,6 +17,8 @@
 #include <ampliform/classlib/formfile.h>
 #include <ampliform/classlib/utf8.h>
 #include "file_text.h"
+#include "rc_includes.h"
+#include "rc_text.h"
 
 namespace ampliform::vcl {
 
@@ -73,17 +75,133 @@ struct Define {
   SourcePos pos;  // of the value's first character
 };
 
-// The #define'd names and their values, evaluated when used.
+// The name a directive's text starts with, and where it ends.
+std::size_t NameEnd(const std::string& text, std::size_t from) {
+  while (from < text.size() &&
+         (std::isalnum(static_cast<unsigned char>(text[from])) != 0 || text[from] == '_'))
+    ++from;
+  return from;
+}
+
+// The macro an "#ifndef X" or "#if !defined(X)" / "#if !defined X" tests;
+// empty for any other directive.
+std::string GuardTested(const RcDirective& d) {
+  const std::string& rest = d.rest;
+  if (d.name == "ifndef") {
+    const std::size_t end = NameEnd(rest, 0);
+    return end > 0 && rest.find_first_not_of(" \t", end) == std::string::npos ? rest.substr(0, end)
+                                                                              : std::string();
+  }
+  if (d.name != "if") return {};
+  std::size_t i = 0;
+  auto blanks = [&] {
+    while (i < rest.size() && (rest[i] == ' ' || rest[i] == '\t')) ++i;
+  };
+  if (rest.compare(0, 1, "!") != 0) return {};
+  ++i;
+  blanks();
+  if (rest.compare(i, 7, "defined") != 0) return {};
+  i += 7;
+  blanks();
+  const bool paren = i < rest.size() && rest[i] == '(';
+  if (paren) ++i, blanks();
+  const std::size_t start = i;
+  i = NameEnd(rest, i);
+  if (i == start || std::isdigit(static_cast<unsigned char>(rest[start])) != 0) return {};
+  std::string macro = rest.substr(start, i - start);
+  blanks();
+  if (paren) {
+    if (i >= rest.size() || rest[i] != ')') return {};
+    ++i;
+    blanks();
+  }
+  return i == rest.size() ? macro : std::string();
+}
+
+// Follows a header's directives and code to learn whether an include guard
+// wraps it: #ifndef X (or #if !defined(X)) first, with nothing but blank
+// lines, comments and #pragma before it, #define X next, and the #endif that
+// closes the first conditional the last thing in the file.
+class GuardWatch {
+ public:
+  void OnCode() {
+    if (state_ == State::Start || state_ == State::Closed) state_ = State::None;
+  }
+  void OnDirective(const RcDirective& d) {
+    const bool opens = d.name == "if" || d.name == "ifdef" || d.name == "ifndef";
+    switch (state_) {
+      case State::Start:
+        if (std::string macro = GuardTested(d); !macro.empty()) {
+          macro_ = std::move(macro);
+          state_ = State::Tested;
+          depth_ = 1;
+        } else if (d.name != "pragma" && !d.name.empty()) {
+          state_ = State::None;
+        }
+        return;
+      case State::Tested:
+        state_ = d.name == "define" && NameEnd(d.rest, 0) == macro_.size() &&
+                         d.rest.compare(0, macro_.size(), macro_) == 0
+                     ? State::Defined
+                     : State::None;
+        return;
+      case State::Defined:
+        if (opens) {
+          ++depth_;
+        } else if (d.name == "endif" && --depth_ == 0) {
+          state_ = State::Closed;
+        } else if (depth_ == 1 && (d.name == "else" || d.name == "elif")) {
+          state_ = State::None;  // the guard's test has another branch: no guard
+        }
+        return;
+      case State::Closed:
+        if (!d.name.empty()) state_ = State::None;
+        return;
+      case State::None:
+        return;
+    }
+  }
+  // The guard's macro once #ifndef X / #define X have been read (the header
+  // may still be being read), else empty.
+  [[nodiscard]] std::string Open() const {
+    return state_ == State::Defined || state_ == State::Closed ? macro_ : std::string();
+  }
+  // The guard's macro when the guard wraps the whole header, else empty.
+  [[nodiscard]] std::string Wrapping() const {
+    return state_ == State::Closed ? macro_ : std::string();
+  }
+
+ private:
+  enum class State { Start, Tested, Defined, Closed, None };
+  State state_ = State::Start;
+  std::string macro_;
+  int depth_ = 0;
+};
+
+// The #define'd names and their values, evaluated when used, and the headers
+// read for them within the read's limits.
 class Symbols {
  public:
-  explicit Symbols(const IncludeReader* readInclude) : readInclude_(readInclude) {}
+  Symbols(IncludeSource* includes, const TScriptLimits& limits, std::uint64_t scriptBytes,
+          const std::string& fileName)
+      : includes_(includes), limits_(limits) {
+    if (scriptBytes > limits.maxBytes) {
+      throw EReadError(fileName, "larger than the limit of " + std::to_string(limits.maxBytes) +
+                                     " bytes (" + std::to_string(scriptBytes) + " bytes)");
+    }
+    bytesLeft_ = limits.maxBytes - scriptBytes;
+  }
 
-  // Handles one directive line of a file at include depth depth.
-  void OnDirective(const RcDirective& d, const std::string& file, int depth) {
+  // Handles one directive line of a file at include depth depth; watch
+  // follows the file's include guard (none for the script itself).
+  void OnDirective(const RcDirective& d, const std::string& file, int depth, GuardWatch* watch) {
+    if (watch != nullptr) watch->OnDirective(d);
     if (d.name == "define") {
       OnDefine(d, file);
     } else if (d.name == "include") {
       OnInclude(d, file, depth);
+    } else if (d.name == "pragma" && depth > 0 && IsPragmaOnce(d.rest)) {
+      headers_[file].once = true;
     }
   }
 
@@ -92,13 +210,25 @@ class Symbols {
   // The value of an ID name; nullopt for a name neither defined nor standard.
   std::optional<std::uint32_t> Value(const std::string& name);
 
+  // How deep expressions are nested now, those of the names being evaluated
+  // included: one bound for them all keeps the stack bounded.
+  int nesting = 0;
+
  private:
+  // What is known of a header read before (or being read).
+  struct Header {
+    bool once = false;                    // it says #pragma once
+    std::string guard;                    // the guard's macro, where one wraps it
+    const GuardWatch* reading = nullptr;  // while it is being read
+  };
+
+  static bool IsPragmaOnce(const std::string& rest) {
+    return rest.compare(0, 4, "once") == 0 && rest.find_first_not_of(" \t", 4) == std::string::npos;
+  }
+
   void OnDefine(const RcDirective& d, const std::string& file) {
     const std::string& rest = d.rest;
-    std::size_t i = 0;
-    while (i < rest.size() &&
-           (std::isalnum(static_cast<unsigned char>(rest[i])) != 0 || rest[i] == '_'))
-      ++i;
+    const std::size_t i = NameEnd(rest, 0);
     const std::string name = rest.substr(0, i);
     // A macro with parameters names no ID.
     if (name.empty() || (i < rest.size() && rest[i] == '(')) return;
@@ -113,18 +243,48 @@ class Symbols {
     defines_[name] = std::move(def);
   }
 
-  void OnInclude(const RcDirective& d, const std::string& file, int depth);
+  // Whether the header of that key need not be read: it said #pragma once,
+  // or its guard's macro is defined.
+  [[nodiscard]] bool Skipped(const std::string& key) const {
+    const auto it = headers_.find(key);
+    if (it == headers_.end()) return false;
+    const Header& h = it->second;
+    if (h.once) return true;
+    const std::string guard =
+        !h.guard.empty() ? h.guard : (h.reading != nullptr ? h.reading->Open() : std::string());
+    return !guard.empty() && IsDefined(guard);
+  }
 
-  const IncludeReader* readInclude_;
+  void OnInclude(const RcDirective& d, const std::string& file, int depth);
+  void ScanHeader(std::string_view text, const std::string& file, int depth);
+
+  IncludeSource* includes_;
+  TScriptLimits limits_;
+  std::uint64_t bytesLeft_ = 0;
+  int includesRead_ = 0;
+  std::unordered_map<std::string, Header> headers_;
   std::unordered_map<std::string, Define> defines_;
   std::unordered_set<std::string> evaluating_;
   std::unordered_map<std::string, std::uint32_t> values_;
 };
 
 // Reads the #define and #include lines of a header; the rest of it is C and
-// is not read. Block comments and strings are stepped over so that a '#' in
-// them starts no directive.
-void ScanHeader(std::string_view text, const std::string& file, int depth, Symbols& symbols) {
+// is not read. Block comments are stepped over so that a '#' in them starts
+// no directive.
+void Symbols::ScanHeader(std::string_view text, const std::string& file, int depth) {
+  GuardWatch watch;
+  // The header is known to be being read, with its guard as far as read,
+  // until its scan ends (a header read again inside itself keeps the outer
+  // reading's watch when the inner one ends).
+  Header& known = headers_[file];
+  const GuardWatch* const outer = std::exchange(known.reading, &watch);
+  struct Restore {
+    Symbols& symbols;
+    const std::string& file;
+    const GuardWatch* outer;
+    ~Restore() { symbols.headers_[file].reading = outer; }
+  } restore{*this, file, outer};
+
   std::size_t i = text.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
   int line = 1;
   bool inComment = false;
@@ -145,7 +305,7 @@ void ScanHeader(std::string_view text, const std::string& file, int depth, Symbo
       }
       // The lexer reads the directive as it does in a script.
       RcLexer directive(text.substr(j, end - j), file, {directiveLine, static_cast<int>(j - i) + 1},
-                        [&](const RcDirective& d) { symbols.OnDirective(d, file, depth); });
+                        [&](const RcDirective& d) { OnDirective(d, file, depth, &watch); });
       directive.Peek();
     } else {
       for (std::size_t k = j; k < end; ++k) {
@@ -156,6 +316,8 @@ void ScanHeader(std::string_view text, const std::string& file, int depth, Symbo
         } else if (text[k] == '/' && k + 1 < end && text[k + 1] == '*') {
           inComment = true;
           ++k;
+        } else if (text[k] != ' ' && text[k] != '\t' && text[k] != '\f' && text[k] != '\v') {
+          watch.OnCode();
         }
       }
     }
@@ -164,6 +326,7 @@ void ScanHeader(std::string_view text, const std::string& file, int depth, Symbo
     i = end + 1;
     ++line;
   }
+  headers_[file].guard = watch.Wrapping();
 }
 
 void Symbols::OnInclude(const RcDirective& d, const std::string& file, int depth) {
@@ -173,19 +336,42 @@ void Symbols::OnInclude(const RcDirective& d, const std::string& file, int depth
   if (rest.empty() || rest[0] != '"' || close == std::string::npos) {
     throw EReadError(file, d.pos.line, d.pos.column, "Malformed #include");
   }
-  if (readInclude_ == nullptr || !*readInclude_) return;
+  if (includes_ == nullptr) return;
   const std::string name = rest.substr(1, close - 1);
-  if (depth >= kMaxIncludeDepth) {
-    throw EReadError(file, d.pos.line, d.pos.column,
-                     "Includes nested deeper than " + std::to_string(kMaxIncludeDepth));
+  auto fail = [&](const std::string& message) {
+    throw EReadError(file, d.pos.line, d.pos.column, message);
+  };
+  const IncludeSource::Found found = includes_->Find(name);
+  if (!found.refusal.empty()) {
+    fail("Refused #include \"" + name + "\": " + found.refusal +
+         " (headers are looked for only inside the script's folder and the include folders)");
   }
-  const std::optional<std::string> text = (*readInclude_)(name);
-  if (!text) {
+  if (!found.key) {
     if (IsSystemResourceHeader(name)) return;
-    throw EReadError(file, d.pos.line, d.pos.column,
-                     "Cannot read the included file \"" + name + "\"");
+    fail("Cannot read the included file \"" + name + "\": not found");
   }
-  ScanHeader(*text, name, depth + 1, *this);
+  const std::string& key = *found.key;
+  if (Skipped(key)) return;  // read already: its guard or #pragma once says so
+  if (depth >= kMaxIncludeDepth) {
+    fail("Includes nested deeper than " + std::to_string(kMaxIncludeDepth));
+  }
+  if (includesRead_ >= limits_.maxIncludes) {
+    fail("Including \"" + name + "\" goes past the limit of " +
+         std::to_string(limits_.maxIncludes) + " headers read for one script");
+  }
+  std::optional<IncludeSource::Header> header = includes_->Read(key, bytesLeft_);
+  if (!header) {
+    if (IsSystemResourceHeader(name)) return;
+    fail("Cannot read the included file \"" + name + "\"");
+  }
+  if (header->bytes > bytesLeft_) {
+    fail("Including \"" + name + "\" (" + std::to_string(header->bytes) +
+         " bytes) goes past the limit of " + std::to_string(limits_.maxBytes) +
+         " bytes for the script and its includes (" + std::to_string(bytesLeft_) + " bytes left)");
+  }
+  bytesLeft_ -= header->bytes;
+  ++includesRead_;
+  ScanHeader(header->text, key, depth + 1);
 }
 
 // Expressions: numbers, ID names and, where a style is read, style names;
@@ -264,12 +450,17 @@ class Expressions {
     }
   }
   std::uint32_t Unary() {
-    if (++depth_ > kMaxExpressionDepth) {
+    struct Level {
+      int& nesting;
+      explicit Level(int& n) : nesting(++n) {}
+      ~Level() { --nesting; }
+      Level(const Level&) = delete;
+      Level& operator=(const Level&) = delete;
+    } level(symbols_.nesting);
+    if (level.nesting > kMaxExpressionDepth) {
       lexer_.Fail(lexer_.Peek().pos, "Expression nested too deeply");
     }
-    const std::uint32_t v = UnaryOperand();
-    --depth_;
-    return v;
+    return UnaryOperand();
   }
   std::uint32_t UnaryOperand() {
     const RcToken& t = lexer_.Peek();
@@ -319,21 +510,30 @@ class Expressions {
     return *v;
   }
 
+  // For the expression and the values of the names it uses together.
   static constexpr int kMaxExpressionDepth = 200;
   RcLexer& lexer_;
   Symbols& symbols_;
   bool styles_ = false;
-  int depth_ = 0;
 };
+
+// How many names deep a value may be defined through other names (each takes
+// one level of the expressions' nesting as well).
+constexpr std::size_t kMaxDefineChain = 128;
 
 std::optional<std::uint32_t> Symbols::Value(const std::string& name) {
   const auto it = defines_.find(name);
   if (it == defines_.end()) return StandardId(name);
   if (const auto known = values_.find(name); known != values_.end()) return known->second;
   const Define& def = it->second;
-  if (evaluating_.contains(name) || evaluating_.size() > 64) {
+  if (evaluating_.contains(name)) {
     throw EReadError(def.file, def.pos.line, def.pos.column,
                      "ID name " + name + " is defined in terms of itself");
+  }
+  if (evaluating_.size() >= kMaxDefineChain) {
+    throw EReadError(def.file, def.pos.line, def.pos.column,
+                     "ID name " + name + " is reached through a chain of more than " +
+                         std::to_string(kMaxDefineChain) + " #define'd names");
   }
   evaluating_.insert(name);
   RcLexer lexer(def.value, def.file, def.pos);
@@ -433,6 +633,43 @@ std::vector<DialogEntry> ScanScript(RcLexer& lexer) {
   }
 }
 
+// How a form file begins, where text begins as one does: "TPF0" (a binary
+// form file), or 'object', 'inherited' or 'inline' and a name, then ':' or
+// the end of the line ("object Form1: TForm1", "inherited Form2"). Empty
+// for any other text.
+std::string_view FormFileShape(std::string_view text) {
+  std::size_t i = text.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
+  while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])) != 0) ++i;
+  text.remove_prefix(i);
+  if (text.substr(0, 4) == "TPF0") return "'TPF0', a binary form file";
+  auto word = [&](std::size_t from) {
+    std::size_t end = from;
+    while (end < text.size() &&
+           (std::isalnum(static_cast<unsigned char>(text[end])) != 0 || text[end] == '_'))
+      ++end;
+    return end;
+  };
+  auto blanks = [&](std::size_t from) {
+    while (from < text.size() && (text[from] == ' ' || text[from] == '\t')) ++from;
+    return from;
+  };
+  const std::size_t first = word(0);
+  const std::string_view keyword = text.substr(0, first);
+  static constexpr std::string_view kKeywords[] = {"object", "inherited", "inline"};
+  const auto* found = std::find_if(std::begin(kKeywords), std::end(kKeywords),
+                                   [&](std::string_view k) { return EqualsNoCase(k, keyword); });
+  if (found == std::end(kKeywords)) return {};
+  const std::size_t nameStart = blanks(first);
+  if (nameStart == first) return {};
+  const std::size_t nameEnd = word(nameStart);
+  if (nameEnd == nameStart) return {};
+  const std::size_t after = blanks(nameEnd);
+  if (after < text.size() && text[after] != ':' && text[after] != '\n' && text[after] != '\r')
+    return {};
+  if (*found == "object") return "'object'";
+  return *found == "inherited" ? "'inherited'" : "'inline'";
+}
+
 // A dialog named on the command line or in code: decimal or 0x hex.
 std::optional<std::uint32_t> ParseNumberText(const std::string& text) {
   if (text.empty()) return std::nullopt;
@@ -459,11 +696,23 @@ std::optional<std::uint32_t> ParseNumberText(const std::string& text) {
 // The reading of one script, both passes.
 class ScriptReader {
  public:
-  ScriptReader(std::string_view text, const std::string& fileName, const IncludeReader* readInclude)
-      : symbols_(readInclude), lexer_(text, fileName) {
+  // scriptBytes: what the script took of limits.maxBytes (its file's size).
+  ScriptReader(std::string_view text, const std::string& fileName, IncludeSource* includes,
+               const TScriptLimits& limits, std::uint64_t scriptBytes)
+      : symbols_(includes, limits, scriptBytes, fileName), lexer_(text, fileName) {
     lexer_.SetDirectiveHandler(
-        [this, fileName](const RcDirective& d) { symbols_.OnDirective(d, fileName, 0); });
-    dialogs_ = ScanScript(lexer_);
+        [this, fileName](const RcDirective& d) { symbols_.OnDirective(d, fileName, 0, nullptr); });
+    try {
+      dialogs_ = ScanScript(lexer_);
+    } catch (const EReadError&) {
+      // A form file read as a script fails at its first 'end' or earlier;
+      // say what it is instead.
+      const std::string_view form = FormFileShape(text);
+      if (form.empty()) throw;
+      throw EReadError(
+          fileName, 1, 1,
+          "Not a resource script: it begins as a form file does (" + std::string(form) + ")");
+    }
     lexer_.SetDirectiveHandler({});
   }
 
@@ -744,67 +993,30 @@ void ScriptReader::ReadControl(TDialogTemplate& t, const RcToken& keyword) {
   t.items.push_back(std::move(item));
 }
 
-// The text of a script file in UTF-8: UTF-16LE with its byte order mark is
-// converted, anything else is taken as UTF-8 (the lexer skips a UTF-8 mark).
-std::string ScriptText(std::string bytes, const std::string& path) {
-  if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFE &&
-      static_cast<unsigned char>(bytes[1]) == 0xFF) {
-    throw EReadError(path, "UTF-16 big-endian is not supported");
-  }
-  if (bytes.size() < 2 || static_cast<unsigned char>(bytes[0]) != 0xFF ||
-      static_cast<unsigned char>(bytes[1]) != 0xFE) {
-    return bytes;
-  }
-  if (bytes.size() % 2 != 0) throw EReadError(path, "UTF-16 text of an odd number of bytes");
-  std::string text;
-  text.reserve(bytes.size() / 2);
-  auto unit = [&](std::size_t i) {
-    return static_cast<char32_t>(static_cast<unsigned char>(bytes[i]) |
-                                 (static_cast<unsigned char>(bytes[i + 1]) << 8));
-  };
-  for (std::size_t i = 2; i < bytes.size(); i += 2) {
-    char32_t c = unit(i);
-    if (c >= 0xD800 && c <= 0xDBFF && i + 3 < bytes.size()) {
-      const char32_t low = unit(i + 2);
-      if (low >= 0xDC00 && low <= 0xDFFF) {
-        c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
-        i += 2;
-      }
-    }
-    if (c >= 0xD800 && c <= 0xDFFF) throw EReadError(path, "invalid UTF-16 (a lone surrogate)");
-    utf8::Append(text, c);
-  }
-  return text;
-}
-
 }  // namespace
 
 TDialogTemplate ReadDialog(std::string_view text, const std::string& fileName,
-                           const std::string& dialog, const IncludeReader& readInclude) {
-  ScriptReader reader(text, fileName, &readInclude);
+                           const std::string& dialog, const IncludeReader& readInclude,
+                           const TScriptLimits& limits) {
+  FunctionIncludes includes(readInclude);
+  ScriptReader reader(text, fileName, readInclude ? &includes : nullptr, limits, text.size());
   return reader.Read(dialog);
 }
 
 std::vector<std::string> DialogNames(std::string_view text, const std::string& fileName) {
-  return ScriptReader(text, fileName, nullptr).Names();
+  return ScriptReader(text, fileName, nullptr, TScriptLimits{}, text.size()).Names();
 }
 
-TDialogTemplate ReadDialogFile(const std::string& path, const std::string& dialog) {
-  const std::string text = ScriptText(ReadFileText(path, kMaxFormFileBytes), path);
+TDialogTemplate ReadDialogFile(const std::string& path, const std::string& dialog,
+                               const TScriptFileOptions& options) {
+  std::string bytes = ReadFileText(path, options.limits.maxBytes);
+  const std::uint64_t size = bytes.size();
+  const std::string text = ScriptText(std::move(bytes), path);
   const std::size_t slash = path.find_last_of("/\\");
-  const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-  const IncludeReader readInclude =
-      [&folder](const std::string& name) -> std::optional<std::string> {
-    const bool absolute = (!name.empty() && (name[0] == '/' || name[0] == '\\')) ||
-                          (name.size() > 1 && name[1] == ':');
-    const std::string full = absolute ? name : folder + name;
-    try {
-      return ScriptText(ReadFileText(full, kMaxFormFileBytes), full);
-    } catch (const EReadError&) {
-      return std::nullopt;
-    }
-  };
-  return ReadDialog(text, path, dialog, readInclude);
+  FileIncludes includes(slash == std::string::npos ? std::string() : path.substr(0, slash + 1),
+                        options.includeFolders);
+  ScriptReader reader(text, path, &includes, options.limits, size);
+  return reader.Read(dialog);
 }
 
 }  // namespace ampliform::vcl

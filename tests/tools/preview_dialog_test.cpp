@@ -3,6 +3,7 @@
 // the same steps and outputs as a form file.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <sstream>
 #include <string>
@@ -51,6 +52,30 @@ TEST(PreviewDialog, TheDialogIsNamedByItsIdOrNumberAndSaveIsRefused) {
   EXPECT_EQ(saved.err,
             "ampliform-preview: --save: a dialog of a resource script has no form file to write "
             "(--dialog)\n");
+}
+
+// --max-form-size bounds the script and the headers it includes together.
+TEST(PreviewDialog, TheFormSizeLimitBoundsTheScriptWithItsHeaders) {
+  const std::string script = Example(kScript);
+  const std::string scriptBytes = std::to_string(std::filesystem::file_size(script));
+  const std::uintmax_t both = std::filesystem::file_size(script) +
+                              std::filesystem::file_size(Example("dialog_demo/resource.h"));
+  const ToolRun small = RunTool({script, "--dialog", "IDD_CUSTOMER", "--max-form-size", "1K"});
+  EXPECT_EQ(small.status, preview::kExitError);
+  EXPECT_EQ(small.err,
+            script + ": larger than the limit of 1024 bytes (" + scriptBytes + " bytes)\n");
+
+  const std::string justShort = std::to_string(both - 1);
+  const ToolRun header =
+      RunTool({script, "--dialog", "IDD_CUSTOMER", "--max-form-size", justShort});
+  EXPECT_EQ(header.status, preview::kExitError);
+  EXPECT_EQ(header.err.rfind(script + ":5:1: Including \"resource.h\"", 0), 0u) << header.err;
+  EXPECT_NE(header.err.find("goes past the limit of " + justShort + " bytes"), std::string::npos)
+      << header.err;
+
+  const ToolRun enough =
+      RunTool({script, "--dialog", "IDD_CUSTOMER", "--max-form-size", std::to_string(both)});
+  EXPECT_EQ(enough.status, preview::kExitOk) << enough.err;
 }
 
 // The same dialog on real windows (under Wine, or on Windows) and on the

@@ -1,6 +1,7 @@
 // One run of a form file on a freshly configured desktop.
 #include "preview_session.h"
 
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <utility>
@@ -113,8 +114,11 @@ INT_PTR CALLBACK PreviewDialogProc(HWND, UINT, WPARAM, LPARAM) {
 // and attached; destroyed after the attachment has let it go.
 class AttachedDialog {
  public:
-  AttachedDialog(const std::string& path, const std::string& id) {
-    vcl::TDialogTemplate dialog = vcl::ReadDialogFile(path, id);
+  // maxBytes bounds the script and the headers it includes together.
+  AttachedDialog(const std::string& path, const std::string& id, std::uint64_t maxBytes) {
+    vcl::TScriptFileOptions read;
+    read.limits.maxBytes = maxBytes;
+    vcl::TDialogTemplate dialog = vcl::ReadDialogFile(path, id, read);
     dialog.style &= ~static_cast<DWORD>(WS_VISIBLE);
     const std::vector<WORD> words = vcl::EncodeDialogTemplate(dialog);
     window_ = os::CreateDialogIndirectParamW(os::GetModuleHandleW(nullptr),
@@ -150,7 +154,8 @@ std::optional<std::string> RunSession(const Options& options, const SessionHandl
   std::unique_ptr<vcl::TForm> file;
   std::unique_ptr<AttachedDialog> dialog;
   if (options.dialog) {
-    dialog = std::make_unique<AttachedDialog>(options.formPath, *options.dialog);
+    dialog =
+        std::make_unique<AttachedDialog>(options.formPath, *options.dialog, options.maxFormBytes);
   } else {
     file = vcl::ReadFormFile(options.formPath, options.maxFormBytes);
   }

@@ -15,18 +15,21 @@
 // The script is read as it stands, without a preprocessor: #define lines of
 // the script and of the project headers it includes ("name", not <name>) give
 // the ID names; other directive lines are skipped as lines (both branches of
-// an #if are read). Every other resource statement (menus, string tables,
+// an #if are read), except that a header is skipped where its include guard
+// or #pragma once says it was read already. Every other resource statement (menus, string tables,
 // accelerators, version information, icons ...) is skipped. Styles are
 // computed as rc computes them: WS_CHILD | WS_VISIBLE and the keyword's
 // default styles, the given ones added with '|' and removed with NOT.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include <ampliform/classlib/formfile.h>
 #include <ampliform/os/win32_types.h>
 #include <ampliform/os/visibility.h>
 
@@ -64,27 +67,53 @@ struct TDialogTemplate {
   std::vector<TDialogItem> items;
 };
 
+// What one read of a script takes in, the script and everything it includes
+// together: the bytes of the script and of every header read for it, and the
+// number of headers read. An include that #pragma once or an include guard
+// skips (a header wrapped whole in #ifndef X / #define X ... #endif, included
+// again once X is defined) is not read again and counts toward neither.
+inline constexpr int kMaxIncludeDepth = 16;
+inline constexpr int kMaxIncludesRead = 256;
+struct TScriptLimits {
+  std::uint64_t maxBytes = kMaxFormFileBytes;
+  int maxIncludes = kMaxIncludesRead;
+};
+
 // Reads the dialog named dialog (a #define'd name, a number in decimal or 0x
 // hex, or the dialog's own name) from the script text. fileName names the
 // text in errors. readInclude(name) gives the text of an #include "name", or
 // nullopt when it cannot (an error at the #include, except for the system's
 // resource headers winres.h, afxres.h, windows.h, winresrc.h and commctrl.h,
-// which are then skipped). Includes nest at most kMaxIncludeDepth deep.
+// which are then skipped); it may throw EReadError itself. Includes nest at
+// most kMaxIncludeDepth deep; a header is known by its name as written. The
+// text and the headers' texts count toward limits.maxBytes.
 // Throws EReadError("FILE:LINE:COL: message") for a malformed script, an
 // unknown dialog (at 1:1; the message lists the dialogs there are), a style
-// name it does not know, an ID name not defined ...; an error in the value of
-// a #define is reported where the value is, in its own file. The dialog's
-// MENU, CLASS, LANGUAGE, CHARACTERISTICS and VERSION and the help IDs are
-// read and not kept.
-inline constexpr int kMaxIncludeDepth = 16;
+// name it does not know, an ID name not defined, an include past a limit
+// (at the #include) ...; an error in the value of a #define is reported where
+// the value is, in its own file. The dialog's MENU, CLASS, LANGUAGE,
+// CHARACTERISTICS and VERSION and the help IDs are read and not kept.
 TDialogTemplate ReadDialog(
     std::string_view text, const std::string& fileName, const std::string& dialog,
-    const std::function<std::optional<std::string>(const std::string&)>& readInclude);
+    const std::function<std::optional<std::string>(const std::string&)>& readInclude,
+    const TScriptLimits& limits = {});
 
-// Reads the regular file at path (as ReadFormFile does, at most
-// kMaxFormFileBytes; UTF-8 with or without a byte order mark, or UTF-16LE
-// with one) and resolves includes relative to its folder.
-TDialogTemplate ReadDialogFile(const std::string& path, const std::string& dialog);
+// How ReadDialogFile finds and bounds what it reads.
+struct TScriptFileOptions {
+  TScriptLimits limits;
+  // Folders looked in, in order, for a header not in the script's folder.
+  std::vector<std::string> includeFolders;
+};
+
+// Reads the regular file at path (as ReadFormFile does; UTF-8 with or
+// without a byte order mark, or UTF-16LE with one; a header too) and
+// resolves each #include "name" in the script's folder, then in the include
+// folders given. A name is a relative path that stays inside the folder it
+// is found in: an absolute name ("/etc/x", "C:x", "\\server\x") or one that
+// leaves it ("../x.h") is refused at the #include. A header is known by its
+// path. Invalid UTF-16 is reported in its file at its line and column.
+TDialogTemplate ReadDialogFile(const std::string& path, const std::string& dialog,
+                               const TScriptFileOptions& options = {});
 
 // The names of the dialogs of a script, as written, in order.
 std::vector<std::string> DialogNames(std::string_view text, const std::string& fileName);

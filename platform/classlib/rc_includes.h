@@ -1,0 +1,80 @@
+// Where the headers a resource script includes come from: a function that
+// gives a header's text by its name, or the files of the script's folder and
+// of the include folders given.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace ampliform::vcl {
+
+class IncludeSource {
+ public:
+  IncludeSource() = default;
+  IncludeSource(const IncludeSource&) = delete;
+  IncludeSource& operator=(const IncludeSource&) = delete;
+  virtual ~IncludeSource() = default;
+
+  // What an #include "name" stands for: the key of the header (it names the
+  // header in errors and tells one header from another), no key when there
+  // is no such header, or the reason the name is refused.
+  struct Found {
+    std::optional<std::string> key;
+    std::string refusal;
+  };
+  virtual Found Find(const std::string& name) = 0;
+
+  // The header's text in UTF-8 and the bytes it took. A header of more than
+  // budget bytes may be left unread: then text is empty and bytes is its
+  // size. nullopt when it cannot be had after all. Throws EReadError for a
+  // header that is there but cannot be read.
+  struct Header {
+    std::string text;
+    std::uint64_t bytes = 0;
+  };
+  virtual std::optional<Header> Read(const std::string& key, std::uint64_t budget) = 0;
+};
+
+// Headers given by a function of their name, known by the name as written.
+class FunctionIncludes final : public IncludeSource {
+ public:
+  using Reader = std::function<std::optional<std::string>(const std::string&)>;
+  explicit FunctionIncludes(const Reader& read) : read_(read) {}
+  Found Find(const std::string& name) override { return {name, {}}; }
+  std::optional<Header> Read(const std::string& key, std::uint64_t budget) override;
+
+ private:
+  const Reader& read_;
+};
+
+// Headers as files: a name is looked for in the script's folder, then in
+// each include folder, and read (UTF-8, or UTF-16LE with its mark).
+class FileIncludes final : public IncludeSource {
+ public:
+  FileIncludes(std::string scriptFolder, std::vector<std::string> includeFolders);
+  Found Find(const std::string& name) override;
+  std::optional<Header> Read(const std::string& key, std::uint64_t budget) override;
+
+ private:
+  std::vector<std::string> folders_;
+  std::unordered_map<std::string, Found>
+      found_;  // by name: a header included again is not looked for again
+};
+
+// An include's name as a relative path with '/' between its parts ('\' is
+// taken as '/', "." parts dropped, ".." parts taking back the part before
+// them), or the reason it is refused: empty, a control character, an
+// absolute path ("/x", "\\server\x", "C:\x", "C:x"), or a path that leaves
+// the folder it is looked for in ("../x", "a/../../x").
+struct IncludePath {
+  std::string path;
+  std::string refusal;
+};
+IncludePath CheckIncludeName(std::string_view name);
+
+}  // namespace ampliform::vcl
