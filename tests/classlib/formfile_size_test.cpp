@@ -51,8 +51,7 @@ TEST_F(FormFileSizeTest, DeepObjectsAreIndentedAtMostSixteenLevels) {
     const std::string trimmed = line.substr(indent);
     if (trimmed == "end") --level;
     const bool opens = trimmed.rfind("object ", 0) == 0;
-    EXPECT_EQ(indent, static_cast<std::size_t>(std::min(level, vcl::kMaxIndentLevels)) * 2)
-        << line;
+    EXPECT_EQ(indent, static_cast<std::size_t>(std::min(level, vcl::kMaxIndentLevels)) * 2) << line;
     widest = std::max(widest, indent);
     if (opens) ++level;
   }
@@ -112,8 +111,7 @@ TEST_F(FormFileSizeTest, TextLongerThanTheReadersLimitIsRefused) {
                               0),
                 0u)
           << message;
-      EXPECT_NE(message.find(" was written), so it is not written"), std::string::npos)
-          << message;
+      EXPECT_NE(message.find(" was written), so it is not written"), std::string::npos) << message;
     }
   }
   const std::string path = ::testing::TempDir() + "classlib_at_the_limit.dfm";
