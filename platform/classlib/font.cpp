@@ -5,16 +5,26 @@
 #include <cstdint>
 #include <cstdlib>
 #include <iterator>
+#include <limits>
 
 #include <ampliform/os/screen_dc.h>
 
 namespace ampliform::vcl {
 
+namespace {
+
+int SaturateToInt(std::int64_t v) {
+  return static_cast<int>(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(),
+                                                   std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
 int FontHeightFromPoints(int points, int dpi) {
   // MulDiv(points, dpi, 72): the product in 64 bits, rounded half away from 0.
   const std::int64_t product = static_cast<std::int64_t>(points) * dpi;
   const std::int64_t magnitude = (product < 0 ? -product : product) + 36;
-  const std::int64_t quotient = magnitude / 72;
+  const std::int64_t quotient = std::min<std::int64_t>(magnitude / 72, kMaxFontPixelHeight);
   return static_cast<int>(product < 0 ? quotient : -quotient);
 }
 
@@ -23,13 +33,13 @@ int RebindFontSize(int points, int fromDpi, int toDpi) {
   const std::int64_t product = static_cast<std::int64_t>(points) * fromDpi;
   const std::int64_t magnitude = (product < 0 ? -product : product) + toDpi / 2;
   const std::int64_t quotient = magnitude / toDpi;
-  return static_cast<int>(product < 0 ? -quotient : quotient);
+  return SaturateToInt(product < 0 ? -quotient : quotient);
 }
 
 int PointsFromPixelHeight(int pixelHeight, int dpi) noexcept {
   if (dpi <= 0) return 0;
   const std::int64_t product = std::llabs(static_cast<std::int64_t>(pixelHeight)) * 72;
-  return static_cast<int>((product + dpi / 2) / dpi);
+  return SaturateToInt((product + dpi / 2) / dpi);
 }
 
 void AssignLogFont(TFont& font, const LOGFONTW& logFont, int dpi) {

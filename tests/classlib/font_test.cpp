@@ -1,6 +1,8 @@
 // TFont: points to LOGFONT height, change notification, the OS font object.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <ampliform/classlib/classes.h>
 #include "support/sim_fixture.h"
 
@@ -28,6 +30,42 @@ TEST(FontHeightTest, IsMinusPointsTimesDpiOver72RoundedHalfAwayFromZero) {
     EXPECT_EQ(vcl::FontHeightFromPoints(c.points, c.dpi), c.height)
         << c.points << "pt at " << c.dpi << " dpi";
   }
+}
+
+// No size wraps: the height is held to the 16,384 pixels Windows makes a
+// font of (2^31-1 points at 96 dpi once gave +1,431,655,766, a cell height).
+TEST(FontHeightTest, IsHeldToTheLargestHeightWindowsMakes) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  constexpr int kMin = std::numeric_limits<int>::min();
+  constexpr HeightCase kCases[] = {
+      {vcl::kMaxFontSize, vcl::kMaxFontDpi, -16373},      // the largest size, drawn at its height
+      {vcl::kMaxFontSize + 1, vcl::kMaxFontDpi, -16384},  // 16,387 held
+      {12288, 96, -16384},                                // exactly the limit
+      {12289, 96, -16384},
+      {kMax, 96, -16384},
+      {kMax, kMax, -16384},
+      {kMin, 96, 16384},
+      {-vcl::kMaxFontSize, vcl::kMaxFontDpi, 16373},
+  };
+  for (const HeightCase& c : kCases) {
+    EXPECT_EQ(vcl::FontHeightFromPoints(c.points, c.dpi), c.height)
+        << c.points << "pt at " << c.dpi << " dpi";
+  }
+  static_assert(vcl::kMaxFontSize == 1228);
+}
+
+// Converting sizes between resolutions, and pixels to points, saturates at
+// int's range instead of wrapping.
+TEST(FontSizeArithmeticTest, SaturatesAtTheRangeOfInt) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  constexpr int kMin = std::numeric_limits<int>::min();
+  EXPECT_EQ(vcl::RebindFontSize(kMax, 960, 96), kMax);
+  EXPECT_EQ(vcl::RebindFontSize(kMin, 960, 96), kMin);
+  EXPECT_EQ(vcl::RebindFontSize(kMax / 10, 960, 96), kMax / 10 * 10);
+  EXPECT_EQ(vcl::RebindFontSize(kMax, 96, 960), 214748365);
+  EXPECT_EQ(vcl::PointsFromPixelHeight(kMax, 1), kMax);
+  EXPECT_EQ(vcl::PointsFromPixelHeight(kMin, 1), kMax);
+  EXPECT_EQ(vcl::PointsFromPixelHeight(kMax, 96), 1610612735);  // 2^31-1 x 0.75, rounded
 }
 
 TEST(PointsFromPixelHeightTest, HeightTimes72OverDpiRounded) {
@@ -119,6 +157,21 @@ TEST_F(FontHandleTest, ABoundFontIgnoresTheScreensResolution) {
   font.SetPixelsPerInch(-5);
   EXPECT_EQ(font.PixelsPerInch(), 0) << "a negative resolution unbinds";
   EXPECT_EQ(font.Height(), -18);
+}
+
+// A size of 2^31-1 points is kept as given, and its font object is the
+// largest Windows makes, at every resolution.
+TEST_F(FontHandleTest, AHugeSizeMakesTheLargestFontAndNeverWraps) {
+  for (const int dpi : {96, 144, vcl::kMaxFontDpi}) {
+    desktop.SetDpi(dpi, dpi);
+    vcl::TFont font;
+    font.SetSize(std::numeric_limits<int>::max());
+    EXPECT_EQ(font.Size(), std::numeric_limits<int>::max());
+    EXPECT_EQ(font.Height(), -vcl::kMaxFontPixelHeight) << dpi;
+    LOGFONTW logFont{};
+    ASSERT_NE(os::GetObjectW(font.Handle(), sizeof logFont, &logFont), 0);
+    EXPECT_EQ(logFont.lfHeight, -vcl::kMaxFontPixelHeight) << dpi;
+  }
 }
 
 TEST_F(FontHandleTest, TheHandleIsMadeLazilyRemadeAfterAChangeAndFreed) {
