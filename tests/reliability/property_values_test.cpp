@@ -85,9 +85,13 @@ TEST_F(ReliabilityTest, AFormFileWithAFontSizePastTheLargestIsRefused) {
                              "    MinFontSize = 1228\n" + Hidden(400, 300),
                              "  object Button1: TButton\n    Left = 10\n  end\n"));
   SendSize(form, 800, 600);
-  EXPECT_EQ(Ctl(form, "Button1").Font().Size(), vcl::kMaxFontSize);
-  EXPECT_EQ(Ctl(form, "Button1").Font().Height(), vcl::FontHeightFromPoints(1228, ScreenDpi()));
-  EXPECT_LT(Ctl(form, "Button1").Font().Height(), 0);
+  const vcl::TFont& font = Ctl(form, "Button1").Font();
+  EXPECT_EQ(font.Size(), vcl::kMaxFontSize);
+  // At the resolution the font is bound to (the design one, on a screen
+  // that is not at it), or the screen's.
+  const int dpi = font.PixelsPerInch() > 0 ? font.PixelsPerInch() : ScreenDpi();
+  EXPECT_EQ(font.Height(), vcl::FontHeightFromPoints(vcl::kMaxFontSize, dpi));
+  EXPECT_LT(font.Height(), 0);
 }
 
 TEST_F(ReliabilityTest, AnyNonZeroOrdinalSwitchesABooleanOn) {
