@@ -42,13 +42,35 @@ int PointsFromPixelHeight(int pixelHeight, int dpi) noexcept {
   return SaturateToInt((product + dpi / 2) / dpi);
 }
 
+namespace {
+
+// The character height in pixels (tmHeight less tmInternalLeading) of the
+// font the system makes of logFont, measured on the screen; 0 when it cannot
+// be measured.
+int MeasuredCharacterHeight(const LOGFONTW& logFont) {
+  const FontRef made = AcquireFont(logFont);
+  if (made == nullptr || made->Handle() == nullptr) return 0;
+  const os::ScreenDC screen;
+  const os::ScopedSelection selected(screen.Get(), made->Handle());
+  TEXTMETRICW metrics{};
+  if (!selected.Selected() || os::GetTextMetricsW(screen.Get(), &metrics) == FALSE) return 0;
+  return static_cast<int>(metrics.tmHeight - metrics.tmInternalLeading);
+}
+
+}  // namespace
+
 void AssignLogFont(TFont& font, const LOGFONTW& logFont, int dpi) {
+  // A height of 0 asks the font mapper for its default height (a dialog
+  // template's point size of 0 makes such a font): the size is that of the
+  // font the system made.
+  const int pixelHeight =
+      logFont.lfHeight != 0 ? static_cast<int>(logFont.lfHeight) : MeasuredCharacterHeight(logFont);
   TFont described;
   const std::size_t length =
       std::find(std::begin(logFont.lfFaceName), std::end(logFont.lfFaceName), WCHAR{0}) -
       std::begin(logFont.lfFaceName);
   described.SetName(os::WideToUtf8(os::WString(logFont.lfFaceName, length)));
-  described.SetSize(PointsFromPixelHeight(logFont.lfHeight, dpi));
+  described.SetSize(PointsFromPixelHeight(pixelHeight, dpi));
   TFontStyles style = 0;
   if (logFont.lfWeight >= 600) style |= fsBold;
   if (logFont.lfItalic != 0) style |= fsItalic;

@@ -1,7 +1,9 @@
 // TFont: points to LOGFONT height, change notification, the OS font object.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
+#include <string>
 
 #include <ampliform/classlib/classes.h>
 #include "support/sim_fixture.h"
@@ -171,6 +173,38 @@ TEST_F(FontHandleTest, AHugeSizeMakesTheLargestFontAndNeverWraps) {
     LOGFONTW logFont{};
     ASSERT_NE(os::GetObjectW(font.Handle(), sizeof logFont, &logFont), 0);
     EXPECT_EQ(logFont.lfHeight, -vcl::kMaxFontPixelHeight) << dpi;
+  }
+}
+
+// A LOGFONT becomes a size at the resolution given. An lfHeight of 0 (the
+// font mapper's default, as a dialog template's FONT 0 makes it) is the
+// character height of the font the system makes: on the simulated desktop a
+// cell of 16 pixels, 14 of them the character (11 points at 96 dpi, 7 at
+// 144); it once gave 0 points, which a resize pass turned into 1.
+TEST_F(FontHandleTest, ALogFontBecomesASizeAndADefaultHeightIsMeasured) {
+  struct Case {
+    LONG lfHeight;
+    int dpi;
+    int points;
+  };
+  constexpr Case kCases[] = {
+      {-12, 96, 9}, {-16, 144, 8}, {16, 96, 12}, {0, 96, 11}, {0, 144, 7},
+  };
+  for (const Case& c : kCases) {
+    desktop.SetDpi(c.dpi, c.dpi);
+    LOGFONTW lf{};
+    lf.lfHeight = c.lfHeight;
+    lf.lfWeight = FW_BOLD;
+    const std::u16string face = u"MS Shell Dlg";
+    std::copy(face.begin(), face.end(), lf.lfFaceName);
+    vcl::TFont font;
+    font.SetColor(0x00FF00);
+    vcl::AssignLogFont(font, lf, c.dpi);
+    EXPECT_EQ(font.Size(), c.points) << c.lfHeight << " at " << c.dpi << " dpi";
+    EXPECT_EQ(font.PixelsPerInch(), c.dpi);
+    EXPECT_EQ(font.Name(), "MS Shell Dlg");
+    EXPECT_TRUE(font.Bold());
+    EXPECT_EQ(font.Color(), 0x00FF00) << "the colour is the font's own";
   }
 }
 

@@ -48,7 +48,9 @@ int PointsFromPixelHeight(int pixelHeight, int dpi) noexcept;
 
 class TFont;
 // Describes in font what logFont describes at dpi pixels per inch: the face,
-// the size from the pixel height (PointsFromPixelHeight), bold from a weight
+// the size from the pixel height (PointsFromPixelHeight; for an lfHeight of
+// 0, the font mapper's default, the character height of the font the system
+// makes, measured on the screen), bold from a weight
 // of 600 or more, italic, underline and strike-out, and PixelsPerInch = dpi
 // so that the size makes text of that height again. One change.
 void AssignLogFont(TFont& font, const LOGFONTW& logFont, int dpi);
