@@ -1,6 +1,7 @@
 // The published properties of TAmpliform: setters and size validation.
 #include <cctype>
 #include <initializer_list>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -19,8 +20,19 @@ struct SizeRule {
   SizeCheck message;
 };
 
-std::optional<SizeCheck> FirstFailedCheck(int value, std::initializer_list<SizeRule> rules) {
+// The largest value of a property and the message of one above it.
+struct SizeRange {
+  int maximum;
+  SizeCheck above;
+};
+constexpr SizeRange kAnySize{std::numeric_limits<int>::max(), SizeCheck::BelowZero};
+// Font sizes the class library draws at their own height (vcl::kMaxFontSize).
+constexpr SizeRange kFontSizes{vcl::kMaxFontSize, SizeCheck::AboveLargestFontSize};
+
+std::optional<SizeCheck> FirstFailedCheck(int value, SizeRange range,
+                                          std::initializer_list<SizeRule> rules) {
   if (value < 0) return SizeCheck::BelowZero;
+  if (value > range.maximum) return range.above;
   for (const SizeRule& rule : rules) {
     if (rule.other == 0) continue;
     const bool fails = rule.kind == SizeRule::Kind::Below ? value < rule.other : value > rule.other;
@@ -51,12 +63,12 @@ namespace {
 // agree with each other pass in whichever order the file lists them, since
 // each is checked against those set so far.
 void StoreSize(const vcl::TComponent& component, const char* property, int& field, int value,
-               bool japanese, std::initializer_list<SizeRule> rules) {
+               bool japanese, std::initializer_list<SizeRule> rules, SizeRange range = kAnySize) {
   if (value == 0) {
     field = 0;
     return;
   }
-  if (const auto failed = FirstFailedCheck(value, rules)) {
+  if (const auto failed = FirstFailedCheck(value, range, rules)) {
     const std::string& name = component.Name();
     throw vcl::EPropertyError(name.empty() ? component.ClassName() : name, property,
                               std::to_string(value),
@@ -105,12 +117,12 @@ void TAmpliform::SetFormMinHeight(int Value) {
 
 void TAmpliform::SetMinFontSize(int Value) {
   StoreSize(*this, "MinFontSize", FMinFontSize, Value, CheckJapan(),
-            {{K::Above, FMaxFontSize, SizeCheck::AboveMaxFontSize}});
+            {{K::Above, FMaxFontSize, SizeCheck::AboveMaxFontSize}}, kFontSizes);
 }
 
 void TAmpliform::SetMaxFontSize(int Value) {
   StoreSize(*this, "MaxFontSize", FMaxFontSize, Value, CheckJapan(),
-            {{K::Below, FMinFontSize, SizeCheck::BelowMinFontSize}});
+            {{K::Below, FMinFontSize, SizeCheck::BelowMinFontSize}}, kFontSizes);
 }
 
 void TAmpliform::SetFormPos(TResizeFormPos Value) {

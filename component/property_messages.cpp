@@ -1,6 +1,11 @@
 #include "property_messages.h"
 
+#include <ampliform/classlib/font.h>
+
 namespace ampliform {
+
+// The range the font-size message names.
+static_assert(vcl::kMaxFontSize == 1228, "the font-size message names the largest size");
 
 std::string_view SizeCheckMessage(SizeCheck check, bool japanese) {
   switch (check) {
@@ -36,6 +41,8 @@ std::string_view SizeCheckMessage(SizeCheck check, bool japanese) {
     case SizeCheck::AboveMaxFontSize:
       return japanese ? "MaxFontSize 以下の値を入れてください"
                       : "Set this value equal to or less than the MaxFontSize";
+    case SizeCheck::AboveLargestFontSize:
+      return japanese ? "0 から 1228 までの値を入れてください" : "Set this value from 0 to 1228";
   }
   return {};
 }

@@ -18,6 +18,7 @@ enum class SizeCheck {
   AboveFormHeight,
   BelowMinFontSize,
   AboveMaxFontSize,
+  AboveLargestFontSize,  // a font size above vcl::kMaxFontSize
 };
 
 // The message text of a failed check in the chosen language (UTF-8).

@@ -5,16 +5,26 @@
 #include <cstdint>
 #include <cstdlib>
 #include <iterator>
+#include <limits>
 
 #include <ampliform/os/screen_dc.h>
 
 namespace ampliform::vcl {
 
+namespace {
+
+int SaturateToInt(std::int64_t v) {
+  return static_cast<int>(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(),
+                                                   std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
 int FontHeightFromPoints(int points, int dpi) {
   // MulDiv(points, dpi, 72): the product in 64 bits, rounded half away from 0.
   const std::int64_t product = static_cast<std::int64_t>(points) * dpi;
   const std::int64_t magnitude = (product < 0 ? -product : product) + 36;
-  const std::int64_t quotient = magnitude / 72;
+  const std::int64_t quotient = std::min<std::int64_t>(magnitude / 72, kMaxFontPixelHeight);
   return static_cast<int>(product < 0 ? quotient : -quotient);
 }
 
@@ -23,22 +33,44 @@ int RebindFontSize(int points, int fromDpi, int toDpi) {
   const std::int64_t product = static_cast<std::int64_t>(points) * fromDpi;
   const std::int64_t magnitude = (product < 0 ? -product : product) + toDpi / 2;
   const std::int64_t quotient = magnitude / toDpi;
-  return static_cast<int>(product < 0 ? -quotient : quotient);
+  return SaturateToInt(product < 0 ? -quotient : quotient);
 }
 
 int PointsFromPixelHeight(int pixelHeight, int dpi) noexcept {
   if (dpi <= 0) return 0;
   const std::int64_t product = std::llabs(static_cast<std::int64_t>(pixelHeight)) * 72;
-  return static_cast<int>((product + dpi / 2) / dpi);
+  return SaturateToInt((product + dpi / 2) / dpi);
 }
 
+namespace {
+
+// The character height in pixels (tmHeight less tmInternalLeading) of the
+// font the system makes of logFont, measured on the screen; 0 when it cannot
+// be measured.
+int MeasuredCharacterHeight(const LOGFONTW& logFont) {
+  const FontRef made = AcquireFont(logFont);
+  if (made == nullptr || made->Handle() == nullptr) return 0;
+  const os::ScreenDC screen;
+  const os::ScopedSelection selected(screen.Get(), made->Handle());
+  TEXTMETRICW metrics{};
+  if (!selected.Selected() || os::GetTextMetricsW(screen.Get(), &metrics) == FALSE) return 0;
+  return static_cast<int>(metrics.tmHeight - metrics.tmInternalLeading);
+}
+
+}  // namespace
+
 void AssignLogFont(TFont& font, const LOGFONTW& logFont, int dpi) {
+  // A height of 0 asks the font mapper for its default height (a dialog
+  // template's point size of 0 makes such a font): the size is that of the
+  // font the system made.
+  const int pixelHeight =
+      logFont.lfHeight != 0 ? static_cast<int>(logFont.lfHeight) : MeasuredCharacterHeight(logFont);
   TFont described;
   const std::size_t length =
       std::find(std::begin(logFont.lfFaceName), std::end(logFont.lfFaceName), WCHAR{0}) -
       std::begin(logFont.lfFaceName);
   described.SetName(os::WideToUtf8(os::WString(logFont.lfFaceName, length)));
-  described.SetSize(PointsFromPixelHeight(logFont.lfHeight, dpi));
+  described.SetSize(PointsFromPixelHeight(pixelHeight, dpi));
   TFontStyles style = 0;
   if (logFont.lfWeight >= 600) style |= fsBold;
   if (logFont.lfItalic != 0) style |= fsItalic;

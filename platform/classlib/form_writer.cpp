@@ -1,6 +1,7 @@
 // Writing a form (or any component tree) as the text of a form file.
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -153,9 +154,17 @@ std::string DescribeComponent(const TComponent& c) {
   return c.Name().empty() ? c.ClassName() : c.Name() + ": " + c.ClassName();
 }
 
+// The columns a line at that depth is indented by: two a level, to at most
+// kMaxIndentLevels levels. The nesting is told by "object" and "end", not by
+// the indentation, and indenting every level made the text of deeply nested
+// objects mostly spaces (a line at level 64 carried 126 of them).
+std::size_t IndentColumns(int depth) {
+  return static_cast<std::size_t>(std::min(depth, kMaxIndentLevels)) * 2;
+}
+
 class FormWriter {
  public:
-  explicit FormWriter(int fontDpi) : fontDpi_(fontDpi) {}
+  FormWriter(int fontDpi, std::uint64_t maxBytes) : fontDpi_(fontDpi), maxBytes_(maxBytes) {}
 
   std::string Write(TComponent& root) {
     WriteObject(root, 0, root);
@@ -164,19 +173,29 @@ class FormWriter {
 
  private:
   void Line(int depth, const std::string& text) {
-    out_.append(static_cast<std::size_t>(depth) * 2, ' ');
+    out_.append(IndentColumns(depth), ' ');
     out_ += text;
     out_ += '\n';
+    // Checked as the text grows, so that no more than one line past the
+    // limit is ever held.
+    if (out_.size() > maxBytes_) {
+      throw EWriteError("The text of the form is larger than the limit of " +
+                        std::to_string(maxBytes_) + " bytes a form file is read with (" +
+                        std::to_string(out_.size()) + " bytes when " +
+                        DescribeComponent(*current_) + " was written), so it is not written");
+    }
   }
 
   // ownerRoot: the form or frame whose components are written at this level.
   void WriteObject(TComponent& c, int depth, TComponent& ownerRoot) {
+    current_ = &c;
     Line(depth, "object " + (c.Name().empty() ? "" : c.Name() + ": ") + c.ClassName());
     WriteProperties(c, "", depth + 1);
     WriteDefined(c, depth + 1);
     ForEachWrittenChild(c, ownerRoot, [&](TComponent& child, TComponent& childOwnerRoot) {
       WriteObject(child, depth + 1, childOwnerRoot);
     });
+    current_ = &c;
     Line(depth, "end");
   }
 
@@ -254,12 +273,14 @@ class FormWriter {
   }
 
   int fontDpi_;
+  std::uint64_t maxBytes_;
+  TComponent* current_ = nullptr;  // the object whose lines are being written
   std::string out_;
 };
 
 }  // namespace
 
-std::string WriteForm(const TComponent& root) {
+std::string WriteForm(const TComponent& root, std::uint64_t maxBytes) {
   // Writing reads values through the published getters, some of which need
   // the window (a form's client size) and so are not const.
   auto& tree = const_cast<TComponent&>(root);
@@ -273,7 +294,7 @@ std::string WriteForm(const TComponent& root) {
                       std::to_string(kMaxNesting) + " levels");
   }
   const auto* form = dynamic_cast<const TCustomForm*>(&root);
-  FormWriter writer(form != nullptr ? form->PixelsPerInch() : 0);
+  FormWriter writer(form != nullptr ? form->PixelsPerInch() : 0, maxBytes);
   return writer.Write(tree);
 }
 

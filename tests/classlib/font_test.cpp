@@ -1,6 +1,10 @@
 // TFont: points to LOGFONT height, change notification, the OS font object.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
+#include <string>
+
 #include <ampliform/classlib/classes.h>
 #include "support/sim_fixture.h"
 
@@ -28,6 +32,42 @@ TEST(FontHeightTest, IsMinusPointsTimesDpiOver72RoundedHalfAwayFromZero) {
     EXPECT_EQ(vcl::FontHeightFromPoints(c.points, c.dpi), c.height)
         << c.points << "pt at " << c.dpi << " dpi";
   }
+}
+
+// No size wraps: the height is held to the 16,384 pixels Windows makes a
+// font of (2^31-1 points at 96 dpi once gave +1,431,655,766, a cell height).
+TEST(FontHeightTest, IsHeldToTheLargestHeightWindowsMakes) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  constexpr int kMin = std::numeric_limits<int>::min();
+  constexpr HeightCase kCases[] = {
+      {vcl::kMaxFontSize, vcl::kMaxFontDpi, -16373},      // the largest size, drawn at its height
+      {vcl::kMaxFontSize + 1, vcl::kMaxFontDpi, -16384},  // 16,387 held
+      {12288, 96, -16384},                                // exactly the limit
+      {12289, 96, -16384},
+      {kMax, 96, -16384},
+      {kMax, kMax, -16384},
+      {kMin, 96, 16384},
+      {-vcl::kMaxFontSize, vcl::kMaxFontDpi, 16373},
+  };
+  for (const HeightCase& c : kCases) {
+    EXPECT_EQ(vcl::FontHeightFromPoints(c.points, c.dpi), c.height)
+        << c.points << "pt at " << c.dpi << " dpi";
+  }
+  static_assert(vcl::kMaxFontSize == 1228);
+}
+
+// Converting sizes between resolutions, and pixels to points, saturates at
+// int's range instead of wrapping.
+TEST(FontSizeArithmeticTest, SaturatesAtTheRangeOfInt) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  constexpr int kMin = std::numeric_limits<int>::min();
+  EXPECT_EQ(vcl::RebindFontSize(kMax, 960, 96), kMax);
+  EXPECT_EQ(vcl::RebindFontSize(kMin, 960, 96), kMin);
+  EXPECT_EQ(vcl::RebindFontSize(kMax / 10, 960, 96), kMax / 10 * 10);
+  EXPECT_EQ(vcl::RebindFontSize(kMax, 96, 960), 214748365);
+  EXPECT_EQ(vcl::PointsFromPixelHeight(kMax, 1), kMax);
+  EXPECT_EQ(vcl::PointsFromPixelHeight(kMin, 1), kMax);
+  EXPECT_EQ(vcl::PointsFromPixelHeight(kMax, 96), 1610612735);  // 2^31-1 x 0.75, rounded
 }
 
 TEST(PointsFromPixelHeightTest, HeightTimes72OverDpiRounded) {
@@ -119,6 +159,53 @@ TEST_F(FontHandleTest, ABoundFontIgnoresTheScreensResolution) {
   font.SetPixelsPerInch(-5);
   EXPECT_EQ(font.PixelsPerInch(), 0) << "a negative resolution unbinds";
   EXPECT_EQ(font.Height(), -18);
+}
+
+// A size of 2^31-1 points is kept as given, and its font object is the
+// largest Windows makes, at every resolution.
+TEST_F(FontHandleTest, AHugeSizeMakesTheLargestFontAndNeverWraps) {
+  for (const int dpi : {96, 144, vcl::kMaxFontDpi}) {
+    desktop.SetDpi(dpi, dpi);
+    vcl::TFont font;
+    font.SetSize(std::numeric_limits<int>::max());
+    EXPECT_EQ(font.Size(), std::numeric_limits<int>::max());
+    EXPECT_EQ(font.Height(), -vcl::kMaxFontPixelHeight) << dpi;
+    LOGFONTW logFont{};
+    ASSERT_NE(os::GetObjectW(font.Handle(), sizeof logFont, &logFont), 0);
+    EXPECT_EQ(logFont.lfHeight, -vcl::kMaxFontPixelHeight) << dpi;
+  }
+}
+
+// A LOGFONT becomes a size at the resolution given. An lfHeight of 0 (the
+// font mapper's default, as a dialog template's FONT 0 makes it) is the
+// character height of the font the system makes: on the simulated desktop a
+// cell of 16 pixels, 14 of them the character (11 points at 96 dpi, 7 at
+// 144); it once gave 0 points, which a resize pass turned into 1.
+TEST_F(FontHandleTest, ALogFontBecomesASizeAndADefaultHeightIsMeasured) {
+  struct Case {
+    LONG lfHeight;
+    int dpi;
+    int points;
+  };
+  constexpr Case kCases[] = {
+      {-12, 96, 9}, {-16, 144, 8}, {16, 96, 12}, {0, 96, 11}, {0, 144, 7},
+  };
+  for (const Case& c : kCases) {
+    desktop.SetDpi(c.dpi, c.dpi);
+    LOGFONTW lf{};
+    lf.lfHeight = c.lfHeight;
+    lf.lfWeight = FW_BOLD;
+    const std::u16string face = u"MS Shell Dlg";
+    std::copy(face.begin(), face.end(), lf.lfFaceName);
+    vcl::TFont font;
+    font.SetColor(0x00FF00);
+    vcl::AssignLogFont(font, lf, c.dpi);
+    EXPECT_EQ(font.Size(), c.points) << c.lfHeight << " at " << c.dpi << " dpi";
+    EXPECT_EQ(font.PixelsPerInch(), c.dpi);
+    EXPECT_EQ(font.Name(), "MS Shell Dlg");
+    EXPECT_TRUE(font.Bold());
+    EXPECT_EQ(font.Color(), 0x00FF00) << "the colour is the font's own";
+  }
 }
 
 TEST_F(FontHandleTest, TheHandleIsMadeLazilyRemadeAfterAChangeAndFreed) {

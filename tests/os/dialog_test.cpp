@@ -223,6 +223,11 @@ TEST_F(DialogTest, DialogUnitsComeFromTheDialogFont) {
       {FontShape{}, 144, -16, {9, 19}},
       {FontShape{9, FW_NORMAL, 0, DEFAULT_CHARSET, u"Segoe UI"}, 120, -15, {8, 18}},
       {std::nullopt, 96, 16, {9, 19}},  // the system font, 16 pixels cell height
+      // FONT 0: the font is made with lfHeight 0, the font mapper's default
+      // cell of 16 pixels at any resolution (Wine: tmHeight 16, 9 x 16), and
+      // measured as the system font is.
+      {FontShape{0, FW_NORMAL, 0, DEFAULT_CHARSET, u"MS Shell Dlg"}, 96, 0, {9, 19}},
+      {FontShape{0, FW_NORMAL, 0, DEFAULT_CHARSET, u"MS Shell Dlg"}, 144, 0, {9, 19}},
   };
   for (const Case& c : cases) {
     desktop.SetDpi(c.dpi, c.dpi);
@@ -489,6 +494,127 @@ TEST_F(DialogTest, MalformedTemplatesAreRefused) {
   for (const Case& c : cases) {
     EXPECT_EQ(Make(Build(c.shape)), nullptr) << c.what;
     EXPECT_EQ(os::GetLastError(), c.error) << c.what;
+  }
+  EXPECT_EQ(desktop.WindowCount(), windows);
+  EXPECT_EQ(desktop.LiveFontCount(), fonts);
+}
+
+// Templates Windows makes however large they are: 6,500 controls (more than
+// 256 KiB of template) and a label of 200,000 characters.
+TEST_F(DialogTest, LargeTemplatesAreMade) {
+  DialogShape many;
+  many.extended = true;
+  for (int i = 0; i < 6500; ++i) {
+    many.items.push_back(ItemShape{WS_VISIBLE,
+                                   0,
+                                   static_cast<short>(i % 100),
+                                   static_cast<short>(i / 100),
+                                   20,
+                                   8,
+                                   static_cast<DWORD>(1000 + i),
+                                   kStatic,
+                                   {},
+                                   u"Label",
+                                   {}});
+  }
+  DialogShape longLabel;
+  longLabel.items = ThreeControls();
+  longLabel.items[0].text = std::u16string(200'000, u'x');
+  for (const DialogShape* shape : {&many, &longLabel}) {
+    const Template t = Build(*shape);
+    ASSERT_GT(t.bytes, std::size_t{256} * 1024);
+    const HWND dialog = Make(t);
+    ASSERT_NE(dialog, nullptr) << t.bytes << " bytes, error " << os::GetLastError();
+    const std::vector<HWND> children = desktop.Children(dialog);
+    ASSERT_EQ(children.size(), shape->items.size());
+    EXPECT_EQ(os::GetWindowTextLengthW(children.front()),
+              static_cast<int>(shape->items.front().text.size()));
+    EXPECT_EQ(os::GetDlgCtrlID(children.back()), static_cast<int>(shape->items.back().id));
+    os::DestroyWindow(dialog);
+  }
+}
+
+// A template of exactly kMaxDialogTemplateBytes (controls with creation
+// data to fill it) is made; one that goes a word past the bound is refused
+// with ERROR_NOT_ENOUGH_MEMORY, as is a title that never ends, leaving no
+// window and no font behind.
+TEST_F(DialogTest, ATemplatePastTheBoundIsRefusedForWantOfMemory) {
+  constexpr std::size_t kBound = os::sim::kMaxDialogTemplateBytes;
+  // Items of 60,000 bytes of creation data, the last one made to end the
+  // template `over` bytes past the bound.
+  const auto fill = [](std::size_t over) {
+    TemplateWriter w;
+    constexpr WORD kItems = 1200;  // more than the bound needs
+    w.Dword(WS_POPUP | DS_SETFONT);
+    w.Dword(0);
+    const std::size_t countAt = w.Bytes() / sizeof(WORD);
+    w.Word(0);  // the count, set below
+    for (int i = 0; i < 4; ++i) w.Short(10);
+    w.Word(0);
+    w.Word(0);
+    w.String(u"Full");
+    w.Word(8);
+    w.String(u"MS Shell Dlg");
+    WORD count = 0;
+    for (; count < kItems; ++count) {
+      w.AlignToDword();
+      w.Dword(WS_VISIBLE);
+      w.Dword(0);
+      for (int i = 0; i < 4; ++i) w.Short(1);
+      w.Word(static_cast<WORD>(count));
+      w.Word(0xFFFF);
+      w.Word(kStatic);
+      w.Word(0);  // no title
+      // What is left of the bound after this item's size word.
+      const std::size_t left = kBound + over - (w.Bytes() + sizeof(WORD));
+      const std::size_t data = std::min<std::size_t>(left, 60000);
+      w.Word(static_cast<WORD>(data));
+      for (std::size_t b = 0; b < data; b += 2) w.Word(0);
+      if (data == left) {
+        ++count;
+        break;
+      }
+    }
+    std::vector<DWORD> storage = w.Storage();
+    reinterpret_cast<WORD*>(storage.data())[countAt] = count;
+    EXPECT_EQ(w.Bytes(), kBound + over);
+    return storage;
+  };
+  const std::size_t windows = desktop.WindowCount();
+  const std::size_t fonts = desktop.LiveFontCount();
+  {
+    const std::vector<DWORD> atTheBound = fill(0);
+    const HWND dialog = os::CreateDialogIndirectParamW(
+        nullptr, reinterpret_cast<LPCDLGTEMPLATEW>(atTheBound.data()), nullptr,
+        &RecordingDialogProc, 0);
+    ASSERT_NE(dialog, nullptr) << "error " << os::GetLastError();
+    EXPECT_GT(desktop.Children(dialog).size(), 1000u);
+    os::DestroyWindow(dialog);
+  }
+  {
+    const std::vector<DWORD> pastTheBound = fill(2);
+    os::SetLastError(0);
+    EXPECT_EQ(os::CreateDialogIndirectParamW(nullptr,
+                                             reinterpret_cast<LPCDLGTEMPLATEW>(pastTheBound.data()),
+                                             nullptr, &RecordingDialogProc, 0),
+              nullptr);
+    EXPECT_EQ(os::GetLastError(), os::sim::kErrorNotEnoughMemory);
+  }
+  {
+    // A title of the bound's length with no end: read no further than it.
+    std::vector<DWORD> endless(kBound / sizeof(DWORD) + 4, 0x00410041);
+    endless[0] = WS_POPUP;
+    endless[1] = 0;
+    endless[2] = 0;           // no controls, x = 0
+    endless[3] = 0;           // y, cx
+    endless[4] = 0;           // cy, no menu
+    endless[5] = 0x00410000;  // the dialog class, then the title begins
+    os::SetLastError(0);
+    EXPECT_EQ(
+        os::CreateDialogIndirectParamW(nullptr, reinterpret_cast<LPCDLGTEMPLATEW>(endless.data()),
+                                       nullptr, &RecordingDialogProc, 0),
+        nullptr);
+    EXPECT_EQ(os::GetLastError(), os::sim::kErrorNotEnoughMemory);
   }
   EXPECT_EQ(desktop.WindowCount(), windows);
   EXPECT_EQ(desktop.LiveFontCount(), fonts);

@@ -53,9 +53,46 @@ INSTANTIATE_TEST_SUITE_P(
         InvalidValue{"FormWidth", 1LL << 32, "    FormWidth = 640\n"},
         InvalidValue{"FormMaxWidth", LLONG_MIN, "    FormMaxWidth = 800\n"},
         InvalidValue{"FormMinWidth", INT_MAX + 1LL, ""},
+        // Font sizes beyond the largest the class library draws at their
+        // height (at 2^31-1 the pixel height once wrapped).
+        InvalidValue{"MinFontSize", 1229, ""}, InvalidValue{"MaxFontSize", INT_MAX, ""},
+        InvalidValue{"MinFontSize", INT_MAX, "    MinFontSize = 1228\n"},
+        InvalidValue{"MaxFontSize", 1LL << 32, "    MaxFontSize = 24\n"},
         // Enumeration indexes outside the names.
         InvalidValue{"FormPos", 10, ""}, InvalidValue{"FormPos", -1, ""},
         InvalidValue{"FormPos", 1LL << 40, "    FormPos = rpTopLeft\n"}));
+
+// Read from a form file, a font size past the largest is refused with its
+// place and the range, and no form is made.
+TEST_F(ReliabilityTest, AFormFileWithAFontSizePastTheLargestIsRefused) {
+  for (const char* property : {"MinFontSize", "MaxFontSize"}) {
+    SCOPED_TRACE(property);
+    const std::string text =
+        FormText("", "    " + std::string(property) + " = 2147483647\n" + Hidden(400, 300), "");
+    try {
+      (void)vcl::ReadForm(text, "fonts.dfm");
+      ADD_FAILURE() << "the form was read";
+    } catch (const vcl::EReadError& e) {
+      EXPECT_EQ(e.Line(), 3);
+      EXPECT_NE(std::string(e.what()).find("Ampliform1." + std::string(property) +
+                                           " = 2147483647: Set this value from 0 to 1228"),
+                std::string::npos)
+          << e.what();
+    }
+  }
+  // The largest is read, and a pass bounds every font to it.
+  auto& form = Load(FormText("  ClientWidth = 400\n  ClientHeight = 300\n",
+                             "    MinFontSize = 1228\n" + Hidden(400, 300),
+                             "  object Button1: TButton\n    Left = 10\n  end\n"));
+  SendSize(form, 800, 600);
+  const vcl::TFont& font = Ctl(form, "Button1").Font();
+  EXPECT_EQ(font.Size(), vcl::kMaxFontSize);
+  // At the resolution the font is bound to (the design one, on a screen
+  // that is not at it), or the screen's.
+  const int dpi = font.PixelsPerInch() > 0 ? font.PixelsPerInch() : ScreenDpi();
+  EXPECT_EQ(font.Height(), vcl::FontHeightFromPoints(vcl::kMaxFontSize, dpi));
+  EXPECT_LT(font.Height(), 0);
+}
 
 TEST_F(ReliabilityTest, AnyNonZeroOrdinalSwitchesABooleanOn) {
   auto& form = Load(FormText("", "    Enabled = False\n" + Hidden(400, 300), ""));

@@ -37,7 +37,7 @@ const ItemShape kItems[] = {
 };
 const char* const kClasses[] = {"Static", "Edit", "Button", "ListBox"};
 
-std::vector<DWORD> BuildTemplate(bool extended) {
+std::vector<DWORD> BuildTemplate(bool extended, WORD points = 8) {
   TemplateWriter w;
   const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;
   if (extended) {
@@ -58,7 +58,7 @@ std::vector<DWORD> BuildTemplate(bool extended) {
   w.Word(0);  // no menu
   w.Word(0);  // the dialog class
   w.String(u"Dialog");
-  w.Word(8);
+  w.Word(points);
   if (extended) {
     w.Word(FW_NORMAL);
     w.Word(static_cast<WORD>(DEFAULT_CHARSET << 8));  // upright, then the charset
@@ -222,6 +222,49 @@ TEST_F(DialogTest, MapDialogRectMeasuresTheBaseUnits) {
   EXPECT_EQ(clientOrigin.x, ::MulDiv(10, unit.right, 4));
   EXPECT_LT(window.left, clientOrigin.x);
   EXPECT_FALSE(os::MapDialogRect(dialog.get(), nullptr));
+}
+
+// FONT 0: the system makes the font the template names with lfHeight
+// -MulDiv(0, dpi, 72) = 0, which the font mapper takes as its default
+// height; the dialog measures its units with that font and is usable.
+TEST_F(DialogTest, APointSizeOfZeroMakesAFontOfTheDefaultHeight) {
+  for (const bool extended : {false, true}) {
+    const std::vector<DWORD> storage = BuildTemplate(extended, 0);
+    UniqueWindow dialog(os::CreateDialogIndirectParamW(
+        nullptr, reinterpret_cast<LPCDLGTEMPLATEW>(storage.data()), nullptr, &DialogProc, 0));
+    ASSERT_NE(dialog.get(), nullptr) << "extended " << extended << ", error " << os::GetLastError();
+    const auto font = reinterpret_cast<HFONT>(os::SendMessageW(dialog.get(), WM_GETFONT, 0, 0));
+    ASSERT_NE(font, nullptr);
+    LOGFONTW lf{};
+    ASSERT_GT(os::GetObjectW(font, sizeof lf, &lf), 0);
+    TEXTMETRICW tm{};
+    {
+      ScreenDc dc;
+      const HGDIOBJ old = os::SelectObject(dc.Get(), font);
+      ASSERT_TRUE(os::GetTextMetricsW(dc.Get(), &tm));
+      os::SelectObject(dc.Get(), old);
+    }
+    RECT unit{0, 0, 4, 8};
+    ASSERT_TRUE(os::MapDialogRect(dialog.get(), &unit));
+    RECT client{};
+    ASSERT_TRUE(os::GetClientRect(dialog.get(), &client));
+    const std::vector<HWND> children = Children(dialog.get());
+    ASSERT_EQ(children.size(), std::size(kItems));
+    RECT ok{};
+    ASSERT_TRUE(os::GetWindowRect(children[2], &ok));
+    Trace(std::string(extended ? "DLGTEMPLATEEX" : "DLGTEMPLATE") + " FONT 0: lfHeight " +
+          std::to_string(lf.lfHeight) + ", tmHeight " + std::to_string(tm.tmHeight) +
+          ", base units " + std::to_string(unit.right) + " x " + std::to_string(unit.bottom) +
+          ", client " + Describe(client) + ", OK button " + Describe(ok));
+    EXPECT_EQ(lf.lfHeight, 0) << "the font is made with the height the template gives";
+    // A usable dialog: units no smaller than those of an 8-point font.
+    EXPECT_GE(unit.right, 5);
+    EXPECT_GE(unit.bottom, 12);
+    EXPECT_EQ(Width(client), ::MulDiv(kDialogCx, unit.right, 4));
+    EXPECT_EQ(Height(client), ::MulDiv(kDialogCy, unit.bottom, 8));
+    EXPECT_EQ(Width(ok), ::MulDiv(50, unit.right, 4));
+    EXPECT_EQ(Height(ok), ::MulDiv(14, unit.bottom, 8));
+  }
 }
 
 TEST_F(DialogTest, MapDialogRectRefusesAWindowThatIsNoDialog) {

@@ -10,6 +10,7 @@
 #include <ampliform/os/sim/sim_errors.h>
 #include "sim/sim_dialog_template.h"
 #include "sim/sim_handles.h"
+#include "sim/sim_text_model.h"
 #include "sim/sim_window.h"
 
 namespace ampliform::os::sim {
@@ -25,9 +26,11 @@ int MulDiv(int a, int b, int c) {
   return static_cast<int>(negative ? -magnitude : magnitude);
 }
 
-// The base units of a font h pixels high: round(0.55 h) x round(1.2 h).
+// The base units of a font h pixels high: round(0.55 h) x round(1.2 h). A
+// height of 0 is the font mapper's default one, as the text model takes it.
 SIZE BaseUnitsFor(const LOGFONTW& font) {
-  const long h = std::labs(static_cast<long>(font.lfHeight));
+  const long h =
+      font.lfHeight == 0 ? long{kDefaultCellHeight} : std::labs(static_cast<long>(font.lfHeight));
   return SIZE{static_cast<LONG>((h * 11 + 10) / 20), static_cast<LONG>((h * 6 + 2) / 5)};
 }
 
@@ -90,15 +93,29 @@ void Desktop::ForgetDialog(HWND hwnd) {
 
 HWND Desktop::CreateDialogIndirectParamW(HINSTANCE instance, LPCDLGTEMPLATEW dialogTemplate,
                                          HWND parent, DLGPROC dialogProc, LPARAM initParam) {
-  return CreateDialogFromTemplate(dialogTemplate, kMaxDialogTemplateBytes, parent, dialogProc,
-                                  initParam, instance);
+  // The template has no size: it is read to its end, which must come within
+  // the bound; past it the desktop says it cannot hold the template.
+  return MakeDialog(dialogTemplate, kMaxDialogTemplateBytes, kErrorNotEnoughMemory, parent,
+                    dialogProc, initParam, instance);
 }
 
 HWND Desktop::CreateDialogFromTemplate(const void* dialogTemplate, std::size_t size, HWND parent,
                                        DLGPROC dialogProc, LPARAM initParam, HINSTANCE instance) {
+  // The size is the template's own: one that goes on past it is cut short.
+  return MakeDialog(dialogTemplate, size, kErrorInvalidParameter, parent, dialogProc, initParam,
+                    instance);
+}
+
+HWND Desktop::MakeDialog(const void* dialogTemplate, std::size_t size, DWORD pastTheSizeError,
+                         HWND parent, DLGPROC dialogProc, LPARAM initParam, HINSTANCE instance) {
   Record("CreateDialogIndirectParamW", parent,
          {ArgOf(instance), ArgOf(dialogProc), static_cast<long long>(initParam)});
-  const std::optional<DialogTemplate> t = ReadDialogTemplate(dialogTemplate, size);
+  const ReadTemplateResult read = ReadDialogTemplate(dialogTemplate, size);
+  if (read.fault == TemplateFault::PastTheSize) {
+    lastError_ = pastTheSizeError;
+    return nullptr;
+  }
+  const std::optional<DialogTemplate>& t = read.dialog;
   if (!t || !t->windowClass.name.empty() || t->windowClass.ordinal || !t->menu.name.empty() ||
       t->menu.ordinal) {
     lastError_ = kErrorInvalidParameter;

@@ -3,6 +3,7 @@
 #include "sim/sim_dialog_template.h"
 
 #include <cstring>
+#include <utility>
 
 namespace ampliform::os::sim {
 namespace {
@@ -101,14 +102,19 @@ DialogItem ReadItem(Reader& in, bool extended) {
 
 }  // namespace
 
-std::optional<DialogTemplate> ReadDialogTemplate(const void* data, std::size_t size) {
-  if (data == nullptr) return std::nullopt;
+ReadTemplateResult ReadDialogTemplate(const void* data, std::size_t size) {
+  const auto malformed = [] { return ReadTemplateResult{std::nullopt, TemplateFault::Malformed}; };
+  const auto pastTheSize = [] {
+    return ReadTemplateResult{std::nullopt, TemplateFault::PastTheSize};
+  };
+  if (data == nullptr) return malformed();
   Reader in(data, size);
   DialogTemplate t;
   const auto version = in.Read<WORD>();
   const auto signature = in.Read<WORD>();
+  if (!in.Ok()) return pastTheSize();
   t.extended = signature == kExtendedSignature;
-  if (t.extended && version != kExtendedVersion) return std::nullopt;
+  if (t.extended && version != kExtendedVersion) return malformed();
   WORD count = 0;
   if (t.extended) {
     in.Read<DWORD>();  // help identifier
@@ -126,7 +132,8 @@ std::optional<DialogTemplate> ReadDialogTemplate(const void* data, std::size_t s
   t.menu = in.NameOrOrdinalField();
   t.windowClass = in.NameOrOrdinalField();
   const NameOrOrdinal title = in.NameOrOrdinalField();
-  if (title.ordinal.has_value()) return std::nullopt;  // a dialog's title is a string
+  if (!in.Ok()) return pastTheSize();
+  if (title.ordinal.has_value()) return malformed();  // a dialog's title is a string
   t.title = title.name;
   if ((t.style & DS_SETFONT) != 0) {
     t.hasFont = true;
@@ -141,13 +148,13 @@ std::optional<DialogTemplate> ReadDialogTemplate(const void* data, std::size_t s
     }
     t.face = in.String();
   }
-  if (!in.Ok()) return std::nullopt;
+  if (!in.Ok()) return pastTheSize();
   t.items.reserve(count);
   for (WORD i = 0; i < count; ++i) {
     t.items.push_back(ReadItem(in, t.extended));
-    if (!in.Ok()) return std::nullopt;
+    if (!in.Ok()) return pastTheSize();
   }
-  return t;
+  return ReadTemplateResult{std::move(t), TemplateFault::None};
 }
 
 }  // namespace ampliform::os::sim

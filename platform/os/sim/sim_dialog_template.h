@@ -53,8 +53,17 @@ struct DialogTemplate {
   std::vector<DialogItem> items;
 };
 
-// Reads the template at data, never more than size bytes of it; nullopt for
-// one that is malformed or does not fit.
-std::optional<DialogTemplate> ReadDialogTemplate(const void* data, std::size_t size);
+// Why a template was not read: its fields say something Windows refuses
+// (a null template, a DLGTEMPLATEEX version other than 1, an ordinal as the
+// title), or it goes on past the size it was read within.
+enum class TemplateFault { None, Malformed, PastTheSize };
+
+struct ReadTemplateResult {
+  std::optional<DialogTemplate> dialog;  // with fault None
+  TemplateFault fault = TemplateFault::None;
+};
+
+// Reads the template at data, never more than size bytes of it.
+ReadTemplateResult ReadDialogTemplate(const void* data, std::size_t size);
 
 }  // namespace ampliform::os::sim

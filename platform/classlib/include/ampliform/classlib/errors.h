@@ -75,8 +75,10 @@ class EReadError : public std::runtime_error {
   std::string message_;
 };
 
-// A component tree WriteForm cannot write as text that reads back (objects
-// nested deeper than the reader accepts). Raised before any text is made.
+// A component tree WriteForm cannot write as text that reads back: objects
+// nested deeper than the reader accepts (raised before any text is made), or
+// text longer than the limit the reader is given (raised at the line that
+// passes it; no text is returned).
 class EWriteError : public std::runtime_error {
  public:
   using runtime_error::runtime_error;

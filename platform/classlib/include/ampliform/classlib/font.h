@@ -20,23 +20,37 @@ constexpr TFontStyles fsItalic = 2;
 constexpr TFontStyles fsUnderline = 4;
 constexpr TFontStyles fsStrikeOut = 8;
 
+// The largest pixel height (|lfHeight|) Windows makes a font of:
+// CreateFontW's height must not exceed 16,384 device units.
+inline constexpr int kMaxFontPixelHeight = 16384;
+// The highest resolution fonts are drawn at: 960 dpi, 1000 % (the preview
+// tool's and the simulated desktop's highest; Windows offers up to 500 %).
+inline constexpr int kMaxFontDpi = 960;
+// The largest size in points that is drawn at its own height at every
+// resolution up to kMaxFontDpi: 1,228 points (16,373 pixels at 960 dpi).
+inline constexpr int kMaxFontSize = kMaxFontPixelHeight * 72 / kMaxFontDpi;
+
 // The LOGFONT height of a font of that many points at dpi pixels per inch:
-// -(points * dpi / 72), rounded half away from zero as MulDiv does.
+// -(points * dpi / 72), rounded half away from zero as MulDiv does, its
+// magnitude held to kMaxFontPixelHeight (so that no size wraps).
 int FontHeightFromPoints(int points, int dpi);
 
 // A size of `points` at fromDpi pixels per inch given as points at toDpi, so
 // that it makes text of the same pixel height: points * fromDpi / toDpi,
-// rounded half away from zero. Either resolution 0 leaves the size as it is.
+// rounded half away from zero, held to int's range. Either resolution 0
+// leaves the size as it is.
 int RebindFontSize(int points, int fromDpi, int toDpi);
 
 // A font's size in points from its pixel height (|lfHeight|) at dpi pixels
-// per inch: height × 72 / dpi, rounded half away from zero; 0 for a dpi of 0
-// or less.
+// per inch: height × 72 / dpi, rounded half away from zero, held to int's
+// range; 0 for a dpi of 0 or less.
 int PointsFromPixelHeight(int pixelHeight, int dpi) noexcept;
 
 class TFont;
 // Describes in font what logFont describes at dpi pixels per inch: the face,
-// the size from the pixel height (PointsFromPixelHeight), bold from a weight
+// the size from the pixel height (PointsFromPixelHeight; for an lfHeight of
+// 0, the font mapper's default, the character height of the font the system
+// makes, measured on the screen), bold from a weight
 // of 600 or more, italic, underline and strike-out, and PixelsPerInch = dpi
 // so that the size makes text of that height again. One change.
 void AssignLogFont(TFont& font, const LOGFONTW& logFont, int dpi);
@@ -54,7 +68,8 @@ class TFont : public TObject {
   static const TClassInfo& StaticClassInfo();
   [[nodiscard]] const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
 
-  // Size in whole points. Any value is kept as given.
+  // Size in whole points. Any value is kept as given; the font object is
+  // made at most kMaxFontPixelHeight high (Height()).
   [[nodiscard]] int Size() const { return size_; }
   void SetSize(int points);
   // The LOGFONT height: the size at PixelsPerInch, or at the screen's

@@ -64,11 +64,16 @@ inline std::unique_ptr<TForm> ReadFormFile(std::u8string_view path,
   return ReadFormFile(std::string(path.begin(), path.end()), maxBytes);
 }
 
+// Lines are indented two columns a level, to at most this many levels.
+inline constexpr int kMaxIndentLevels = 16;
+
 // The text of root and its components; reading it gives the same form.
 // Throws EWriteError, before any text is made, for a tree nested deeper than
 // ReadForm accepts (FormNestingDepth(root) > kMaxNesting); such a tree can
-// be built in code and works, it only has no form file.
-std::string WriteForm(const TComponent& root);
+// be built in code and works, it only has no form file. Throws EWriteError
+// too, and returns no text, when the text would be longer than maxBytes (the
+// limit ReadFormFile reads with), stopping as soon as it passes the limit.
+std::string WriteForm(const TComponent& root, std::uint64_t maxBytes = kMaxFormFileBytes);
 
 // The number of object levels the text of root has: 1 for root alone, one
 // more for each object written inside another, counted as ReadForm counts

@@ -88,7 +88,9 @@
 //    template is read as Windows lays it out, DLGTEMPLATE or DLGTEMPLATEEX
 //    (signature 0xFFFF, version 1), never more than kMaxDialogTemplateBytes
 //    of it (CreateDialogFromTemplate takes the exact size); a malformed one,
-//    one naming a window class or a menu, fails with ERROR_INVALID_PARAMETER.
+//    one cut short of the size given, one naming a window class or a menu,
+//    fails with ERROR_INVALID_PARAMETER, one that goes on past
+//    kMaxDialogTemplateBytes with ERROR_NOT_ENOUGH_MEMORY.
 //    The dialog is a window of "#32770" with the template's style (less
 //    WS_VISIBLE until the end; DS_MODALFRAME adds WS_EX_DLGMODALFRAME,
 //    DS_CONTROL adds WS_EX_CONTROLPARENT and drops WS_CAPTION and
@@ -111,7 +113,10 @@
 //    Base units: with h = |lfHeight| of that font, cyChar = round(1.2 h) and
 //    cxChar = round(0.55 h), halves up; so 8-point "MS Shell Dlg" at 96 dpi
 //    (h = 11) gives 6 x 13 as on Windows, 12 points (h = 16) 9 x 19, and the
-//    system font (h = 16) 9 x 19. MapDialogRect: left and right become
+//    system font (h = 16) 9 x 19. A point size of 0 makes the font with
+//    lfHeight 0, as Windows does, which the font mapper takes as its default
+//    height, a cell of 16 pixels at any resolution (kDefaultCellHeight): h =
+//    16, 9 x 19 (Wine: 9 x 16). MapDialogRect: left and right become
 //    MulDiv(x, cxChar, 4), top and bottom MulDiv(y, cyChar, 8) (rounded,
 //    halves away from zero); it fails for a window that is no dialog made
 //    here, leaving the last error alone.
@@ -205,8 +210,10 @@ inline constexpr DWORD kSimProcessId = 1;
 // The HMONITOR of monitor i is kMonitorHandleBase + i.
 inline constexpr std::uintptr_t kMonitorHandleBase = 0x4D4F0000;
 
-// The most of a template CreateDialogIndirectParamW reads, which has no size.
-inline constexpr std::size_t kMaxDialogTemplateBytes = std::size_t{256} * 1024;
+// The most of a template CreateDialogIndirectParamW reads, which has no size:
+// 64 MiB, room for the most controls a template counts (65,535), each with a
+// title of 490 characters. Windows reads a template to its end.
+inline constexpr std::size_t kMaxDialogTemplateBytes = std::size_t{64} << 20;
 
 // Where CW_USEDEFAULT puts a top-level window, and its size.
 inline constexpr int kDefaultWindowLeft = 26;
@@ -555,6 +562,10 @@ class Desktop final : public Backend {
   };
   LRESULT DialogMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
   void ForgetDialog(HWND hwnd);  // deletes its font
+  // A dialog from a template read within size bytes; pastTheSizeError is the
+  // last error for a template that goes on past them.
+  HWND MakeDialog(const void* dialogTemplate, std::size_t size, DWORD pastTheSizeError, HWND parent,
+                  DLGPROC dialogProc, LPARAM initParam, HINSTANCE instance);
 
   // Resolution: the one place that says which resolution a window has (that
   // of the monitor it is on).
