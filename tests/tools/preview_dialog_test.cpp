@@ -78,6 +78,24 @@ TEST(PreviewDialog, TheFormSizeLimitBoundsTheScriptWithItsHeaders) {
   EXPECT_EQ(enough.status, preview::kExitOk) << enough.err;
 }
 
+// A template the dialog manager refuses is an error that says why.
+TEST(PreviewDialog, ADialogTheSystemRefusesIsReportedWithTheReason) {
+  const ScratchDir dir;
+  const std::string script = dir.File("unknown_class.rc");
+  WriteText(script,
+            "1 DIALOGEX 0, 0, 100, 60\n"
+            "FONT 8, \"MS Shell Dlg\"\n"
+            "BEGIN\n"
+            "  CONTROL \"\", 10, \"NoSuchWindowClass\", WS_CHILD, 5, 5, 50, 14\n"
+            "END\n");
+  const ToolRun run = RunTool({script, "--dialog", "1", "--json"});
+  EXPECT_EQ(run.status, preview::kExitError);
+  EXPECT_EQ(run.err, script +
+                         ": --dialog 1: the system could not make the dialog: a control's window "
+                         "class is not registered\n");
+  EXPECT_TRUE(run.out.empty());
+}
+
 // The same dialog on real windows (under Wine, or on Windows) and on the
 // simulated desktop, through the same steps. The two convert dialog units
 // with different base units (the substitute font is wider), so the design

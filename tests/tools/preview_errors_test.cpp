@@ -187,6 +187,23 @@ TEST_F(PreviewErrors, AFailedRunWritesNoOutputFile) {
   EXPECT_EQ(dir_.Entries(), std::vector<std::string>{"keep.svg"});
 }
 
+// A form read within --max-form-size is never saved as text that the same
+// limit would refuse: the saved text spells out what the read one left out.
+TEST_F(PreviewErrors, ASaveLargerThanTheReadLimitIsRefused) {
+  const std::string text = "object Form1: TForm\nobject P: TPanel\nend\nend\n";
+  const std::string form = WriteForm("small.dfm", text);
+  const std::string saved = dir_.File("saved.dfm");
+  const std::string limit = std::to_string(text.size());
+  ExpectFailureStartingWith(
+      RunTool({form, "--max-form-size", limit, "--save", saved}),
+      "ampliform-preview: The text of the form is larger than the limit of " + limit + " bytes");
+  EXPECT_EQ(dir_.Entries(), std::vector<std::string>{"small.dfm"});
+
+  const ToolRun roomy = RunTool({form, "--max-form-size", "1K", "--save", saved});
+  EXPECT_EQ(roomy.status, preview::kExitOk) << roomy.err;
+  EXPECT_EQ(RunTool({saved, "--max-form-size", "1K", "--json"}).status, preview::kExitOk);
+}
+
 TEST_F(PreviewErrors, AnUnwritableOutputFileIsAnError) {
   const ToolRun run =
       RunTool({Example("data_entry.dfm"), "--svg", dir_.File("no/such/dir/out.svg")});

@@ -4,11 +4,13 @@
 #include <cstdint>
 #include <exception>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include <ampliform/ampliform.h>
 #include <ampliform/attach.h>
 #include <ampliform/os/sim/sim_desktop.h>
+#include <ampliform/os/sim/sim_errors.h>
 #include "preview_desktop.h"
 #include "preview_snapshot.h"
 #include "preview_steps.h"
@@ -105,6 +107,22 @@ class PassListener {
   std::exception_ptr error_;
 };
 
+// Why the dialog manager refused a template, from the error it set.
+std::string DialogRefusal(DWORD code) {
+  switch (code) {
+    case os::sim::kErrorNotEnoughMemory:
+      return "the template is larger than the dialog manager takes";
+    case os::sim::kErrorInvalidParameter:
+      return "the template is malformed or cut short";
+    case os::sim::kErrorCannotFindClass:
+      return "a control's window class is not registered";
+    case os::sim::kErrorSuccess:
+      return "no reason was given";
+    default:
+      return "system error " + std::to_string(code);
+  }
+}
+
 // A dialog's procedure that leaves every message to the dialog manager.
 INT_PTR CALLBACK PreviewDialogProc(HWND, UINT, WPARAM, LPARAM) {
   return FALSE;
@@ -125,7 +143,8 @@ class AttachedDialog {
                                              reinterpret_cast<LPCDLGTEMPLATEW>(words.data()),
                                              nullptr, &PreviewDialogProc, 0);
     if (window_ == nullptr) {
-      throw vcl::EReadError(path, "--dialog " + id + ": the system could not make the dialog");
+      throw vcl::EReadError(path, "--dialog " + id + ": the system could not make the dialog: " +
+                                      DialogRefusal(os::GetLastError()));
     }
     attachment_ = Attach(window_);
   }
@@ -175,7 +194,8 @@ std::optional<std::string> RunSession(const Options& options, const SessionHandl
     if (handlers.observe) handlers.observe(context, &step);
     if (handlers.onState) handlers.onState(TakeSnapshot(*form, step.text, listener.Scale()));
   }
-  if (options.output.savePath && file) return vcl::WriteForm(*file);
+  // Never written larger than the limit it would be read back with.
+  if (options.output.savePath && file) return vcl::WriteForm(*file, options.maxFormBytes);
   return std::nullopt;
 }
 
