@@ -79,8 +79,8 @@ std::string ScratchCommandLine::FileOf(const std::string& option) {
   return option.substr(2) + ".out";
 }
 
-template <class FileVisitor, class FormVisitor>
-void ScratchCommandLine::Walk(std::vector<std::string>& args, FileVisitor&& visit,
+template <class ValueVisitor, class FormVisitor>
+void ScratchCommandLine::Walk(std::vector<std::string>& args, ValueVisitor&& visit,
                               FormVisitor&& forms) const {
   for (std::size_t i = 0; i < args.size(); ++i) {
     std::string& arg = args[i];
@@ -93,27 +93,31 @@ void ScratchCommandLine::Walk(std::vector<std::string>& args, FileVisitor&& visi
     const std::string option = arg.substr(0, eq);
     if (!withValue_.contains(option)) continue;
     if (eq != std::string::npos) {
-      if (withFile_.contains(option)) {
-        std::string value = arg.substr(eq + 1);
-        visit(option, value);
-        arg = option + "=" + value;
-      }
+      std::string value = arg.substr(eq + 1);
+      visit(option, value);
+      arg = option + "=" + value;
       continue;
     }
     if (i + 1 >= args.size()) continue;
     ++i;  // the value, whatever it looks like: never a form argument
-    if (withFile_.contains(option)) visit(option, args[i]);
+    visit(option, args[i]);
   }
 }
 
 void ScratchCommandLine::Confine(std::vector<std::string>& args) const {
+  // With --dialog anywhere, the form argument before it too is a script.
+  bool dialog = false;
+  std::vector<std::string> copy = args;
+  Walk(
+      copy, [&](const std::string& option, const std::string&) { dialog |= option == "--dialog"; },
+      [](const std::string&) {});
   Walk(
       args,
       [&](const std::string& option, std::string& value) {
         // An empty value is refused by the parser: it stays, for that error.
-        if (!value.empty()) value = scratch_.File(FileOf(option));
+        if (withFile_.contains(option) && !value.empty()) value = scratch_.File(FileOf(option));
       },
-      [&](std::string& form) { form = scratch_.FormFor(form); });
+      [&](std::string& form) { form = scratch_.FormFor(form, dialog); });
 }
 
 std::vector<std::string> ScratchCommandLine::AskedFiles(
@@ -123,7 +127,7 @@ std::vector<std::string> ScratchCommandLine::AskedFiles(
   Walk(
       copy,
       [&](const std::string& option, const std::string& value) {
-        if (!value.empty()) names.insert(FileOf(option));
+        if (withFile_.contains(option) && !value.empty()) names.insert(FileOf(option));
       },
       [](const std::string&) {});
   return {names.begin(), names.end()};
