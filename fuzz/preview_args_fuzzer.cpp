@@ -1,9 +1,12 @@
 // Fuzzes the preview tool's command line: the input is the arguments, split
 // on NUL bytes, run in-process through RunPreview on the simulated desktop.
-// The form argument always names one of a few fixed forms and every output
-// file lands in the fuzzer's scratch folder; a run answers with status 0 and
-// its report, or status 2 and one line, and leaves exactly the files asked
-// for; the live form keeps the component's invariants after every step.
+// The form argument always names one of a few fixed forms (with --dialog,
+// one of a few fixed resource scripts, whose dialog is then attached and
+// taken through the steps) and every output file lands in the fuzzer's
+// scratch folder. A run answers with status 0 and its report, status 1 and
+// a line for each text that does not fit (--check-fit), or status 2 and one
+// line; it leaves exactly the files asked for, and the live form keeps the
+// component's invariants after every step.
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -85,7 +88,8 @@ void CheckFailure(const std::string& out, const std::string& err, bool json, boo
     Finding("a failed run left a file behind: " + Scratch().RunFiles().front());
 }
 
-void CheckSuccess(const preview::Options& options, const std::vector<std::string>& args,
+// status: kExitOk, or kExitNotFit for a run with --check-fit.
+void CheckSuccess(const preview::Options& options, const std::vector<std::string>& args, int status,
                   const std::string& out, const std::string& err, int observations) {
   if (!err.empty()) Finding("status 0 with text on standard error: " + err);
   if (options.help) {
@@ -110,7 +114,13 @@ void CheckSuccess(const preview::Options& options, const std::vector<std::string
   const preview::OutputOptions& output = options.output;
   const bool writesFiles =
       output.svgPath || output.svgStatesPath || output.pngPath || output.savePath;
-  if (output.json) {
+  if (output.checkFit) {
+    // One line for each text that does not fit, and the status says so.
+    if (status == preview::kExitOk && !out.empty())
+      Finding("--check-fit printed with every text fitting:\n" + out);
+    if (status == preview::kExitNotFit && (out.empty() || !out.ends_with("\n")))
+      Finding("--check-fit found a text that does not fit and printed no line of it:\n" + out);
+  } else if (output.json) {
     if (!out.starts_with(kJsonStart) || !out.ends_with(kJsonEnd))
       Finding("a JSON report without its opening or its closing:\n" + out);
   } else if (output.table || !writesFiles) {
@@ -157,13 +167,15 @@ int OneInput(std::string_view input) {
     std::fprintf(stderr, "\nstatus %d, %zu bytes out, err: %s\n", status, out.str().size(),
                  err.str().c_str());
   }
-  if (status == preview::kExitOk) {
-    if (!options) Finding("a command line the parser refuses ran with status 0");
-    CheckSuccess(*options, args, out.str(), err.str(), watch.Observations());
+  if (status == preview::kExitOk || status == preview::kExitNotFit) {
+    if (!options) Finding("a command line the parser refuses ran with status 0 or 1");
+    if (status == preview::kExitNotFit && !options->output.checkFit)
+      Finding("exit status 1 without --check-fit");
+    CheckSuccess(*options, args, status, out.str(), err.str(), watch.Observations());
   } else if (status == preview::kExitError) {
     CheckFailure(out.str(), err.str(), options && options->output.json, watch.Stopped());
   } else {
-    Finding("exit status " + std::to_string(status) + ", expected 0 or 2");
+    Finding("exit status " + std::to_string(status) + ", expected 0, 1 or 2");
   }
   harness.scratch.RemoveRunFiles();
   return 0;

@@ -47,28 +47,37 @@ std::vector<std::string> SplitArguments(std::string_view input) {
   }
 }
 
-// --help lists each option with its value, "--screen WxH", "--svg FILE", and
-// one without a value followed by two spaces or more, "--show   the ...".
+// --help lists each option at the start of a line, indented by two spaces,
+// with its value, "  --screen WxH", "  --svg FILE", or without one and then
+// two spaces or more (or the end of the line), "  --show   the ...". Options
+// named in the help texts ("with --check-fit it is 1") are not read.
 ScratchCommandLine::ScratchCommandLine(const PreviewScratch& scratch) : scratch_(scratch) {
   const std::string_view usage = preview::UsageText();
-  std::size_t at = usage.find("--");
+  constexpr std::string_view kHead = "\n  --";
+  std::size_t at = usage.find(kHead);
   while (at != std::string_view::npos) {
-    std::size_t end = at + 2;
+    const std::size_t name = at + 3;
+    std::size_t end = name + 2;
     while (end < usage.size() &&
            (std::islower(static_cast<unsigned char>(usage[end])) != 0 || usage[end] == '-')) {
       ++end;
     }
-    const std::string option(usage.substr(at, end - at));
+    const std::string option(usage.substr(name, end - name));
     if (end + 1 < usage.size() && usage[end] == ' ' && usage[end + 1] != ' ' &&
         usage[end + 1] != '-') {
       withValue_.insert(option);
       if (usage.substr(end + 1, 4) == "FILE") withFile_.insert(option);
     }
-    at = usage.find("--", end);
+    at = usage.find(kHead, end);
   }
   for (const KnownOutput& known : kKnownOutputs) {
     if (!withFile_.contains(std::string(known.option)))
       Finding("--help does not list " + std::string(known.option) + " FILE any more");
+  }
+  // Flags read as taking a value would leave the next argument unconfined.
+  for (const char* flag : {"--show", "--json", "--table", "--check-fit", "--help"}) {
+    if (withValue_.contains(flag))
+      Finding(std::string("--help read as if ") + flag + " took a value");
   }
 }
 
@@ -79,8 +88,8 @@ std::string ScratchCommandLine::FileOf(const std::string& option) {
   return option.substr(2) + ".out";
 }
 
-template <class FileVisitor, class FormVisitor>
-void ScratchCommandLine::Walk(std::vector<std::string>& args, FileVisitor&& visit,
+template <class ValueVisitor, class FormVisitor>
+void ScratchCommandLine::Walk(std::vector<std::string>& args, ValueVisitor&& visit,
                               FormVisitor&& forms) const {
   for (std::size_t i = 0; i < args.size(); ++i) {
     std::string& arg = args[i];
@@ -93,27 +102,31 @@ void ScratchCommandLine::Walk(std::vector<std::string>& args, FileVisitor&& visi
     const std::string option = arg.substr(0, eq);
     if (!withValue_.contains(option)) continue;
     if (eq != std::string::npos) {
-      if (withFile_.contains(option)) {
-        std::string value = arg.substr(eq + 1);
-        visit(option, value);
-        arg = option + "=" + value;
-      }
+      std::string value = arg.substr(eq + 1);
+      visit(option, value);
+      arg = option + "=" + value;
       continue;
     }
     if (i + 1 >= args.size()) continue;
     ++i;  // the value, whatever it looks like: never a form argument
-    if (withFile_.contains(option)) visit(option, args[i]);
+    visit(option, args[i]);
   }
 }
 
 void ScratchCommandLine::Confine(std::vector<std::string>& args) const {
+  // With --dialog anywhere, the form argument before it too is a script.
+  bool dialog = false;
+  std::vector<std::string> copy = args;
+  Walk(
+      copy, [&](const std::string& option, const std::string&) { dialog |= option == "--dialog"; },
+      [](const std::string&) {});
   Walk(
       args,
       [&](const std::string& option, std::string& value) {
         // An empty value is refused by the parser: it stays, for that error.
-        if (!value.empty()) value = scratch_.File(FileOf(option));
+        if (withFile_.contains(option) && !value.empty()) value = scratch_.File(FileOf(option));
       },
-      [&](std::string& form) { form = scratch_.FormFor(form); });
+      [&](std::string& form) { form = scratch_.FormFor(form, dialog); });
 }
 
 std::vector<std::string> ScratchCommandLine::AskedFiles(
@@ -123,7 +136,7 @@ std::vector<std::string> ScratchCommandLine::AskedFiles(
   Walk(
       copy,
       [&](const std::string& option, const std::string& value) {
-        if (!value.empty()) names.insert(FileOf(option));
+        if (withFile_.contains(option) && !value.empty()) names.insert(FileOf(option));
       },
       [](const std::string&) {});
   return {names.begin(), names.end()};

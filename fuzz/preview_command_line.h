@@ -36,9 +36,10 @@ class ScratchCommandLine {
   explicit ScratchCommandLine(const PreviewScratch& scratch);
 
   // Replaces, as the tool's parser reads the command line, every form
-  // argument by one of the fixed forms and every non-empty value of an
-  // option that names a file (both "--opt VALUE" and "--opt=VALUE") by that
-  // option's own file in the scratch folder.
+  // argument by one of the fixed forms (one of the fixed scripts when
+  // --dialog is given) and every non-empty value of an option that names a
+  // file (both "--opt VALUE" and "--opt=VALUE") by that option's own file in
+  // the scratch folder.
   void Confine(std::vector<std::string>& args) const;
 
   // The names of the files a confined command line asks for, sorted.
@@ -51,10 +52,10 @@ class ScratchCommandLine {
  private:
   // The file an option's value is replaced by ("--save": saved.dfm).
   [[nodiscard]] static std::string FileOf(const std::string& option);
-  // Calls visit(option, value) for each option that names a file, with its
+  // Calls visit(option, value) for each option that takes a value, with its
   // value as it stands in args; forms(argument) for each form argument.
-  template <class FileVisitor, class FormVisitor>
-  void Walk(std::vector<std::string>& args, FileVisitor&& visit, FormVisitor&& forms) const;
+  template <class ValueVisitor, class FormVisitor>
+  void Walk(std::vector<std::string>& args, ValueVisitor&& visit, FormVisitor&& forms) const;
 
   const PreviewScratch& scratch_;
   std::set<std::string> withValue_;  // options that take a value

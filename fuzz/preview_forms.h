@@ -1,6 +1,8 @@
-// The form files the preview fuzzer hands the tool: the fuzzer's baseline
-// form, the examples, and two that fail to load. The fuzz input never names a
-// file itself; it picks one of these.
+// The files the preview fuzzer hands the tool: form files (the fuzzer's
+// baseline form, the examples, and two that fail to load) and, for --dialog,
+// resource scripts (the dialog demo's, two small handmade ones, and one that
+// fails to read) with the header the demo's includes. The fuzz input never
+// names a file itself; it picks one of these.
 #pragma once
 
 #include <span>
@@ -17,5 +19,10 @@ struct FixedForm {
 // The forms, baseline first. The examples are built in from examples/ when
 // the fuzz build is configured.
 std::span<const FixedForm> PreviewForms();
+// The resource scripts a command line with --dialog picks from, the dialog
+// demo's first (built in from examples/dialog_demo/).
+std::span<const FixedForm> PreviewScripts();
+// The headers the scripts include: written next to them, never picked.
+std::span<const FixedForm> PreviewIncludes();
 
 }  // namespace ampliform::fuzz

@@ -11,13 +11,26 @@
 #include "preview_forms.h"
 
 namespace ampliform::fuzz {
+namespace {
+
+// Every fixed file, in the order the lists give them.
+std::vector<FixedForm> FixedFiles() {
+  std::vector<FixedForm> files;
+  for (const std::span<const FixedForm> list :
+       {PreviewForms(), PreviewScripts(), PreviewIncludes()}) {
+    files.insert(files.end(), list.begin(), list.end());
+  }
+  return files;
+}
+
+}  // namespace
 
 PreviewScratch::PreviewScratch() {
   std::string pattern =
       (std::filesystem::temp_directory_path() / "ampliform-fuzz-preview-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) Finding("cannot make a scratch folder at " + pattern);
   path_ = pattern;
-  for (const FixedForm& form : PreviewForms()) {
+  for (const FixedForm& form : FixedFiles()) {
     if (!form.written) continue;
     std::ofstream out(path_ / std::string(form.name), std::ios::binary);
     out.write(form.text.data(), static_cast<std::streamsize>(form.text.size()));
@@ -30,15 +43,15 @@ PreviewScratch::~PreviewScratch() {
   std::filesystem::remove_all(path_, ignored);
 }
 
-std::string PreviewScratch::FormFor(std::string_view argument) const {
-  const std::span<const FixedForm> forms = PreviewForms();
-  const auto named = std::find_if(forms.begin(), forms.end(),
-                                  [&](const FixedForm& f) { return f.name == argument; });
+std::string PreviewScratch::FormFor(std::string_view argument, bool dialog) const {
+  const std::vector<FixedForm> all = FixedFiles();
+  const auto named =
+      std::find_if(all.begin(), all.end(), [&](const FixedForm& f) { return f.name == argument; });
+  if (named != all.end()) return (path_ / std::string(named->name)).string();
+  const std::span<const FixedForm> files = dialog ? PreviewScripts() : PreviewForms();
   const std::size_t index =
-      named != forms.end()
-          ? static_cast<std::size_t>(named - forms.begin())
-          : (argument.empty() ? 0 : static_cast<unsigned char>(argument[0])) % forms.size();
-  return (path_ / std::string(forms[index].name)).string();
+      (argument.empty() ? 0 : static_cast<unsigned char>(argument[0])) % files.size();
+  return (path_ / std::string(files[index].name)).string();
 }
 
 std::string PreviewScratch::File(std::string_view name) const {
@@ -46,8 +59,8 @@ std::string PreviewScratch::File(std::string_view name) const {
 }
 
 bool PreviewScratch::IsFixedForm(const std::string& path) const {
-  const std::span<const FixedForm> forms = PreviewForms();
-  return std::any_of(forms.begin(), forms.end(), [&](const FixedForm& f) {
+  const std::vector<FixedForm> all = FixedFiles();
+  return std::any_of(all.begin(), all.end(), [&](const FixedForm& f) {
     return path == (path_ / std::string(f.name)).string();
   });
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include <ampliform/classlib/adopted.h>
 #include "ampliform_peer.h"
 #include "fuzz_desktop.h"
 
@@ -29,6 +30,17 @@ int PassBound(int base, double scale, bool isSize, bool windowed) {
   if (isSize) v = std::max(0, v);
   if (windowed) v = vcl::ClampWindowCoordinate(v);
   return v == 0 ? 1 : v;
+}
+
+// A drop-down combo box of the system's (a dialog's, wrapped) is as tall as
+// its closed field, which its font decides: the height asked of it is its
+// list's. Its height is the system's, not the pass's.
+bool SystemDecidesHeight(vcl::TControl& c) {
+  auto* wrapped = dynamic_cast<vcl::TAdoptedControl*>(&c);
+  if (wrapped == nullptr || wrapped->WindowClass() != "ComboBox" || !wrapped->StillWraps())
+    return false;
+  constexpr LONG_PTR kComboType = 0x3;  // CBS_SIMPLE 1, CBS_DROPDOWN 2, CBS_DROPDOWNLIST 3
+  return (os::GetWindowLongPtrW(wrapped->Handle(), GWL_STYLE) & kComboType) >= 2;
 }
 
 std::string Bounds(const vcl::TControl& c) {
@@ -112,7 +124,7 @@ void CheckRecordsMatchControls(const vcl::TComponent& form, TAmpliform& componen
         frame != nullptr ? peer.ChildRecord(frame->Name(), c->Name()) : peer.Record(c->Name());
     if (rec == nullptr) continue;
     if (c->Left() != rec->OldLeft || c->Top() != rec->OldTop || c->Width() != rec->OldWidth ||
-        c->Height() != rec->OldHeight) {
+        (c->Height() != rec->OldHeight && !SystemDecidesHeight(*c))) {
       Finding("bounds " + Bounds(*c) + " of " + Where(*c) + " differ from its record " +
               std::to_string(rec->OldLeft) + "," + std::to_string(rec->OldTop) + " " +
               std::to_string(rec->OldWidth) + "x" + std::to_string(rec->OldHeight));
@@ -174,12 +186,12 @@ core::Scales PassScales(TAmpliform& component, unsigned clientWidth, unsigned cl
 void CheckPassArithmetic(const vcl::TComponent& form, TAmpliform& component,
                          const core::Scales& s) {
   const TAmpliformTestPeer peer(component);
-  const auto check = [&](const vcl::TControl& c, const TCtrlInfo& rec) {
+  const auto check = [&](vcl::TControl& c, const TCtrlInfo& rec) {
     const bool w = dynamic_cast<const vcl::TWinControl*>(&c) != nullptr;
     if (c.Left() != PassBound(rec.Left, s.x, false, w) ||
         c.Top() != PassBound(rec.Top, s.y, false, w) ||
         c.Width() != PassBound(rec.Width, s.x, true, w) ||
-        c.Height() != PassBound(rec.Height, s.y, true, w)) {
+        (c.Height() != PassBound(rec.Height, s.y, true, w) && !SystemDecidesHeight(c))) {
       Finding("bounds " + Bounds(c) + " of " + Where(c) +
               " outside what the pass computes from base " + std::to_string(rec.Left) + "," +
               std::to_string(rec.Top) + " " + std::to_string(rec.Width) + "x" +

@@ -12,9 +12,11 @@
 #   fuzz-messages       the component's window procedure, step by step
 #   fuzz-preview-args   the preview tool's command line (arguments split on
 #                       NUL bytes), on the simulated desktop, in a scratch
-#                       folder of its own; with a dictionary of its options.
-#                       As fast per input as the others, so it gets the same
-#                       bound
+#                       folder of its own: a few fixed forms, and for
+#                       --dialog a few fixed resource scripts (the dialog
+#                       demo's and handmade ones) whose dialogs every step
+#                       runs on; with a dictionary of its options. As fast
+#                       per input as the others, so it gets the same bound
 #   fuzz-attach         attachments and the window-procedure chain: a window
 #                       with child windows attached, detached, subclassed by
 #                       other procedures, Enabled toggled, resized, maximised

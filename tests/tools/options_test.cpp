@@ -217,6 +217,104 @@ TEST(PreviewOptions, MonitorsInTheOrderGivenTheFirstThePrimary) {
   EXPECT_EQ(std::get<MoveStep>(o.steps[0].action).y, -150);
 }
 
+// Where a monitor lies and where the form is dragged to share one range, the
+// 16-bit coordinates whose rectangles the component takes with
+// WM_DPICHANGED: both edges are taken, one past either is refused, naming
+// the option, the range and the value.
+TEST(PreviewOptions, MonitorAndMovePositionsShareOneRange) {
+  const std::string low = std::to_string(-kMaxPosition);
+  const std::string high = std::to_string(kMaxPosition);
+  const std::string pastLow = std::to_string(-kMaxPosition - 1);
+  const std::string pastHigh = std::to_string(kMaxPosition + 1);
+  const std::string range = "from " + low + " to " + high;
+  const std::string primary = "--monitor 0,0,800,600 ";
+  const struct {
+    std::string line;
+    bool taken;
+    std::string option;  // the refusal's start
+  } cases[] = {
+      {primary + "--monitor " + high + ",0,800,600", true, ""},
+      {primary + "--monitor=" + low + "," + low + ",800,600", true, ""},
+      {primary + "--monitor 0," + high + ",800,600:144", true, ""},
+      {primary + "--monitor " + pastHigh + ",0,800,600", false, "--monitor"},
+      {primary + "--monitor=" + pastLow + ",0,800,600", false, "--monitor"},
+      {primary + "--monitor 0," + pastHigh + ",800,600", false, "--monitor"},
+      {primary + "--monitor=0," + pastLow + ",800,600:144", false, "--monitor"},
+      {primary + "--monitor 65535,0,800,600", false, "--monitor"},
+      {"--move " + high + "," + low, true, ""},
+      {"--move=" + low + "," + high, true, ""},
+      {"--move " + pastHigh + ",0", false, "--move"},
+      {"--move=0," + pastLow, false, "--move"},
+      {"--move -65535,65535", false, "--move"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    const std::vector<std::string> words = Words("f.dfm " + c.line);
+    if (c.taken) {
+      EXPECT_NO_THROW(ParseOptions(words));
+      continue;
+    }
+    const std::string value = words.back().substr(words.back().find_first_of(" =") + 1);
+    try {
+      ParseOptions(words);
+      ADD_FAILURE() << "accepted";
+    } catch (const UsageError& e) {
+      const std::string message = e.what();
+      EXPECT_EQ(message.rfind(c.option + ": expected ", 0), 0u) << message;
+      EXPECT_NE(message.find(range), std::string::npos) << message;
+      EXPECT_NE(message.find("got '" + value + "'"), std::string::npos) << message;
+    }
+  }
+  // The help says the same range.
+  for (const char* option : {"--monitor", "--move"}) {
+    std::string help;
+    std::istringstream lines(UsageText());
+    bool in = false;
+    for (std::string line; std::getline(lines, line);) {
+      if (line.rfind("  --", 0) == 0) in = line.rfind(std::string("  ") + option + " ", 0) == 0;
+      if (in) help += line.substr(line.find_first_not_of(' ')) + " ";
+    }
+    EXPECT_NE(help.find(low + " to " + high), std::string::npos) << option << ": " << help;
+  }
+}
+
+// Real windows take no option of the simulated desktop, even one given at
+// its default value: each is refused by name, wherever it stands, and the
+// options real windows do take pass.
+TEST(PreviewOptions, RealWindowsRefuseEveryOptionOfTheSimulatedDesktop) {
+  const char* const simulated[] = {"--screen 1920x1080",
+                                   "--dpi 96",
+                                   "--dpi 144",
+                                   "--monitor 0,0,1920,1080",
+                                   "--taskbar bottom:40",
+                                   "--taskbar none",
+                                   "--composition 7,0,14,7",
+                                   "--locale ENU"};
+  for (const char* option : simulated) {
+    const std::string name = Words(option).front();
+    for (const std::string& line : {std::string("f.dfm --backend real ") + option,
+                                    std::string("f.dfm ") + option + " --backend=real"}) {
+      SCOPED_TRACE(line);
+      try {
+        Parse(line);
+        ADD_FAILURE() << "accepted";
+      } catch (const UsageError& e) {
+        EXPECT_EQ(std::string(e.what()), "--backend real: " + name +
+                                             " sets up the simulated desktop; expected no desktop "
+                                             "option but --max-form-size and --dialog");
+      }
+      // The simulated desktop takes it.
+      EXPECT_NO_THROW(Parse(line + " --backend sim"));
+    }
+  }
+  const Options real = Parse(
+      "f.rc --backend real --max-form-size 1M --dialog 101 --show --move 10,10 --dpi-change 144");
+  EXPECT_EQ(real.desktop.backend, BackendChoice::Real);
+  EXPECT_EQ(real.maxFormBytes, 1ull << 20);
+  EXPECT_EQ(real.dialog, "101");
+  EXPECT_EQ(real.steps.size(), 3u);
+}
+
 TEST(PreviewOptions, HelpAndVersionNeedNoForm) {
   EXPECT_TRUE(Parse("--help").help);
   EXPECT_TRUE(Parse("--version").version);

@@ -3,6 +3,7 @@
 // the same steps and outputs as a form file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -136,6 +137,62 @@ TEST(PreviewDialog, RealWindowsGiveTheSimulatedLayoutOnceBothHaveTheSameClient) 
     EXPECT_NEAR(r.at("width").get<double>(), s.at("width").get<double>(), 2.0);
     EXPECT_EQ(r.at("height"), s.at("height"));
     EXPECT_EQ(r.at("fontSize"), s.at("fontSize"));
+  }
+}
+
+// The backends a dialog test runs on: the simulated desktop, and real
+// windows where the build has them (under Wine, or on Windows).
+std::vector<std::vector<std::string>> BackendArgs() {
+  std::vector<std::vector<std::string>> backends = {{"--backend", "sim"}};
+  if (os::HasRealBackend()) backends.push_back({"--backend", "real"});
+  return backends;
+}
+
+// Deleting a control of a dialog destroys its child window: the control
+// stays gone through the resizes that follow (the attachment looks for new
+// child windows at each), and every other control keeps the layout it has
+// in the same run without the deletion.
+TEST(PreviewDialog, ADeletedControlStaysGoneThroughTheResizesThatFollow) {
+  const std::vector<std::string> before = {"--dialog", "IDD_CUSTOMER", "--show"};
+  const std::vector<std::string> after = {"--client", "910x586",      "--outer",
+                                          "700x500",  "--dpi-change", "144",
+                                          "--client", "400x300",      "--json"};
+  for (const std::vector<std::string>& backend : BackendArgs()) {
+    SCOPED_TRACE(backend.back());
+    const auto run = [&](const std::vector<std::string>& deleted) {
+      std::vector<std::string> args = {Example(kScript)};
+      args.insert(args.end(), backend.begin(), backend.end());
+      args.insert(args.end(), before.begin(), before.end());
+      for (const std::string& name : deleted) args.insert(args.end(), {"--delete-control", name});
+      args.insert(args.end(), after.begin(), after.end());
+      return States(RunTool(args));
+    };
+    const json kept = run({});
+    // An edit box, and a group box whose check boxes are its siblings.
+    const std::vector<std::string> names = {"#1001", "Button#1"};
+    const json deleted = run(names);
+    ASSERT_EQ(kept.size(), 6u);
+    ASSERT_EQ(deleted.size(), kept.size() + names.size());
+    for (const std::string& name : names) ASSERT_FALSE(ControlNamed(kept[0], name).is_null());
+    for (std::size_t step = 0; step < deleted.size(); ++step) {
+      SCOPED_TRACE(deleted[step].at("step").get<std::string>());
+      // Load and show come first, the deletions next, the resizes after.
+      const std::size_t gone = step < 2 ? 0 : std::min(step - 1, names.size());
+      EXPECT_EQ(deleted[step].at("controls").size(), kept[0].at("controls").size() - gone);
+      for (std::size_t i = 0; i < gone; ++i) {
+        EXPECT_TRUE(ControlNamed(deleted[step], names[i]).is_null()) << names[i] << " is back";
+      }
+      if (step < 2 + names.size() && step >= 2) continue;
+      const json& same = kept[step < 2 ? step : step - names.size()];
+      EXPECT_EQ(deleted[step].at("form").at("clientWidth"), same.at("form").at("clientWidth"));
+      for (const json& c : deleted[step].at("controls")) {
+        SCOPED_TRACE(c.at("name").get<std::string>());
+        const json other = ControlNamed(same, c.at("name"));
+        ASSERT_FALSE(other.is_null());
+        EXPECT_EQ(Bounds(c), Bounds(other));
+        EXPECT_EQ(c.at("fontSize"), other.at("fontSize"));
+      }
+    }
   }
 }
 

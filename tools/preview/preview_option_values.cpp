@@ -120,8 +120,6 @@ TaskbarOption ParseTaskbar(std::string_view text) {
 
 namespace {
 
-constexpr int kMaxCoordinate = 65535;
-
 // "A,B,C,D" of whole numbers each in [low, high] (per position), or nullopt.
 std::optional<std::vector<int>> ToNumbers(std::string_view text, std::size_t count, const int* low,
                                           const int* high) {
@@ -136,16 +134,21 @@ std::optional<std::vector<int>> ToNumbers(std::string_view text, std::size_t cou
   return values;
 }
 
+// "from -32767 to 32767": the range of --monitor's L and T and --move's X and Y.
+std::string PositionRange() {
+  return "from " + std::to_string(-kMaxPosition) + " to " + std::to_string(kMaxPosition);
+}
+
 }  // namespace
 
 MonitorOption ParseMonitor(std::string_view text) {
-  const std::string expected =
-      "L,T,W,H[:DPI][:work=L,T,R,B] with L and T from -65535 to 65535, W and H from 1 to 65535, "
-      "DPI as --dpi takes it and the work area inside the monitor, such as "
-      "1920,0,1280,1024:144:work=1920,0,3200,984";
+  const std::string expected = "L,T,W,H[:DPI][:work=L,T,R,B] with L and T " + PositionRange() +
+                               ", W and H from 1 to " + std::to_string(kMaxScreenSide) +
+                               ", DPI as --dpi takes it and the work area inside the monitor, "
+                               "such as 1920,0,1280,1024:144:work=1920,0,3200,984";
   const std::vector<std::string_view> parts = Split(text, ':');
-  constexpr int kLow[] = {-kMaxCoordinate, -kMaxCoordinate, 1, 1};
-  constexpr int kHigh[] = {kMaxCoordinate, kMaxCoordinate, kMaxScreenSide, kMaxScreenSide};
+  constexpr int kLow[] = {-kMaxPosition, -kMaxPosition, 1, 1};
+  constexpr int kHigh[] = {kMaxPosition, kMaxPosition, kMaxScreenSide, kMaxScreenSide};
   const auto rect = ToNumbers(parts[0], 4, kLow, kHigh);
   if (!rect || parts.size() > 3) FailValue("--monitor", expected, text);
   MonitorOption m;
@@ -155,11 +158,11 @@ MonitorOption ParseMonitor(std::string_view text) {
   for (std::size_t i = 1; i < parts.size(); ++i) {
     const std::string_view part = parts[i];
     if (part.rfind("work=", 0) == 0) {
-      constexpr int kAnyLow[] = {-kMaxCoordinate - kMaxScreenSide, -kMaxCoordinate - kMaxScreenSide,
-                                 -kMaxCoordinate - kMaxScreenSide,
-                                 -kMaxCoordinate - kMaxScreenSide};
-      constexpr int kAnyHigh[] = {kMaxCoordinate + kMaxScreenSide, kMaxCoordinate + kMaxScreenSide,
-                                  kMaxCoordinate + kMaxScreenSide, kMaxCoordinate + kMaxScreenSide};
+      // Any edge of any monitor; whether it is inside this one is checked
+      // below.
+      constexpr int kEdge = kMaxPosition + kMaxScreenSide;
+      constexpr int kAnyLow[] = {-kEdge, -kEdge, -kEdge, -kEdge};
+      constexpr int kAnyHigh[] = {kEdge, kEdge, kEdge, kEdge};
       const auto work = ToNumbers(part.substr(5), 4, kAnyLow, kAnyHigh);
       if (!work || m.work) FailValue("--monitor", expected, text);
       const MonitorOption::Area a{(*work)[0], (*work)[1], (*work)[2], (*work)[3]};
@@ -177,12 +180,11 @@ MonitorOption ParseMonitor(std::string_view text) {
 }
 
 MoveStep ParseMove(std::string_view text) {
-  constexpr int kLow[] = {-kMaxCoordinate, -kMaxCoordinate};
-  constexpr int kHigh[] = {kMaxCoordinate, kMaxCoordinate};
+  constexpr int kLow[] = {-kMaxPosition, -kMaxPosition};
+  constexpr int kHigh[] = {kMaxPosition, kMaxPosition};
   const auto at = ToNumbers(text, 2, kLow, kHigh);
-  if (!at) {
-    FailValue("--move", "X,Y, two whole numbers from -65535 to 65535 such as 1920,100", text);
-  }
+  if (!at)
+    FailValue("--move", "X,Y, two whole numbers " + PositionRange() + " such as 1920,100", text);
   return MoveStep{(*at)[0], (*at)[1]};
 }
 

@@ -28,10 +28,11 @@ void ParseDpi(std::string_view text, DesktopOptions& desktop);
 // The same value for another option (--dpi-change): horizontal and vertical.
 Size ParseDpiValue(const std::string& option, std::string_view text);
 TaskbarOption ParseTaskbar(std::string_view text);
-// "L,T,W,H[:DPI][:work=L,T,R,B]": L and T from -65535 to 65535, W and H from
-// 1 to 65535, DPI as --dpi takes it, the work area inside the monitor.
+// "L,T,W,H[:DPI][:work=L,T,R,B]": L and T within kMaxPosition either way, W
+// and H from 1 to 65535, DPI as --dpi takes it, the work area inside the
+// monitor.
 MonitorOption ParseMonitor(std::string_view text);
-// "X,Y", each from -65535 to 65535.
+// "X,Y", each within kMaxPosition either way.
 MoveStep ParseMove(std::string_view text);
 // The first --monitor is the primary one: at 0,0 and without a work area of
 // its own (the taskbar decides it); and --screen and --dpi, which describe

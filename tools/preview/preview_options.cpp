@@ -43,7 +43,16 @@ struct Reading {
   bool taskbarGiven = false;
   bool screenGiven = false;
   bool dpiGiven = false;
+  // The first option given that sets up the simulated desktop, which real
+  // windows do not use: --backend real refuses it.
+  std::string simulatedOnly;
 };
+
+// The desktop options that real windows take as well; every other one
+// describes the simulated desktop.
+bool TakenByRealWindows(std::string_view option) {
+  return option == "--max-form-size" || option == "--dialog" || option == "--backend";
+}
 
 struct OptionSpec {
   Group group;
@@ -72,8 +81,9 @@ constexpr OptionSpec kOptions[] = {
        r.dpiGiven = true;
      }},
     {Group::Desktop, "--monitor", "L,T,W,H[:DPI][:work=L,T,R,B]",
-     "a monitor (repeatable): at L,T, W x H, at DPI, with its work area; the first is the "
-     "primary one, at 0,0, its work area following --taskbar (not with --screen or --dpi)",
+     "a monitor (repeatable): at L,T (-32767 to 32767 each), W x H, at DPI, with its work "
+     "area; the first is the primary one, at 0,0, its work area following --taskbar (not with "
+     "--screen or --dpi)",
      "one 1920x1080 monitor",
      [](Reading& r, const Given& g) {
        r.options.desktop.monitors.push_back(ParseMonitor(g.value));
@@ -106,8 +116,9 @@ constexpr OptionSpec kOptions[] = {
        r.options.dialog = g.value;
      }},
     {Group::Desktop, "--backend", "sim|real",
-     "the simulated desktop or real windows (Windows builds)", "sim",
-     [](Reading& r, const Given& g) { r.options.desktop.backend = ParseBackend(g.value); }},
+     "the simulated desktop or real windows (Windows builds; with real, none of the options "
+     "above but --max-form-size and --dialog)",
+     "sim", [](Reading& r, const Given& g) { r.options.desktop.backend = ParseBackend(g.value); }},
 
     {Group::Step, "--show", "", "the form's first showing", "",
      [](Reading& r, const Given& g) { AddStep(r, g, ShowStep{}); }},
@@ -144,8 +155,9 @@ constexpr OptionSpec kOptions[] = {
      "destroy a control (FRAME.NAME for a frame's), then call DynamicDelete", "",
      [](Reading& r, const Given& g) { AddStep(r, g, ParseDeleteControl(g.value)); }},
     {Group::Step, "--move", "X,Y",
-     "the user drags the form by its caption until its outer top-left corner is at X,Y (onto a "
-     "monitor of another resolution, the form gets WM_DPICHANGED)",
+     "the user drags the form by its caption until its outer top-left corner is at X,Y "
+     "(-32767 to 32767 each; onto a monitor of another resolution, the form gets "
+     "WM_DPICHANGED)",
      "", [](Reading& r, const Given& g) { AddStep(r, g, ParseMove(g.value)); }},
     {Group::Step, "--dpi-change", "DPI",
      "the resolution of the form's monitor changes to DPI (N or NxM): the form gets "
@@ -278,6 +290,10 @@ class CommandLine {
 // value. That tells how the option was written, which CLI11 does not say.
 void CommandLine::Take(const OptionSpec& spec, const CLI::results_t& results) {
   RefuseLeftOvers();  // an error earlier on the command line comes first
+  if (spec.group == Group::Desktop && !TakenByRealWindows(spec.name) &&
+      reading_.simulatedOnly.empty()) {
+    reading_.simulatedOnly = spec.name;
+  }
   const std::size_t read = args_.size() - pending_.size();
   const std::string& last = args_[read - 1];
   const std::string name(spec.name);
@@ -356,6 +372,12 @@ Options CommandLine::Read() {
     throw UsageError(std::string("--check-fit: not with ") +
                      (options.output.json ? "--json" : "--table") +
                      ", which also goes to standard output");
+  }
+  // Given the default value or another, such an option would be ignored.
+  if (options.desktop.backend == BackendChoice::Real && !reading_.simulatedOnly.empty()) {
+    throw UsageError("--backend real: " + reading_.simulatedOnly +
+                     " sets up the simulated desktop; expected no desktop option but "
+                     "--max-form-size and --dialog");
   }
   CheckMonitors(options.desktop, reading_.screenGiven, reading_.dpiGiven);
   if (!options.desktop.monitors.empty()) {

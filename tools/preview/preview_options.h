@@ -147,6 +147,12 @@ inline constexpr int kMaxScreenSide = 65535;  // window sizes travel in 16 bits
 inline constexpr int kMinDpi = 48;            // 50 %
 inline constexpr int kMaxDpi = 960;           // 1000 %
 inline constexpr int kMaxInvisibleBorder = 512;
+// Where a monitor lies (--monitor L,T) and where the form is dragged to
+// (--move X,Y), from -kMaxPosition to kMaxPosition each: the component takes
+// no rectangle Windows suggests beyond the 16-bit coordinates WM_MOVE
+// carries, so a form placed further out would follow a change of resolution
+// with its fonts and never with its size.
+inline constexpr int kMaxPosition = 32767;
 
 struct Options {
   bool help = false;     // --help: print the usage and do nothing else

@@ -37,7 +37,8 @@ class FreshComponentUnit {
 bool DesktopOptionsAreDefaults(const DesktopOptions& d) {
   const DesktopOptions defaults;
   return d.screen == defaults.screen && d.dpiX == defaults.dpiX && d.dpiY == defaults.dpiY &&
-         d.taskbar == defaults.taskbar && !d.composition && d.locale == defaults.locale;
+         d.taskbar == defaults.taskbar && !d.composition && d.locale == defaults.locale &&
+         d.monitors.empty();
 }
 
 // The backend the options ask for, made and configured.

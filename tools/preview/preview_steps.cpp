@@ -4,6 +4,7 @@
 #include <string>
 #include <type_traits>
 
+#include <ampliform/classlib/adopted.h>
 #include <ampliform/classlib/formfile.h>
 #include <ampliform/os/dpi_rect.h>
 #include <ampliform/os/sim/sim_desktop.h>
@@ -158,6 +159,20 @@ void AddControl(const StepContext& context, const AddControlStep& step) {
   if (context.component != nullptr) context.component->DynamicAdd();
 }
 
+// The window a wrapper of a child window holds while it is still that child;
+// nullptr for a control of the class library's own, whose window goes with
+// it, and for a wrapper whose window has gone already (its handle may name
+// another window by now).
+HWND AdoptedWindowOf(vcl::TComponent& c) {
+  if (auto* control = dynamic_cast<vcl::TAdoptedControl*>(&c)) {
+    return control->StillWraps() ? control->Handle() : nullptr;
+  }
+  if (auto* frame = dynamic_cast<vcl::TAdoptedFrame*>(&c)) {
+    return frame->StillWraps() ? frame->Handle() : nullptr;
+  }
+  return nullptr;
+}
+
 void DeleteControl(const StepContext& context, const DeleteControlStep& step) {
   vcl::TComponent* target = nullptr;
   const std::size_t dot = step.name.find('.');
@@ -173,7 +188,13 @@ void DeleteControl(const StepContext& context, const DeleteControlStep& step) {
         "got '" +
         step.name + "'");
   }
+  // A wrapper lets its window go as it found it: freed alone, it would leave
+  // the child window in the dialog, and the attachment would wrap it again
+  // at the next resize. The wrapper goes first (its frame's wrappers with
+  // it), then the window (its children with it).
+  const HWND adopted = AdoptedWindowOf(*target);
   target->Free();
+  if (adopted != nullptr && os::IsWindow(adopted)) os::DestroyWindow(adopted);
   if (context.component != nullptr) context.component->DynamicDelete();
 }
 
