@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -84,6 +85,30 @@ std::string ButtonsForm(int n) {
   return text;
 }
 
+// FORM --show, then --client steps between two sizes.
+std::vector<std::string> AlternatingClientArgs(const std::string& formPath, int sizes) {
+  std::vector<std::string> args{formPath, "--show"};
+  for (int i = 0; i < sizes; ++i) {
+    args.emplace_back("--client");
+    args.emplace_back(i % 2 == 0 ? "900x600" : "1100x800");
+  }
+  return args;
+}
+
+// Runs the tool once under the heap counter: the peak above what was live
+// before, or nullopt (and the benchmark skipped) when the run failed.
+std::optional<std::size_t> PeakHeapOfRun(benchmark::State& state,
+                                         const std::vector<std::string>& args, std::ostream& out) {
+  std::ostringstream err;
+  const std::size_t before = LiveHeapBytes();
+  ResetPeakHeapBytes();
+  if (preview::RunPreview(args, out, err) != preview::kExitOk) {
+    state.SkipWithError(err.str().c_str());
+    return std::nullopt;
+  }
+  return PeakHeapBytes() - before;
+}
+
 // ampliform-preview FORM --show --client ... (400 sizes) --json > FILE with
 // 10,000 controls: the peak of the heap during the run, in MiB.
 void BM_PreviewJsonRunPeakMemory(benchmark::State& state) {
@@ -93,24 +118,15 @@ void BM_PreviewJsonRunPeakMemory(benchmark::State& state) {
   const std::string formPath = (dir / "ampliform-bench-big.dfm").string();
   const std::string jsonPath = (dir / "ampliform-bench-big.json").string();
   { std::ofstream(formPath, std::ios::binary) << ButtonsForm(controls); }
-  std::vector<std::string> args{formPath, "--show"};
-  for (int i = 0; i < sizes; ++i) {
-    args.emplace_back("--client");
-    args.emplace_back(i % 2 == 0 ? "900x600" : "1100x800");
-  }
+  std::vector<std::string> args = AlternatingClientArgs(formPath, sizes);
   args.emplace_back("--json");
   std::size_t peak = 0;
   std::uintmax_t jsonBytes = 0;
   for (auto _ : state) {
     std::ofstream out(jsonPath, std::ios::binary);
-    std::ostringstream err;
-    const std::size_t before = LiveHeapBytes();
-    ResetPeakHeapBytes();
-    if (preview::RunPreview(args, out, err) != preview::kExitOk) {
-      state.SkipWithError(err.str().c_str());
-      break;
-    }
-    peak = PeakHeapBytes() - before;
+    const std::optional<std::size_t> run = PeakHeapOfRun(state, args, out);
+    if (!run) break;
+    peak = *run;
     out.close();
     jsonBytes = std::filesystem::file_size(jsonPath);
   }
@@ -134,24 +150,15 @@ void BM_PreviewSvgStatesRunPeakMemory(benchmark::State& state) {
   const std::string formPath = (dir / "ampliform-bench-states.dfm").string();
   const std::string svgPath = (dir / "ampliform-bench-states.svg").string();
   { std::ofstream(formPath, std::ios::binary) << ButtonsForm(controls); }
-  std::vector<std::string> args{formPath, "--show"};
-  for (int i = 0; i < sizes; ++i) {
-    args.emplace_back("--client");
-    args.emplace_back(i % 2 == 0 ? "900x600" : "1100x800");
-  }
+  std::vector<std::string> args = AlternatingClientArgs(formPath, sizes);
   args.insert(args.end(), {"--svg-states", svgPath});
   std::size_t peak = 0;
   std::uintmax_t svgBytes = 0;
   for (auto _ : state) {
     std::ostringstream out;
-    std::ostringstream err;
-    const std::size_t before = LiveHeapBytes();
-    ResetPeakHeapBytes();
-    if (preview::RunPreview(args, out, err) != preview::kExitOk) {
-      state.SkipWithError(err.str().c_str());
-      break;
-    }
-    peak = PeakHeapBytes() - before;
+    const std::optional<std::size_t> run = PeakHeapOfRun(state, args, out);
+    if (!run) break;
+    peak = *run;
     svgBytes = std::filesystem::file_size(svgPath);
   }
   state.counters["peak_heap_MiB"] = static_cast<double>(peak) / (1 << 20);
