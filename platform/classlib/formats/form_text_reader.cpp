@@ -243,6 +243,10 @@ class TextFormParser {
       if (AtObjectKeyword()) {
         object.children.push_back(ParseObject());
       } else {
+        // As the designers read it: an object's properties, then its children.
+        if (!object.children.empty()) {
+          Fail(cursor_.Position(), "a property after the object's child objects");
+        }
         object.properties.push_back(ParseProperty());
       }
     }

@@ -212,7 +212,12 @@ class TextFormWriter {
     bool quoted = false;
     for (std::size_t at = 0; at < text.size();) {
       const auto c = static_cast<unsigned char>(text[at]);
-      if (c >= 0x20 && c < 0x7F) {
+      std::size_t length = 1;
+      const std::uint32_t cp = c < 0x80 ? c : DecodeUtf8(text, at, length);
+      // A byte of no valid UTF-8 sequence stays as it is, inside the quotes,
+      // where the reader takes every byte as it comes.
+      const bool invalidByte = c >= 0x80 && length == 1;
+      if ((c >= 0x20 && c < 0x7F) || invalidByte) {
         if (!quoted) out_ += '\'';
         quoted = true;
         out_ += static_cast<char>(c);
@@ -222,8 +227,6 @@ class TextFormWriter {
       }
       if (quoted) out_ += '\'';
       quoted = false;
-      std::size_t length = 1;
-      const std::uint32_t cp = DecodeUtf8(text, at, length);
       if (cp >= 0x10000) {
         // As two UTF-16 halves, as the designers write them.
         out_ += '#' + std::to_string(0xD800 + ((cp - 0x10000) >> 10));
