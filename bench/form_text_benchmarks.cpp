@@ -27,8 +27,9 @@ std::string DesignedObject(int i, std::size_t pictureLines) {
   text += "    Font.Height = -11\r\n    Font.Name = 'Tahoma'\r\n    Scale = 1.25E0\r\n";
   text += "    OnClick = Panel" + n + "Click\r\n";
   text += "    Items.Strings = (\r\n      'first'\r\n      'second'\r\n      'third')\r\n";
-  text += "    Columns = <\r\n      item\r\n        Width = 64\r\n      end\r\n"
-          "      item [1]\r\n        Caption = 'Name'\r\n      end>\r\n";
+  text +=
+      "    Columns = <\r\n      item\r\n        Width = 64\r\n      end\r\n"
+      "      item [1]\r\n        Caption = 'Name'\r\n      end>\r\n";
   text += "    Picture.Data = {\r\n";
   for (std::size_t line = 0; line < pictureLines; ++line) {
     text += "      0954506E67496D61676589504E470D0A1A0A0000000D49484452000000200000";

@@ -67,8 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"TextAfterEnd", "object A: TA\nend\nobject B: TB\nend\n", 3, 1, "after the end"},
         ErrorCase{"ColumnsCountCodePoints", "object \xC3\x89t\xC3\xA9: TA\n  L = ?\nend\n", 2, 7,
                   "expected a value"},
-        ErrorCase{"PropertyAfterChild", "object A: TA\n  object B: TB\n  end\n  Left = 1\nend\n",
-                  4, 3, "after the object's child objects"},
+        ErrorCase{"PropertyAfterChild", "object A: TA\n  object B: TB\n  end\n  Left = 1\nend\n", 4,
+                  3, "after the object's child objects"},
         ErrorCase{"StrayCharacter", "object A: TA\n  ; = 1\nend\n", 2, 3, "expected a property"}),
     [](const auto& info) { return std::string(info.param.name); });
 
