@@ -95,7 +95,6 @@ bool operator==(const FormValue& a, const FormValue& b) {
     case FormValue::Kind::Float:
       return a.number == b.number && a.floatKind == b.floatKind;
     case FormValue::Kind::String:
-      return a.text == b.text;
     case FormValue::Kind::Identifier:
       return a.text == b.text;
     case FormValue::Kind::Set:

@@ -265,7 +265,7 @@ class TextFormParser {
     FormValue value = ParseValue();
     pieceStart_ = start;
     std::string source = FinishPiece();
-    return FormProperty(std::move(name), std::move(value), std::move(source));
+    return {std::move(name), std::move(value), std::move(source)};
   }
 
   FormValue ParseValue() {
