@@ -31,8 +31,7 @@ std::string WithoutComponent(const std::string& text) {
   return text.substr(0, start) + text.substr(end + 7);
 }
 
-std::vector<std::string> Args(const std::string& form, std::vector<std::string> steps,
-                              bool drop) {
+std::vector<std::string> Args(const std::string& form, std::vector<std::string> steps, bool drop) {
   std::vector<std::string> args = {form};
   if (drop) args.emplace_back("--drop");
   args.insert(args.end(), steps.begin(), steps.end());
@@ -103,20 +102,19 @@ TEST_F(PreviewDrop, AFormGivingItsOuterSizeIsDesignedAtTheClientSizeItComesTo) {
       "  object Edit1: TEdit\n"
       "    Left = 16\n    Top = 16\n    Width = 200\n    Height = 23\n    Text = ''\n"
       "  end\n";
-  const std::string bare =
-      Write("outer.dfm", "object OuterForm: TForm\n  Width = 416\n  Height = 339\n" + controls +
-                             "end\n");
+  const std::string bare = Write(
+      "outer.dfm", "object OuterForm: TForm\n  Width = 416\n  Height = 339\n" + controls + "end\n");
   const json load = States(RunTool({bare, "--json"}));
   ASSERT_EQ(load.size(), 1u);
   const int clientWidth = load[0].at("form").at("clientWidth").get<int>();
   const int clientHeight = load[0].at("form").at("clientHeight").get<int>();
   ASSERT_LT(clientWidth, 416);  // the frame takes its part
-  const std::string filed = Write(
-      "filed.dfm", "object OuterForm: TForm\n  Width = 416\n  Height = 339\n" + controls +
-                       "  object Ampliform1: TAmpliform\n    DesignFrmW = " +
-                       std::to_string(clientWidth) + "\n    DesignFrmH = " +
-                       std::to_string(clientHeight) +
-                       "\n    DesignDpiW = 96\n    DesignDpiH = 96\n  end\nend\n");
+  const std::string filed =
+      Write("filed.dfm",
+            "object OuterForm: TForm\n  Width = 416\n  Height = 339\n" + controls +
+                "  object Ampliform1: TAmpliform\n    DesignFrmW = " + std::to_string(clientWidth) +
+                "\n    DesignFrmH = " + std::to_string(clientHeight) +
+                "\n    DesignDpiW = 96\n    DesignDpiH = 96\n  end\nend\n");
   const std::vector<std::string> steps = {"--dpi", "120", "--show", "--client", "800x600"};
   const json dropped = States(RunTool(Args(bare, steps, true)));
   ASSERT_FALSE(dropped.empty());

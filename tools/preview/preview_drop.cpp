@@ -32,8 +32,8 @@ TDesign DesignOfLoadedForm(const vcl::TCustomForm& form) {
 TAmpliform& DropComponent(vcl::TCustomForm& form) {
   for (int i = 0; i < form.ComponentCount(); ++i) {
     if (auto* held = dynamic_cast<TAmpliform*>(form.Components(i))) {
-      throw UsageError("--drop: the form " + form.Name() + " already has a TAmpliform: " +
-                       held->Name());
+      throw UsageError("--drop: the form " + form.Name() +
+                       " already has a TAmpliform: " + held->Name());
     }
   }
   // Names compare as Pascal identifiers do, whatever their case.
