@@ -1,7 +1,7 @@
 // Following an inherited form file up to the class library: the unit beside
 // each form file names its base, and the base's form file is found among the
 // files given or in the folder.
-#include <ampliform/classlib/unit_ancestry.h>
+#include "unit_ancestry.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 // The first object line of a text or binary form file, read from its first
 // bytes alone.
-#include <ampliform/classlib/unit_ancestry.h>
+#include "unit_ancestry.h"
 
 #include <cstddef>
 

@@ -1,7 +1,7 @@
 // Reading a class's base out of the text of a Pascal unit or a C++ header:
 // a small scanner that drops comments, strings and preprocessor lines, and a
 // search for the class's declaration among its tokens.
-#include <ampliform/classlib/unit_ancestry.h>
+#include "unit_ancestry.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <ampliform/classlib/errors.h>
-#include <ampliform/classlib/unit_ancestry.h>
 #include "tools/scratch_dir.h"
+#include "unit_ancestry.h"
 
 namespace ampliform::vcl {
 namespace {

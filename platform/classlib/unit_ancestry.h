@@ -11,6 +11,7 @@
 // The unit is scanned, not compiled: comments, strings and (in C++)
 // preprocessor lines are skipped, and the first declaration of the class
 // with a body or a base is taken, wherever it stands.
+// Internal to the class library (and its tests) until the form reader uses it.
 #pragma once
 
 #include <cstdint>
@@ -18,10 +19,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <ampliform/os/visibility.h>
-
-AMPLIFORM_PUBLIC_BEGIN
 
 namespace ampliform::vcl {
 
@@ -109,5 +106,3 @@ AncestorChain FindAncestorFiles(const std::string& formPath, const std::string& 
                                 std::uint64_t maxUnitBytes = 16ull << 20);
 
 }  // namespace ampliform::vcl
-
-AMPLIFORM_PUBLIC_END
