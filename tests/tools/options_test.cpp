@@ -301,7 +301,7 @@ TEST(PreviewOptions, RealWindowsRefuseEveryOptionOfTheSimulatedDesktop) {
       } catch (const UsageError& e) {
         EXPECT_EQ(std::string(e.what()), "--backend real: " + name +
                                              " sets up the simulated desktop; expected no desktop "
-                                             "option but --max-form-size and --dialog");
+                                             "option but --max-form-size, --drop and --dialog");
       }
       // The simulated desktop takes it.
       EXPECT_NO_THROW(Parse(line + " --backend sim"));

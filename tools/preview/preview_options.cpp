@@ -51,7 +51,8 @@ struct Reading {
 // The desktop options that real windows take as well; every other one
 // describes the simulated desktop.
 bool TakenByRealWindows(std::string_view option) {
-  return option == "--max-form-size" || option == "--dialog" || option == "--backend";
+  return option == "--max-form-size" || option == "--drop" || option == "--dialog" ||
+         option == "--backend";
 }
 
 struct OptionSpec {
@@ -109,6 +110,11 @@ constexpr OptionSpec kOptions[] = {
      [](Reading& r, const Given& g) {
        r.options.maxFormBytes = ParseByteCount(g.option, g.value);
      }},
+    {Group::Desktop, "--drop", "",
+     "put a TAmpliform on a form that has none, named Ampliform1 (or the next free AmpliformN), "
+     "with its defaults and, as its design metrics, the form's client size and resolution "
+     "(its PixelsPerInch, else 96)",
+     "", [](Reading& r, const Given&) { r.options.drop = true; }},
     {Group::Desktop, "--dialog", "ID",
      "FILE is a resource script: run its dialog ID (a #define'd name, a number, or the "
      "dialog's own name), attached, instead of a form file",
@@ -119,7 +125,7 @@ constexpr OptionSpec kOptions[] = {
      }},
     {Group::Desktop, "--backend", "sim|real",
      "the simulated desktop or real windows (Windows builds; with real, none of the options "
-     "above but --max-form-size and --dialog)",
+     "above but --max-form-size, --drop and --dialog)",
      "sim", [](Reading& r, const Given& g) { r.options.desktop.backend = ParseBackend(g.value); }},
 
     {Group::Step, "--show", "", "the form's first showing", "",
@@ -367,6 +373,10 @@ Options CommandLine::Read() {
   if (options.dialog && options.output.savePath) {
     throw UsageError("--save: a dialog of a resource script has no form file to write (--dialog)");
   }
+  if (options.dialog && options.drop) {
+    throw UsageError(
+        "--drop: a dialog of a resource script is attached, with its TAmpliform (--dialog)");
+  }
   if (options.output.table && options.output.json) {
     throw UsageError("--table: not with --json, which also goes to standard output");
   }
@@ -379,7 +389,7 @@ Options CommandLine::Read() {
   if (options.desktop.backend == BackendChoice::Real && !reading_.simulatedOnly.empty()) {
     throw UsageError("--backend real: " + reading_.simulatedOnly +
                      " sets up the simulated desktop; expected no desktop option but "
-                     "--max-form-size and --dialog");
+                     "--max-form-size, --drop and --dialog");
   }
   CheckMonitors(options.desktop, reading_.screenGiven, reading_.dpiGiven);
   if (!options.desktop.monitors.empty()) {

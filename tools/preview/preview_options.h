@@ -162,6 +162,9 @@ struct Options {
   // --dialog ID: formPath is a resource script, and its dialog ID is run,
   // attached, instead of a form file.
   std::optional<std::string> dialog;
+  // --drop: a TAmpliform is put on the form as the designer drops one, and
+  // started with the design metrics the file gives (not with --dialog).
+  bool drop = false;
   DesktopOptions desktop;
   std::vector<Step> steps;
   OutputOptions output;

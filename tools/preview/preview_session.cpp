@@ -12,6 +12,7 @@
 #include <ampliform/os/sim/sim_desktop.h>
 #include <ampliform/os/sim/sim_errors.h>
 #include "preview_desktop.h"
+#include "preview_drop.h"
 #include "preview_snapshot.h"
 #include "preview_steps.h"
 
@@ -178,6 +179,7 @@ std::optional<std::string> RunSession(const Options& options, const SessionHandl
         std::make_unique<AttachedDialog>(options.formPath, *options.dialog, options.maxFormBytes);
   } else {
     file = vcl::ReadFormFile(options.formPath, options.maxFormBytes);
+    if (options.drop) DropComponent(*file);
   }
   vcl::TCustomForm* const form = dialog ? &dialog->Form() : file.get();
 
