@@ -21,12 +21,12 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path PathOf(const std::string& utf8) {
-  return fs::path(std::u8string(utf8.begin(), utf8.end()));
+  return {std::u8string(utf8.begin(), utf8.end())};
 }
 
 std::string Utf8Of(const fs::path& path) {
   const std::u8string text = path.u8string();
-  return std::string(text.begin(), text.end());
+  return {text.begin(), text.end()};
 }
 
 // The regular files of a folder, sorted by name; none when it cannot be
@@ -178,10 +178,10 @@ AncestorChain FindAncestorFiles(const std::string& formPath, const std::string& 
         BaseClassInUnit(ReadFileText(unit->path, maxUnitBytes), className, unit->language);
     if (!base) {
       if (!needsBase) break;
-      throw EReadError(unit->path, "declares no class " + className +
-                                       " with a base, for the "
-                                       "inherited root of " +
-                                       current);
+      std::string message = "declares no class " + className;
+      message += " with a base, for the inherited root of ";
+      message += current;
+      throw EReadError(unit->path, message);
     }
     const bool repeats = std::any_of(classes.begin(), classes.end(),
                                      [&](const std::string& c) { return SameText(c, *base); });
