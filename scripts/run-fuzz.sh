@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the five libFuzzer targets (configure preset "fuzz", clang with
+# Builds the six libFuzzer targets (configure preset "fuzz", clang with
 # ASan and UBSan) and runs them side by side:
 #
 #   fuzz-form-reader    the text form-file reader, with a dictionary of the
@@ -30,6 +30,11 @@
 #                       the simulated desktop's dialog manager, attached and
 #                       resized (the preview tool's --dialog path), with a
 #                       dictionary of the script's words; the same bound
+#   fuzz-form-text      the text form grammar's document model: a text that
+#                       reads must write back to exactly itself and, written
+#                       fresh from its model, read back as the same model;
+#                       with a dictionary of the grammar's words, inputs up
+#                       to 64 KiB (-max_len=65536)
 #
 #   scripts/run-fuzz.sh [RUNS]        a bounded run: RUNS inputs per target
 #                                     (default 20000), ends by itself (CI)
@@ -62,7 +67,7 @@ esac
 build="${AMPLIFORM_FUZZ_BUILD_DIR:-build/fuzz}"
 jobs=$(nproc 2>/dev/null || echo 2)
 cmake --preset fuzz -B "$build" >/dev/null
-targets=(form-reader messages preview-args rc-reader attach)
+targets=(form-reader messages preview-args rc-reader attach form-text)
 cmake --build "$build" --target "${targets[@]/#/fuzz-}" -j "$jobs"
 
 # What each target takes besides the common options.
@@ -72,6 +77,7 @@ declare -A extra=(
   [preview-args]="-dict=fuzz/preview-args.dict"
   [rc-reader]="-dict=fuzz/rc-reader.dict"
   [attach]=""
+  [form-text]="-max_len=65536 -dict=fuzz/form-text.dict"
 )
 
 if [ -n "$minutes" ]; then

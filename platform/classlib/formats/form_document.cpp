@@ -8,7 +8,9 @@ namespace ampliform::formats {
 
 namespace {
 
-char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char LowerAscii(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 template <typename Range, typename Item>
 Item* FindNamed(Range& range, std::string_view name) {
@@ -21,9 +23,9 @@ Item* FindNamed(Range& range, std::string_view name) {
 }  // namespace
 
 bool SameName(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(),
-                    [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return LowerAscii(x) == LowerAscii(y);
+         });
 }
 
 FormValue FormValue::Int(std::int64_t value, bool hex) {
@@ -185,7 +187,9 @@ const FormObject* FormObject::FindChild(std::string_view name) const {
   return FindNamed<const std::vector<FormObject>, const FormObject>(children, name);
 }
 
-FormObject& FormObject::AddChild(FormObject child) { return children.emplace_back(std::move(child)); }
+FormObject& FormObject::AddChild(FormObject child) {
+  return children.emplace_back(std::move(child));
+}
 
 bool operator==(const FormObject& a, const FormObject& b) {
   return a.kind_ == b.kind_ && a.name_ == b.name_ && a.className_ == b.className_ &&

@@ -192,9 +192,7 @@ struct FormDocument {
     return lineEnd == LineEnd::CrLf ? "\r\n" : "\n";
   }
   // The same form (root objects equal; sources, prefix and suffix aside).
-  friend bool operator==(const FormDocument& a, const FormDocument& b) {
-    return a.root == b.root;
-  }
+  friend bool operator==(const FormDocument& a, const FormDocument& b) { return a.root == b.root; }
 };
 
 // ASCII case-insensitive equality, as the designers compare names.
