@@ -206,8 +206,7 @@ std::string FloatSpelling(double value, FormValue::FloatKind kind) {
       suffix = "d";
       break;
   }
-  if (std::isnan(value)) return "NAN" + suffix;
-  if (std::isinf(value)) return (value < 0 ? "-INF" : "INF") + suffix;
+  if (!std::isfinite(value)) return {};
   std::array<char, 64> buffer{};
   const auto result =
       kind == FormValue::FloatKind::Single
@@ -216,6 +215,15 @@ std::string FloatSpelling(double value, FormValue::FloatKind kind) {
   return TextStyle(std::string_view(buffer.data(),
                                     static_cast<std::size_t>(result.ptr - buffer.data()))) +
          suffix;
+}
+
+double SingleNumber(float value) {
+  if (!std::isfinite(value)) return static_cast<double>(value);
+  std::array<char, 64> buffer{};
+  const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+  double number = 0.0;
+  std::from_chars(buffer.data(), written.ptr, number);
+  return number;
 }
 
 std::string CurrencySpelling(std::int64_t tenThousandths) {

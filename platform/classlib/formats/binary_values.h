@@ -41,8 +41,13 @@ std::string ValidUtf8(std::string_view text);
 
 // The spelling the text format gives a float of that kind: the shortest
 // digits that read back as value (as a float for Single), always with a
-// point ("5.0", "1.5E20", "-2.5E-7"), and the kind's suffix (s, c, d).
+// point ("5.0", "1.5E20", "-2.5E-7"), and the kind's suffix (s, c, d);
+// empty for infinities and NaNs, which the text format cannot spell.
 std::string FloatSpelling(double value, FormValue::FloatKind kind);
+// The number a single float is kept as: the double its shortest digits
+// spell (0.1f is kept as 0.1), so that it equals the number the text
+// format reads from those digits; and it gives the same single back.
+double SingleNumber(float value);
 // A currency's exact spelling from its ten-thousandths: 12345 -> "1.2345c".
 std::string CurrencySpelling(std::int64_t tenThousandths);
 

@@ -215,7 +215,8 @@ class BinaryReader {
       case vaSingle: {
         const std::string_view raw = in_.substr(pos_, 4);
         const auto bits = static_cast<std::uint32_t>(TakeUnsigned(4, "a single float"));
-        return Floating(raw, std::bit_cast<float>(bits), FormValue::FloatKind::Single);
+        return Floating(raw, binary::SingleNumber(std::bit_cast<float>(bits)),
+                        FormValue::FloatKind::Single);
       }
       case vaDouble:
       case vaDate: {

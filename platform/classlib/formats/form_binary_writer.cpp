@@ -204,8 +204,10 @@ class BinaryWriter {
         return SameBits(binary::ExtendedToDouble(bytes), value.number);
       }
       case vaSingle:
+        // A single is kept as its shortest digits' double, which gives the
+        // single back.
         return kept.size() == 4 &&
-               SameBits(std::bit_cast<float>(static_cast<std::uint32_t>(raw)), value.number);
+               std::bit_cast<std::uint32_t>(static_cast<float>(value.number)) == raw;
       case vaCurrency:
         return kept.size() == 8 &&
                SameBits(static_cast<double>(static_cast<std::int64_t>(raw)) / 10000.0,
@@ -255,18 +257,14 @@ class BinaryWriter {
     out_.append(bytes);
   }
 
+  // True, False and nil spelled so become vaTrue, vaFalse and vaNil (unless
+  // read as vaIdent); another spelling ("false") stays an identifier, so
+  // that it reads back as written.
   void WriteIdentifier(const std::string& text, std::uint8_t read) {
-    const bool isFalse = SameName(text, "False");
-    const bool isTrue = SameName(text, "True");
-    const bool isNil = SameName(text, "nil");
-    if ((read == vaFalse && isFalse) || (read == vaTrue && isTrue) || (read == vaNil && isNil)) {
-      Byte(read);
-      return;
-    }
     if (read != vaIdent) {
-      if (isFalse) return Byte(vaFalse);
-      if (isTrue) return Byte(vaTrue);
-      if (isNil) return Byte(vaNil);
+      if (text == "False") return Byte(vaFalse);
+      if (text == "True") return Byte(vaTrue);
+      if (text == "nil") return Byte(vaNil);
     }
     Byte(vaIdent);
     Name(text, "an identifier");
