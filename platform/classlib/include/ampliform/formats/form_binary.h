@@ -89,6 +89,12 @@ FormDocument ParseFormBinary(std::span<const std::byte> bytes, const std::string
 // a collection index outside 32 bits, a currency outside 64 bits).
 std::string WriteFormBinary(const FormDocument& document);
 
+// A copy of document to be written in format: every source, the prefix and
+// the suffix dropped (they are bytes of the format it was read in), the
+// values kept with their binary types, so that converting back and writing
+// gives a binary file its types again. The text line end is kept.
+FormDocument ConvertFormDocument(const FormDocument& document, FormDocument::Format format);
+
 // True when bytes begin with the binary signature TPF0.
 [[nodiscard]] bool IsFormBinary(std::string_view bytes);
 
