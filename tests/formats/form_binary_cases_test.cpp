@@ -359,12 +359,16 @@ TEST(FormBinaryDocument, ReadsFromBytesAsFromText) {
 
 // A class name of 240 bytes or more begins with a byte that looks like an
 // object's flags, so the writer gives it a flags byte.
-TEST(FormBinaryDocument, ALongClassNameGetsAFlagsByte) {
-  FormDocument d;
-  d.root = FormObject(FormObject::Kind::Object, "Form1", "T" + std::string(244, 'x'));
-  const std::string written = WriteFormBinary(d);
-  EXPECT_EQ(static_cast<unsigned char>(written[4]), 0xF0);
-  EXPECT_EQ(ParseFormBinary(written, "long.dfm"), d);
+// So does an empty one, which begins with the byte that ends the children.
+TEST(FormBinaryDocument, ALongOrEmptyClassNameGetsAFlagsByte) {
+  for (const std::string& className : {"T" + std::string(244, 'x'), std::string()}) {
+    FormDocument d;
+    d.root = FormObject(FormObject::Kind::Object, "Form1", "TForm1");
+    d.root.AddChild(FormObject(FormObject::Kind::Object, "Child", className));
+    const std::string written = WriteFormBinary(d);
+    EXPECT_EQ(static_cast<unsigned char>(written[4 + 7 + 6 + 1]), 0xF0);
+    EXPECT_EQ(ParseFormBinary(written, "class.dfm"), d);
+  }
 }
 
 }  // namespace

@@ -82,8 +82,10 @@ class BinaryWriter {
       if (object.ObjectKind() == FormObject::Kind::Inline) flags |= kInline;
       if (object.Index()) flags |= kChildPos;
       // A class name of 240 bytes or more begins with a byte the reader
-      // would take for flags, so it gets a flags byte of its own.
-      if (flags != 0 || object.ClassName().size() >= kFlagsMark) Byte(kFlagsMark | flags);
+      // would take for flags, and an empty one with the byte that ends the
+      // children, so each gets a flags byte of its own.
+      const std::size_t classSize = object.ClassName().size();
+      if (flags != 0 || classSize == 0 || classSize >= kFlagsMark) Byte(kFlagsMark | flags);
       if (object.Index()) Integer(binary::SmallestIntegerType(*object.Index()), *object.Index());
       ShortString(object.ClassName(), "a class name");
       ShortString(object.Name(), "an object name");
