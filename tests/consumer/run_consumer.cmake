@@ -142,9 +142,10 @@ if(MODE STREQUAL "find_package")
       list(LENGTH _lines _exported)
       message(STATUS "the shared library exports ${_exported} symbols")
       # The count is for an optimised build: a sanitizer's build keeps more
-      # of the standard library's instantiations out of line.
-      if(_exported GREATER 800 AND NOT CXX_FLAGS MATCHES "-fsanitize")
-        message(FATAL_ERROR "the shared library exports ${_exported} symbols (at most 800)")
+      # of the standard library's instantiations out of line. The form file
+      # document model (ampliform/formats) brought it from about 800 to 823.
+      if(_exported GREATER 900 AND NOT CXX_FLAGS MATCHES "-fsanitize")
+        message(FATAL_ERROR "the shared library exports ${_exported} symbols (at most 900)")
       endif()
       # No internal class or namespace of its own (their names may still
       # appear as the parameter types of an exported class's members).
