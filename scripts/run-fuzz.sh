@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the six libFuzzer targets (configure preset "fuzz", clang with
+# Builds the seven libFuzzer targets (configure preset "fuzz", clang with
 # ASan and UBSan) and runs them side by side:
 #
 #   fuzz-form-reader    the text form-file reader, with a dictionary of the
@@ -35,6 +35,9 @@
 #                       fresh from its model, read back as the same model;
 #                       with a dictionary of the grammar's words, inputs up
 #                       to 64 KiB (-max_len=65536)
+#   fuzz-form-binary    the binary (TPF0) form file: bytes that read must
+#                       write back to exactly themselves and, written fresh
+#                       from their model, read back as the same model
 #
 #   scripts/run-fuzz.sh [RUNS]        a bounded run: RUNS inputs per target
 #                                     (default 20000), ends by itself (CI)
@@ -67,7 +70,7 @@ esac
 build="${AMPLIFORM_FUZZ_BUILD_DIR:-build/fuzz}"
 jobs=$(nproc 2>/dev/null || echo 2)
 cmake --preset fuzz -B "$build" >/dev/null
-targets=(form-reader messages preview-args rc-reader attach form-text)
+targets=(form-reader messages preview-args rc-reader attach form-text form-binary)
 cmake --build "$build" --target "${targets[@]/#/fuzz-}" -j "$jobs"
 
 # What each target takes besides the common options.
@@ -78,6 +81,7 @@ declare -A extra=(
   [rc-reader]="-dict=fuzz/rc-reader.dict"
   [attach]=""
   [form-text]="-max_len=65536 -dict=fuzz/form-text.dict"
+  [form-binary]=""
 )
 
 if [ -n "$minutes" ]; then
