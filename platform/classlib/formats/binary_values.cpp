@@ -4,6 +4,7 @@
 #include <ampliform/formats/form_binary.h>
 #include <ampliform/os/utf8.h>
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -185,10 +186,7 @@ std::string ValidUtf8(std::string_view text) {
 }
 
 bool IsAscii(std::string_view text) {
-  for (const char c : text) {
-    if (static_cast<unsigned char>(c) >= 0x80) return false;
-  }
-  return true;
+  return std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 std::string FloatSpelling(double value, FormValue::FloatKind kind) {

@@ -221,7 +221,7 @@ class BinaryReader {
       case vaDouble:
       case vaDate: {
         const std::string_view raw = in_.substr(pos_, 8);
-        const double number = std::bit_cast<double>(TakeUnsigned(8, "a double float"));
+        const auto number = std::bit_cast<double>(TakeUnsigned(8, "a double float"));
         return Floating(
             raw, number,
             type == vaDate ? FormValue::FloatKind::Date : FormValue::FloatKind::Extended);
