@@ -169,6 +169,9 @@ TEST(FormBinaryForms, TheBinaryFormWrittenAsTextReadsAsTheSameModel) {
   std::string crlf;
   for (const char c : kCustomerForm) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
   EXPECT_EQ(text, crlf);
+  // A document read from binary keeps binary sources, which the text writer
+  // does not use: written as it is, it gives the same text.
+  EXPECT_EQ(WriteFormText(document), text);
   EXPECT_EQ(ParseFormText(text, "MainForm.dfm"), document);
   // And back to binary: the same bytes again.
   EXPECT_EQ(WriteFormBinary(ParseFormText(text, "MainForm.dfm")), CustomerFormBinary());

@@ -51,13 +51,17 @@ std::uint32_t DecodeUtf8(std::string_view text, std::size_t at, std::size_t& len
 
 class TextFormWriter {
  public:
+  // The bytes kept from a binary file are no text: such a document is
+  // written fresh throughout.
   explicit TextFormWriter(const FormDocument& document)
-      : document_(document), lineEnd_(document.LineEndText()) {}
+      : document_(document),
+        lineEnd_(document.LineEndText()),
+        useSources_(document.format == FormDocument::Format::Text) {}
 
   std::string Write() {
-    out_ += document_.prefix;
+    if (useSources_) out_ += document_.prefix;
     WriteObject(document_.root, 0);
-    out_ += document_.suffix;
+    if (useSources_) out_ += document_.suffix;
     return std::move(out_);
   }
 
@@ -71,7 +75,7 @@ class TextFormWriter {
   }
 
   void WriteObject(const FormObject& object, int level) {
-    if (!object.HeaderSource().empty()) {
+    if (useSources_ && !object.HeaderSource().empty()) {
       out_ += object.HeaderSource();
     } else {
       BeginLine(level);
@@ -100,7 +104,7 @@ class TextFormWriter {
     }
     for (const FormProperty& property : object.properties) WriteProperty(property, level + 1);
     for (const FormObject& child : object.children) WriteObject(child, level + 1);
-    if (!object.EndSource().empty()) {
+    if (useSources_ && !object.EndSource().empty()) {
       out_ += object.EndSource();
     } else {
       BeginLine(level);
@@ -110,7 +114,7 @@ class TextFormWriter {
   }
 
   void WriteProperty(const FormProperty& property, int level) {
-    if (property.HasSource()) {
+    if (useSources_ && property.HasSource()) {
       out_ += property.Source();
       return;
     }
@@ -270,6 +274,7 @@ class TextFormWriter {
 
   const FormDocument& document_;
   std::string lineEnd_;
+  bool useSources_;
   std::string out_;
 };
 
