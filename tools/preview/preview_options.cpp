@@ -103,7 +103,9 @@ constexpr OptionSpec kOptions[] = {
     {Group::Desktop, "--locale", "NAME", "abbreviated language name of the user's locale", "ENU",
      [](Reading& r, const Given& g) { r.options.desktop.locale = ParseLocale(g.value); }},
     {Group::Desktop, "--max-form-size", "BYTES",
-     "refuse a form file larger than this (K, M and G are units of 1024)", "64M",
+     "refuse a form file, or a resource script with its headers, larger than this (K, M and G "
+     "are units of 1024); --save writes no larger form",
+     "64M",
      [](Reading& r, const Given& g) {
        r.options.maxFormBytes = ParseByteCount(g.option, g.value);
      }},

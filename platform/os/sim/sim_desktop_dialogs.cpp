@@ -181,7 +181,9 @@ HWND Desktop::MakeDialog(const void* dialogTemplate, std::size_t size, DWORD pas
   int y = toY(t->y) - static_cast<int>(frame.top);
   if ((style & DS_CENTER) != 0) {
     RECT area = WorkArea();
-    if (child) area = RECT{0, 0, ClientSize(*parentWindow).cx, ClientSize(*parentWindow).cy};
+    if (child && parentWindow != nullptr) {
+      area = RECT{0, 0, ClientSize(*parentWindow).cx, ClientSize(*parentWindow).cy};
+    }
     x = static_cast<int>(area.left + (area.right - area.left - width) / 2);
     y = static_cast<int>(area.top + (area.bottom - area.top - height) / 2);
   } else if (!child && parentWindow != nullptr && (style & DS_ABSALIGN) == 0) {
