@@ -143,8 +143,10 @@ if(MODE STREQUAL "find_package")
       message(STATUS "the shared library exports ${_exported} symbols")
       # The count is for an optimised build: a sanitizer's build keeps more
       # of the standard library's instantiations out of line.
-      if(_exported GREATER 800 AND NOT CXX_FLAGS MATCHES "-fsanitize")
-        message(FATAL_ERROR "the shared library exports ${_exported} symbols (at most 800)")
+      # (The form document API, ampliform::formats, and the reading of any
+      # designer's form file took it from about 790 to about 845.)
+      if(_exported GREATER 900 AND NOT CXX_FLAGS MATCHES "-fsanitize")
+        message(FATAL_ERROR "the shared library exports ${_exported} symbols (at most 900)")
       endif()
       # No internal class or namespace of its own (their names may still
       # appear as the parameter types of an exported class's members).

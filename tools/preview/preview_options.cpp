@@ -51,7 +51,8 @@ struct Reading {
 // The desktop options that real windows take as well; every other one
 // describes the simulated desktop.
 bool TakenByRealWindows(std::string_view option) {
-  return option == "--max-form-size" || option == "--dialog" || option == "--backend";
+  return option == "--max-form-size" || option == "--dialog" || option == "--backend" ||
+         option == "--strict";
 }
 
 struct OptionSpec {
@@ -109,6 +110,10 @@ constexpr OptionSpec kOptions[] = {
      [](Reading& r, const Given& g) {
        r.options.maxFormBytes = ParseByteCount(g.option, g.value);
      }},
+    {Group::Desktop, "--strict", "",
+     "refuse a form file holding a class or property the class library does not have (the "
+     "root's own class aside), instead of keeping it and noting it",
+     "", [](Reading& r, const Given&) { r.options.strictForm = true; }},
     {Group::Desktop, "--dialog", "ID",
      "FILE is a resource script: run its dialog ID (a #define'd name, a number, or the "
      "dialog's own name), attached, instead of a form file",
@@ -196,6 +201,10 @@ constexpr OptionSpec kOptions[] = {
      [](Reading& r, const Given& g) {
        r.outputs.Take(g.option, g.value, r.options.output.savePath);
      }},
+    {Group::Output, "--notes", "",
+     "print one line on standard error for each thing in the form file that was not understood "
+     "(FILE:LINE:COLUMN: note); the JSON lists them as \"notes\" always",
+     "", [](Reading& r, const Given&) { r.options.printNotes = true; }},
     {Group::Output, "--version", "", "print the version", "",
      [](Reading& r, const Given&) { r.options.version = true; }},
     {Group::Output, "--help", "", "print this text", "",
