@@ -124,10 +124,11 @@ bool IsKeptSilently(const std::string& name) {
 }
 
 // Whether an object of a class the library does not have is a control: it
-// has bounds, or holds an object that has.
+// has a size, or holds an object that has. (Left and Top alone are where a
+// designer shows a non-visual component's icon.)
 bool HasBounds(const FormObject& object) {
   for (const FormProperty& p : object.properties) {
-    for (const char* bound : {"Left", "Top", "Width", "Height", "ClientWidth", "ClientHeight"}) {
+    for (const char* bound : {"Width", "Height", "ClientWidth", "ClientHeight"}) {
       if (formats::SameName(p.Name(), bound)) return true;
     }
   }
@@ -365,6 +366,11 @@ class DocumentReader {
     if (path.size() == 1 && ReadDefined(component, fullName, value, at.value)) return;
     if (ReadKnownMeaning(component, object, fullName, value, at)) return;
     if (StartsWithOn(path.back()) && value.kind == FormValue::Kind::Identifier) return;
+    // Where a designer shows a non-visual component's icon.
+    if (dynamic_cast<TStandInComponent*>(&component) != nullptr &&
+        (SameText(fullName, "Left") || SameText(fullName, "Top"))) {
+      return;
+    }
     if (options_.strict) {
       Fail(at.name, "Unknown property " + fullName + " of " + component.ReadClassName());
     }
