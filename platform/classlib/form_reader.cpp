@@ -485,15 +485,17 @@ class DocumentReader {
   }
 
   // A component that defines the hidden design metrics but has none in the
-  // file was designed at the form's PixelsPerInch (96 when it has none).
+  // file was designed at the form's PixelsPerInch (96 when it has none). Its
+  // design size stays unknown (no scaling until it is saved with one).
   void GiveDesignResolution() {
     const int dpi = designDpi_ > 0 ? designDpi_ : 96;
-    TFormValue value;
-    value.kind = TFormValue::Kind::Integer;
-    value.integer = dpi;
+    const std::pair<const char*, int> metrics[] = {{"DesignDpiW", dpi}, {"DesignDpiH", dpi}};
     for (const Created& c : created_) {
       if (withMetrics_.contains(c.component)) continue;
-      for (const char* metric : {"DesignDpiW", "DesignDpiH"}) {
+      for (const auto& [metric, number] : metrics) {
+        TFormValue value;
+        value.kind = TFormValue::Kind::Integer;
+        value.integer = number;
         DefinitionFinder finder(metric);
         try {
           c.component->DefineProperties(finder);
