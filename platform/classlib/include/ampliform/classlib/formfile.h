@@ -48,17 +48,19 @@ inline constexpr int kMaxNesting = 64;
 // any form a designer makes, far below what would strain memory.
 inline constexpr std::uint64_t kMaxFormFileBytes = 64ull << 20;
 
-// Throws EReadError(fileName, line, column, message); a partly read form is
-// destroyed before the error leaves. Reading takes time linear in the text
-// and reads it where it is, without a copy.
+// Reads as the overload with TFormReadOptions below, leniently, without the
+// notes. Throws EReadError(fileName, line, column, message); a partly read
+// form is destroyed before the error leaves. Reading takes time linear in
+// the text; the form keeps the file's document (its text once more, in
+// pieces) for as long as it lives, for WriteForm.
 std::unique_ptr<TForm> ReadForm(std::string_view text, const std::string& fileName);
 // Reads the regular file at path (UTF-8) of at most maxBytes bytes and the
 // form in it. The file name in errors is path exactly as given; a file that
 // is not read gives EReadError(path, message) without a position, what() ==
 // "PATH: message": "cannot open: <the system's reason>", "is a directory",
 // "not a regular file" (a device, FIFO or socket, never waited on),
-// "larger than the limit of M bytes (N bytes)". The text is held once, in a
-// string of the file's size, while the form is read.
+// "larger than the limit of M bytes (N bytes)". The text is held in a
+// string of the file's size while the form is read.
 std::unique_ptr<TForm> ReadFormFile(const std::string& path,
                                     std::uint64_t maxBytes = kMaxFormFileBytes);
 // The same with the path as a u8"..." literal.
@@ -124,7 +126,13 @@ struct TFormFile {
 // Lines are indented two columns a level, to at most this many levels.
 inline constexpr int kMaxIndentLevels = 16;
 
-// The text of root and its components; reading it gives the same form.
+// The text of root and its components; reading it gives the same form. A
+// form read from a file (TCustomForm::FormFile) is written as that file with
+// what changed since set in it: a value that differs from the one read (or,
+// for one the file left out, from the one just after the read), a component
+// added (written fresh in the file's style, after its parent's others) or
+// deleted; an unchanged form gives the file's bytes. Any other tree is
+// written whole, as below.
 // Throws EWriteError, before any text is made, for a tree nested deeper than
 // ReadForm accepts (FormNestingDepth(root) > kMaxNesting); such a tree can
 // be built in code and works, it only has no form file. Throws EWriteError
