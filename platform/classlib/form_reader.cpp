@@ -1,16 +1,31 @@
-// Reading a form from the text of a form file.
+// Reading a form from a form file: the file is read into its document
+// (ampliform::formats), then the component tree is built from the document.
+#include <cmath>
+#include <cstddef>
+#include <set>
 #include <utility>
 #include <vector>
 
 #include "file_text.h"
+#include "form_legacy_syntax.h"
 #include "form_lexer.h"
+#include "form_source_map.h"
+#include "form_values.h"
+#include "form_written.h"
 #include <ampliform/classlib/formfile.h>
 #include <ampliform/classlib/frames.h>
+#include <ampliform/classlib/stand_ins.h>
 #include <ampliform/classlib/strings.h>
+#include <ampliform/formats/form_binary.h>
+#include <ampliform/formats/form_text.h>
 
 namespace ampliform::vcl {
 
 namespace {
+
+using formats::FormObject;
+using formats::FormProperty;
+using formats::FormValue;
 
 const char* const kInvalidValue = "Invalid property value";
 
@@ -77,38 +92,81 @@ void AssignValue(TObject& target, const TPropInfo& prop, const TFormValue& value
       prop.SetStr(target, value.text);
       return;
     case TPropKind::Method:
-      throw EReadError("Event handlers cannot be bound from a form file");
     case TPropKind::Class:
       break;
   }
   throw EReadError(kInvalidValue);
 }
 
-class FormReader {
- public:
-  FormReader(std::string_view text, const std::string& fileName) : lex_(text, fileName) {}
+std::vector<std::string> SplitPath(const std::string& name) {
+  std::vector<std::string> path;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t dot = name.find('.', start);
+    path.push_back(name.substr(start, dot == std::string::npos ? std::string::npos : dot - start));
+    if (dot == std::string::npos) return path;
+    start = dot + 1;
+  }
+}
 
-  std::unique_ptr<TForm> ReadRoot() {
-    const FormToken first = lex_.Next();
-    if (!IsKeyword(first, "object"))
-      Fail(first.pos, "Expected 'object' but found " + DescribeToken(first));
-    const Header h = ReadHeader(first.pos);
-    const TClassInfo* info = FindCreatable(h);
-    if (!info->InheritsFrom(TForm::StaticClassInfo())) {
-      Fail(h.classPos, "The root object must be a form, not " + h.className);
+bool StartsWithOn(const std::string& name) {
+  return name.size() > 2 && (name[0] == 'O' || name[0] == 'o') &&
+         (name[1] == 'n' || name[1] == 'N');
+}
+
+// The properties a designer writes whose meaning the reader takes without a
+// published property of that name, or keeps on purpose without a note.
+bool IsKeptSilently(const std::string& name) {
+  for (const char* kept : {"TextHeight", "Font.Charset", "Font.Pitch", "DesignSize"}) {
+    if (SameText(name, kept)) return true;
+  }
+  return false;
+}
+
+// Whether an object of a class the library does not have is a control: it
+// has a size, or holds an object that has. (Left and Top alone are where a
+// designer shows a non-visual component's icon.)
+bool HasBounds(const FormObject& object) {
+  for (const FormProperty& p : object.properties) {
+    for (const char* bound : {"Width", "Height", "ClientWidth", "ClientHeight"}) {
+      if (formats::SameName(p.Name(), bound)) return true;
     }
-    std::unique_ptr<TComponent> made = Create(*info, nullptr, h);
-    std::unique_ptr<TForm> form(dynamic_cast<TForm*>(made.get()));
-    if (!form) Fail(h.classPos, "Class " + h.className + " did not make a form");
-    static_cast<void>(made.release());  // now held by form
+  }
+  for (const FormObject& child : object.children) {
+    if (HasBounds(child)) return true;
+  }
+  return false;
+}
+
+const char* KindWord(FormObject::Kind kind) {
+  return kind == FormObject::Kind::Inherited ? "inherited" : "inline";
+}
+
+class DocumentReader {
+ public:
+  DocumentReader(const formats::FormDocument& document, const std::string& fileName,
+                 const TFormReadOptions& options, std::vector<TFormNote>* notes)
+      : document_(document),
+        fileName_(fileName),
+        options_(options),
+        notes_(notes),
+        map_(document.format == formats::FormDocument::Format::Binary) {}
+
+  std::unique_ptr<TForm> ReadRoot(TFormFile::Object& record) {
+    map_.Skip(document_.prefix);
+    const FormObject& root = document_.root;
+    const HeaderPlaces h = map_.Header(root.HeaderSource());
+    CheckNames(root, h);
+    std::unique_ptr<TForm> form = MakeRoot(root, h);
     form->SetLoadingState(true);
-    Rename(*form, h);
-    created_.push_back({form.get(), h.objectPos});
-    ReadBody(*form, *form, 1);
-    const FormToken tail = lex_.Next();
-    if (tail.kind != FormToken::Kind::End) {
-      Fail(tail.pos, "Expected end of file but found " + DescribeToken(tail));
-    }
+    Rename(*form, root.Name(), h.name);
+    created_.push_back({form.get(), h.keyword});
+    record.component = form.get();
+    record.name = root.Name();
+    ReadBody(*form, *form, root, record);
+    map_.Skip(root.EndSource());
+    ApplyFontHeights();
+    GiveDesignResolution();
     // Loaded runs once everything exists: the form first, then every
     // component in the order it was made.
     for (const Created& c : created_) {
@@ -123,24 +181,22 @@ class FormReader {
   }
 
  private:
-  struct Header {
-    std::string name;
-    std::string className;
-    SourcePos objectPos;
-    SourcePos namePos;
-    SourcePos classPos;
-  };
   struct Created {
     TComponent* component;
     SourcePos pos;
   };
+  struct PendingFontHeight {
+    TFont* font;
+    long long height;
+    SourcePos pos;
+  };
 
   [[noreturn]] void Fail(SourcePos pos, const std::string& message) const {
-    lex_.Fail(pos, message);
+    throw EReadError(fileName_, pos.line, pos.column, message);
   }
 
-  static bool IsKeyword(const FormToken& t, const char* word) {
-    return t.kind == FormToken::Kind::Identifier && SameText(t.text, word);
+  void Note(SourcePos pos, std::string text) {
+    if (notes_ != nullptr) notes_->push_back({fileName_, pos.line, pos.column, std::move(text)});
   }
 
   static std::string Describe(const std::exception& e) {
@@ -148,114 +204,119 @@ class FormReader {
     return e.what();
   }
 
-  FormToken Expect(FormToken::Kind kind, const char* what) {
-    FormToken t = lex_.Next();
-    if (t.kind != kind)
-      Fail(t.pos, std::string("Expected ") + what + " but found " + DescribeToken(t));
-    return t;
+  // Names are identifiers; the document reads any byte above ASCII as part
+  // of one, the library's names are UTF-8.
+  void CheckNames(const FormObject& object, const HeaderPlaces& h) const {
+    if (!IsValidUtf8(object.Name())) Fail(h.name, "Invalid UTF-8 in a name");
+    if (!IsValidUtf8(object.ClassName())) Fail(h.className, "Invalid UTF-8 in a name");
   }
 
-  void ExpectSymbol(const char* symbol) {
-    const FormToken t = lex_.Next();
-    if (t.kind != FormToken::Kind::Symbol || t.text != symbol) {
-      Fail(t.pos, std::string("Expected '") + symbol + "' but found " + DescribeToken(t));
+  void NoteKind(const FormObject& object, SourcePos pos) {
+    if (object.ObjectKind() == FormObject::Kind::Object) return;
+    Note(pos, std::string(KindWord(object.ObjectKind())) + " object " +
+                  (object.Name().empty() ? object.ClassName() : object.Name()) +
+                  " is read without its ancestor");
+  }
+
+  // The root: a class the library knows as a form is made as that class;
+  // any other name (the application's own form class, a frame) is a TForm
+  // that keeps the name it was read as.
+  std::unique_ptr<TForm> MakeRoot(const FormObject& root, const HeaderPlaces& h) {
+    const std::string& className = root.ClassName();
+    const TClassInfo* info = FindClass(className);
+    NoteKind(root, h.keyword);
+    if (info != nullptr && info->Create && info->InheritsFrom(TForm::StaticClassInfo())) {
+      std::unique_ptr<TComponent> made = Create(*info, nullptr, className, h.className);
+      std::unique_ptr<TForm> form(dynamic_cast<TForm*>(made.get()));
+      if (!form) Fail(h.className, "Class " + className + " did not make a form");
+      static_cast<void>(made.release());  // now held by form
+      return form;
     }
-  }
-
-  bool PeekSymbol(const char* symbol) {
-    const FormToken& t = lex_.Peek();
-    return t.kind == FormToken::Kind::Symbol && t.text == symbol;
-  }
-
-  // After 'object': [Name ':'] ClassName.
-  Header ReadHeader(SourcePos objectPos) {
-    Header h;
-    h.objectPos = objectPos;
-    const FormToken first = Expect(FormToken::Kind::Identifier, "a component name or class");
-    if (PeekSymbol(":")) {
-      lex_.Next();
-      h.name = first.text;
-      h.namePos = first.pos;
-      const FormToken cls = Expect(FormToken::Kind::Identifier, "a class name");
-      h.className = cls.text;
-      h.classPos = cls.pos;
-    } else {
-      h.className = first.text;
-      h.classPos = first.pos;
-      h.namePos = first.pos;
+    const bool frame = info != nullptr && info->InheritsFrom(TFrame::StaticClassInfo());
+    if (info != nullptr && !frame) {
+      Fail(h.className, "The root object must be a form, not " + className);
     }
-    return h;
+    if (frame) Note(h.className, "frame " + className + " is read as a form");
+    auto form = std::make_unique<TForm>(nullptr);
+    form->SetReadClassName(className);
+    form->SetLoadingState(true);
+    return form;
   }
 
-  [[nodiscard]] const TClassInfo* FindCreatable(const Header& h) const {
-    const TClassInfo* info = FindClass(h.className);
-    if (info == nullptr) Fail(h.classPos, "Class " + h.className + " not found");
-    if (!info->Create) Fail(h.classPos, "Class " + h.className + " cannot be created by name");
-    return info;
-  }
-
-  std::unique_ptr<TComponent> Create(const TClassInfo& info, TComponent* owner, const Header& h) {
+  std::unique_ptr<TComponent> Create(const TClassInfo& info, TComponent* owner,
+                                     const std::string& className, SourcePos classPos) {
     std::unique_ptr<TComponent> made;
     try {
       made = info.Create(owner);
     } catch (const std::exception& e) {
-      Fail(h.classPos, Describe(e));
+      Fail(classPos, Describe(e));
     }
-    if (!made) Fail(h.classPos, "Class " + h.className + " made no component");
+    if (!made) Fail(classPos, "Class " + className + " made no component");
     made->SetLoadingState(true);
     return made;
   }
 
-  void Rename(TComponent& c, const Header& h) {
+  void Rename(TComponent& c, const std::string& name, SourcePos namePos) {
     try {
-      c.SetName(h.name);
+      c.SetName(name);
     } catch (const std::exception& e) {
-      Fail(h.namePos, Describe(e));
+      Fail(namePos, Describe(e));
     }
   }
 
-  // Properties and nested objects up to the matching 'end'.
-  void ReadBody(TComponent& component, TComponent& owner, int depth) {
-    for (;;) {
-      const FormToken& t = lex_.Peek();
-      if (t.kind == FormToken::Kind::End) Fail(t.pos, "Unexpected end of file");
-      if (IsKeyword(t, "end")) {
-        lex_.Next();
-        return;
-      }
-      if (IsKeyword(t, "object")) {
-        const SourcePos objectPos = lex_.Next().pos;
-        ReadChild(component, owner, depth + 1, objectPos);
-      } else if (t.kind == FormToken::Kind::Identifier) {
-        ReadProperty(component);
-      } else {
-        Fail(t.pos, "Expected a property, 'object' or 'end' but found " + DescribeToken(t));
-      }
+  // Properties, then nested objects, then the end line.
+  void ReadBody(TComponent& component, TComponent& owner, const FormObject& object,
+                TFormFile::Object& record) {
+    for (const FormProperty& p : object.properties) ReadProperty(component, object, p);
+    record.children.reserve(object.children.size());
+    for (const FormObject& child : object.children) {
+      record.children.emplace_back();
+      ReadChild(component, owner, child, record.children.back());
     }
   }
 
-  void ReadChild(TComponent& container, TComponent& owner, int depth, SourcePos objectPos) {
-    if (depth > kMaxNesting) {
-      Fail(objectPos, "Objects nested deeper than " + std::to_string(kMaxNesting) + " levels");
-    }
-    const Header h = ReadHeader(objectPos);
-    const TClassInfo* info = FindCreatable(h);
-    if (info->InheritsFrom(TCustomForm::StaticClassInfo())) {
-      Fail(h.classPos, "A form cannot be nested in another object");
-    }
-    const bool isControl = info->InheritsFrom(TControl::StaticClassInfo());
+  void ReadChild(TComponent& container, TComponent& owner, const FormObject& object,
+                 TFormFile::Object& record) {
+    const HeaderPlaces h = map_.Header(object.HeaderSource());
+    const std::string& className = object.ClassName();
+    CheckNames(object, h);
+    NoteKind(object, h.keyword);
+    const TClassInfo* info = FindClass(className);
     auto* parent = dynamic_cast<TWinControl*>(&container);
-    if (isControl && parent == nullptr) {
-      Fail(h.classPos, container.ClassName() + " cannot hold controls");
+    std::unique_ptr<TComponent> made;
+    bool isControl = false;
+    if (info != nullptr && info->Create) {
+      if (info->InheritsFrom(TCustomForm::StaticClassInfo())) {
+        Fail(h.className, "A form cannot be nested in another object");
+      }
+      isControl = info->InheritsFrom(TControl::StaticClassInfo());
+      if (isControl && parent == nullptr) {
+        Fail(h.className, container.ReadClassName() + " cannot hold controls");
+      }
+      made = Create(*info, &owner, className, h.className);
+    } else {
+      if (options_.strict) {
+        Fail(h.className, info == nullptr ? "Class " + className + " not found"
+                                          : "Class " + className + " cannot be created by name");
+      }
+      isControl = parent != nullptr && HasBounds(object);
+      Note(h.className, "class " + className + " is not in the class library: read as " +
+                            (isControl ? "a windowed control" : "a component"));
+      if (isControl) {
+        made = std::make_unique<TStandInControl>(&owner, className);
+      } else {
+        made = std::make_unique<TStandInComponent>(&owner, className);
+      }
+      made->SetLoadingState(true);
     }
-    std::unique_ptr<TComponent> made = Create(*info, &owner, h);
-    Rename(*made, h);
+    Rename(*made, object.Name(), h.name);
     TComponent* component = made.get();
     // A form or frame read from a file has a published field per named
     // component it owns.
-    if (!h.name.empty()) {
-      if (auto* form = dynamic_cast<TCustomForm*>(&owner)) form->DeclareComponentField(h.name);
-      if (auto* frame = dynamic_cast<TFrame*>(&owner)) frame->DeclareComponentField(h.name);
+    if (!object.Name().empty()) {
+      if (auto* form = dynamic_cast<TCustomForm*>(&owner))
+        form->DeclareComponentField(object.Name());
+      if (auto* frame = dynamic_cast<TFrame*>(&owner)) frame->DeclareComponentField(object.Name());
     }
     try {
       owner.InsertComponent(std::move(made));
@@ -263,133 +324,267 @@ class FormReader {
         control->SetParent(parent);
       }
     } catch (const std::exception& e) {
-      Fail(h.classPos, Describe(e));
+      Fail(h.className, Describe(e));
     }
-    created_.push_back({component, h.objectPos});
+    created_.push_back({component, h.keyword});
+    record.component = component;
+    record.name = object.Name();
     TComponent& childOwner = dynamic_cast<TFrame*>(component) != nullptr ? *component : owner;
-    ReadBody(*component, childOwner, depth);
+    ReadBody(*component, childOwner, object, record);
+    map_.Skip(object.EndSource());
   }
 
-  // Name ('.' Name)* '=' value
-  void ReadProperty(TComponent& component) {
-    const FormToken first = lex_.Next();
-    std::vector<std::string> path{first.text};
-    std::string fullName = first.text;
-    while (PeekSymbol(".")) {
-      lex_.Next();
-      const FormToken part = Expect(FormToken::Kind::Identifier, "a property name");
-      path.push_back(part.text);
-      fullName += "." + part.text;
-    }
-    ExpectSymbol("=");
-    const SourcePos valuePos = lex_.Peek().pos;
-    const TFormValue value = ReadValue();
+  void ReadProperty(TComponent& component, const FormObject& object, const FormProperty& p) {
+    const PropertyPlaces at = map_.Property(p.Source());
+    const std::string& fullName = p.Name();
+    if (!IsValidUtf8(fullName)) Fail(at.name, "Invalid UTF-8 in a name");
+    const std::vector<std::string> path = SplitPath(fullName);
+    const FormValue& value = p.Value();
 
-    auto unknown = [&]() {
-      Fail(first.pos, "Unknown property " + fullName + " of " + component.ClassName());
-    };
     TObject* target = &component;
-    for (std::size_t i = 0; i + 1 < path.size(); ++i) {
+    bool resolved = true;
+    for (std::size_t i = 0; i + 1 < path.size() && resolved; ++i) {
       const TPropInfo* sub = GetPropInfo(*target, path[i]);
-      if (sub == nullptr || sub->Kind != TPropKind::Class || !sub->GetObj) unknown();
+      if (sub == nullptr || sub->Kind != TPropKind::Class || !sub->GetObj) {
+        resolved = false;
+        break;
+      }
       try {
         target = sub->GetObj(*target);
       } catch (const std::exception& e) {
-        Fail(first.pos, Describe(e));
+        Fail(at.name, Describe(e));
       }
-      if (target == nullptr) unknown();
+      if (target == nullptr) resolved = false;
     }
-    const TPropInfo* prop = GetPropInfo(*target, path.back());
-    if (prop == nullptr) {
-      if (path.size() == 1 && ReadDefined(component, first.text, value, valuePos)) return;
-      unknown();
+    const TPropInfo* prop = resolved ? GetPropInfo(*target, path.back()) : nullptr;
+    if (prop != nullptr) {
+      // Event bindings are kept as names: the document holds them.
+      if (prop->Kind == TPropKind::Method) return;
+      Assign(*target, *prop, value, at);
+      return;
     }
+    if (path.size() == 1 && ReadDefined(component, fullName, value, at.value)) return;
+    if (ReadKnownMeaning(component, object, fullName, value, at)) return;
+    if (StartsWithOn(path.back()) && value.kind == FormValue::Kind::Identifier) return;
+    // Where a designer shows a non-visual component's icon.
+    if (dynamic_cast<TStandInComponent*>(&component) != nullptr &&
+        (SameText(fullName, "Left") || SameText(fullName, "Top"))) {
+      return;
+    }
+    if (options_.strict) {
+      Fail(at.name, "Unknown property " + fullName + " of " + component.ReadClassName());
+    }
+    Note(at.name,
+         "property " + fullName + " of " + component.ReadClassName() + " is kept, not understood");
+  }
+
+  void Assign(TObject& target, const TPropInfo& prop, const FormValue& value,
+              const PropertyPlaces& at) {
+    const SourcePos pos = at.value;
+    const ClassValue converted = ToClassValue(value, prop.Kind == TPropKind::Integer);
+    if (!converted.value)
+      Fail(value.kind == FormValue::Kind::String ? at.badUtf8 : pos, converted.error);
     try {
-      AssignValue(*target, *prop, value);
+      AssignValue(target, prop, *converted.value);
     } catch (const std::exception& e) {
-      Fail(valuePos, Describe(e));
+      Fail(pos, Describe(e));
     }
   }
 
+  // Values with a meaning the library expresses in its own terms.
+  bool ReadKnownMeaning(TComponent& component, const FormObject& object, const std::string& name,
+                        const FormValue& value, const PropertyPlaces& at) {
+    const bool isRoot = &object == &document_.root;
+    if (isRoot && (SameText(name, "PixelsPerInch") || SameText(name, "DesignTimePPI")) &&
+        value.kind == FormValue::Kind::Integer && value.integer > 0 && value.integer < 100000) {
+      if (designDpi_ == 0 || SameText(name, "DesignTimePPI")) {
+        designDpi_ = static_cast<int>(value.integer);
+      }
+      return true;
+    }
+    if (SameText(name, "Font.Height") && value.kind == FormValue::Kind::Integer) {
+      // Font.Size beside it rules; otherwise applied once the form's
+      // resolution is known (PixelsPerInch comes after the fonts).
+      if (object.FindProperty("Font.Size") != nullptr) return true;
+      const TPropInfo* fontProp = GetPropInfo(component, "Font");
+      TObject* font =
+          fontProp != nullptr && fontProp->GetObj ? fontProp->GetObj(component) : nullptr;
+      if (auto* f = dynamic_cast<TFont*>(font)) {
+        pendingHeights_.push_back({f, value.integer, at.value});
+        return true;
+      }
+      return false;
+    }
+    // A stand-in's text: its Text (an edit's, a combo box's) or its lines.
+    auto* control = dynamic_cast<TStandInControl*>(&component);
+    if (control != nullptr && value.kind == FormValue::Kind::String && SameText(name, "Text")) {
+      control->SetText(value.text);
+      return true;
+    }
+    if (control != nullptr && value.kind == FormValue::Kind::List &&
+        (SameText(name, "Lines.Strings") || SameText(name, "Items.Strings"))) {
+      if (!control->GetText().empty()) return true;
+      std::string text;
+      for (const FormValue& item : value.items) {
+        if (item.kind != FormValue::Kind::String) return false;
+        if (!text.empty()) text += "\r\n";
+        text += item.text;
+      }
+      control->SetText(text);
+      return true;
+    }
+    return IsKeptSilently(name);
+  }
+
   // Hands the value to a property the component defines itself.
-  bool ReadDefined(TComponent& component, const std::string& name, const TFormValue& value,
+  bool ReadDefined(TComponent& component, const std::string& name, const FormValue& value,
                    SourcePos valuePos) {
     DefinitionFinder finder(name);
     try {
       component.DefineProperties(finder);
-      if (!finder.Found()) return false;
-      if (finder.Reader()) {
-        TReader reader(value);
-        finder.Reader()(reader);
-      }
+    } catch (const std::exception& e) {
+      Fail(valuePos, Describe(e));
+    }
+    if (!finder.Found()) return false;
+    if (IsDesignMetric(name)) withMetrics_.insert(&component);
+    if (!finder.Reader()) return true;
+    const ClassValue converted = ToClassValue(value, true);
+    if (!converted.value) Fail(valuePos, converted.error);
+    try {
+      TReader reader(*converted.value);
+      finder.Reader()(reader);
     } catch (const std::exception& e) {
       Fail(valuePos, Describe(e));
     }
     return true;
   }
 
-  TFormValue ReadValue() {
-    const FormToken t = lex_.Next();
-    TFormValue v;
-    switch (t.kind) {
-      case FormToken::Kind::Integer:
-        v.kind = TFormValue::Kind::Integer;
-        v.integer = t.integer;
-        return v;
-      case FormToken::Kind::Identifier:
-        v.kind = TFormValue::Kind::Identifier;
-        v.text = t.text;
-        return v;
-      case FormToken::Kind::String:
-        v.kind = TFormValue::Kind::String;
-        v.text = t.text;
-        while (PeekSymbol("+")) {
-          lex_.Next();
-          v.text += Expect(FormToken::Kind::String, "a string").text;
-        }
-        return v;
-      case FormToken::Kind::Symbol:
-        if (t.text == "[") return ReadSet();
-        break;
-      case FormToken::Kind::End:
-        Fail(t.pos, "Unexpected end of file");
+  static bool IsDesignMetric(const std::string& name) {
+    for (const char* metric : {"DesignFrmW", "DesignFrmH", "DesignDpiW", "DesignDpiH"}) {
+      if (SameText(name, metric)) return true;
     }
-    Fail(t.pos, "Expected a value but found " + DescribeToken(t));
+    return false;
   }
 
-  // After '[': [a, b, ...]
-  TFormValue ReadSet() {
-    TFormValue v;
-    v.kind = TFormValue::Kind::Set;
-    if (PeekSymbol("]")) {
-      lex_.Next();
-      return v;
-    }
-    for (;;) {
-      v.items.push_back(Expect(FormToken::Kind::Identifier, "a set element").text);
-      if (PeekSymbol(",")) {
-        lex_.Next();
-        continue;
+  // A negative height is the character height in pixels at the form's
+  // resolution, a positive one the cell height (read as the character
+  // height: the font's internal leading is not known here).
+  void ApplyFontHeights() {
+    const int dpi = designDpi_ > 0 ? designDpi_ : 96;
+    for (const PendingFontHeight& h : pendingHeights_) {
+      if (h.height == 0) continue;
+      const double pixels = static_cast<double>(h.height < 0 ? -h.height : h.height);
+      const long long points = std::llround(pixels * 72.0 / dpi);
+      try {
+        h.font->SetSize(static_cast<int>(points < 1 ? 1 : points > 32767 ? 32767 : points));
+      } catch (const std::exception& e) {
+        Fail(h.pos, Describe(e));
       }
-      ExpectSymbol("]");
-      return v;
+      if (h.height > 0) Note(h.pos, "Font.Height is a cell height: read as the character height");
     }
   }
 
-  FormLexer lex_;
+  // A component that defines the hidden design metrics but has none in the
+  // file was designed at the form's PixelsPerInch (96 when it has none). Its
+  // design size stays unknown (no scaling until it is saved with one).
+  void GiveDesignResolution() {
+    const int dpi = designDpi_ > 0 ? designDpi_ : 96;
+    const std::pair<const char*, int> metrics[] = {{"DesignDpiW", dpi}, {"DesignDpiH", dpi}};
+    for (const Created& c : created_) {
+      if (withMetrics_.contains(c.component)) continue;
+      for (const auto& [metric, number] : metrics) {
+        TFormValue value;
+        value.kind = TFormValue::Kind::Integer;
+        value.integer = number;
+        DefinitionFinder finder(metric);
+        try {
+          c.component->DefineProperties(finder);
+          if (!finder.Found() || !finder.Reader()) continue;
+          TReader reader(value);
+          finder.Reader()(reader);
+        } catch (const std::exception& e) {
+          Fail(c.pos, Describe(e));
+        }
+      }
+    }
+  }
+
+  const formats::FormDocument& document_;
+  const std::string& fileName_;
+  const TFormReadOptions& options_;
+  std::vector<TFormNote>* notes_;
+  SourceMap map_;
   std::vector<Created> created_;
+  std::vector<PendingFontHeight> pendingHeights_;
+  std::set<const TComponent*> withMetrics_;
+  int designDpi_ = 0;
 };
+
+// The values the writer gives each read component, for the save to compare.
+void RecordWritten(TFormFile::Object& record, int fontDpi) {
+  if (record.component != nullptr) {
+    record.written = WrittenProperties(const_cast<TComponent&>(*record.component), fontDpi);
+  }
+  for (TFormFile::Object& child : record.children) RecordWritten(child, fontDpi);
+}
+
+formats::FormDocument ParseDocument(std::string_view bytes, const std::string& fileName) {
+  if (formats::IsFormBinary(bytes)) {
+    formats::FormBinaryLimits limits;
+    limits.maxNesting = kMaxNesting;
+    limits.maxBytes = ~0ull;
+    return formats::ParseFormBinary(bytes, fileName, limits);
+  }
+  formats::FormTextLimits limits;
+  limits.maxNesting = kMaxNesting;
+  limits.maxBytes = ~0ull;
+  try {
+    return formats::ParseFormText(bytes, fileName, limits);
+  } catch (const EReadError& refused) {
+    // Text of the library's own older grammar keeps the messages it had:
+    // when that grammar also fails on the line refused, its error is told.
+    try {
+      CheckLegacySyntax(bytes, fileName, kMaxNesting);
+    } catch (const EReadError& legacy) {
+      if (legacy.Line() == refused.Line()) throw;
+    }
+    throw;
+  }
+}
 
 }  // namespace
 
+std::string TFormNote::ToString() const {
+  return file + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " + text;
+}
+
+std::unique_ptr<TForm> ReadForm(std::string_view text, const std::string& fileName,
+                                const TFormReadOptions& options, std::vector<TFormNote>* notes) {
+  auto file = std::make_shared<TFormFile>();
+  file->document = ParseDocument(text, fileName);
+  std::vector<TFormNote> read;
+  DocumentReader reader(file->document, fileName, options, &read);
+  std::unique_ptr<TForm> form = reader.ReadRoot(file->root);
+  RecordWritten(file->root, form->PixelsPerInch());
+  form->SetFormFile(std::move(file));
+  if (notes != nullptr) *notes = std::move(read);
+  return form;
+}
+
 std::unique_ptr<TForm> ReadForm(std::string_view text, const std::string& fileName) {
-  FormReader reader(text, fileName);
-  return reader.ReadRoot();
+  return ReadForm(text, fileName, TFormReadOptions{}, nullptr);
+}
+
+std::unique_ptr<TForm> ReadFormFile(const std::string& path, const TFormReadOptions& options,
+                                    std::vector<TFormNote>* notes) {
+  const std::string text = ReadFileText(path, options.maxBytes);
+  return ReadForm(text, path, options, notes);
 }
 
 std::unique_ptr<TForm> ReadFormFile(const std::string& path, std::uint64_t maxBytes) {
-  const std::string text = ReadFileText(path, maxBytes);
-  return ReadForm(text, path);
+  TFormReadOptions options;
+  options.maxBytes = maxBytes;
+  return ReadFormFile(path, options, nullptr);
 }
 
 }  // namespace ampliform::vcl

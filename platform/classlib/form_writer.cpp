@@ -11,6 +11,8 @@
 #include <ampliform/classlib/frames.h>
 #include <ampliform/classlib/utf8.h>
 
+#include "form_written.h"
+
 namespace ampliform::vcl {
 
 namespace {
@@ -88,34 +90,6 @@ class DefinitionCollector : public TFiler {
   std::vector<Definition> definitions;
 };
 
-// Calls visit(child, childOwnerRoot) for each component written directly
-// inside c, in the order they are written; ownerRoot is the form or frame
-// whose components are written at c's level. The nesting mirrors what the
-// reader makes of it: a form or frame lists the components it owns that are
-// not parented elsewhere; any other container lists the controls parented to
-// it that the enclosing form or frame owns.
-template <class Visit>
-void ForEachWrittenChild(TComponent& c, TComponent& ownerRoot, Visit&& visit) {
-  const bool ownsLevel = &c == &ownerRoot || dynamic_cast<TFrame*>(&c) != nullptr;
-  if (ownsLevel) {
-    for (int i = 0; i < c.ComponentCount(); ++i) {
-      TComponent* child = c.Components(i);
-      if (child == nullptr) continue;
-      const auto* control = dynamic_cast<TControl*>(child);
-      if (control == nullptr || control->Parent() == nullptr || control->Parent() == &c) {
-        visit(*child, c);
-      }
-    }
-    return;
-  }
-  if (auto* container = dynamic_cast<TWinControl*>(&c)) {
-    for (int i = 0; i < container->ControlCount(); ++i) {
-      TControl* child = container->Controls(i);
-      if (child->Owner() == &ownerRoot) visit(*child, ownerRoot);
-    }
-  }
-}
-
 // The deepest level of the text of root (root is level 1) and the first
 // component written at it. Walks the tree with a list of its own rather than
 // the call stack, so a tree built in code thousands of levels deep is
@@ -162,12 +136,116 @@ std::size_t IndentColumns(int depth) {
   return static_cast<std::size_t>(std::min(depth, kMaxIndentLevels)) * 2;
 }
 
+// Collects the published values of obj, as written, after prefix.
+class ValueCollector {
+ public:
+  ValueCollector(int fontDpi, WrittenValues& out) : fontDpi_(fontDpi), out_(out) {}
+
+  void Properties(TObject& obj, const std::string& prefix) {
+    for (const TPropInfo* p : GetPropList(obj)) {
+      if (p->IsStored && !p->IsStored(obj)) continue;
+      const std::string name = prefix + p->Name;
+      switch (p->Kind) {
+        case TPropKind::Integer:
+          if (p->GetOrd) out_.emplace_back(name, IntegerValue(p->GetOrd(obj)));
+          break;
+        case TPropKind::Boolean:
+          if (p->GetOrd)
+            out_.emplace_back(name, IdentValue(p->GetOrd(obj) != 0 ? "True" : "False"));
+          break;
+        case TPropKind::Enumeration:
+          if (p->GetOrd) {
+            const long long index = p->GetOrd(obj);
+            const bool named = index >= 0 && index < static_cast<long long>(p->EnumNames.size());
+            if (named) {
+              out_.emplace_back(name, IdentValue(p->EnumNames[static_cast<std::size_t>(index)]));
+            }
+          }
+          break;
+        case TPropKind::Set:
+          if (p->GetOrd) {
+            TFormValue v;
+            v.kind = TFormValue::Kind::Set;
+            const long long mask = p->GetOrd(obj);
+            for (std::size_t bit = 0; bit < p->EnumNames.size(); ++bit) {
+              if ((mask >> bit) & 1) v.items.push_back(p->EnumNames[bit]);
+            }
+            out_.emplace_back(name, std::move(v));
+          }
+          break;
+        case TPropKind::String:
+          if (p->GetStr) {
+            std::string s = p->GetStr(obj);
+            if (!s.empty()) {
+              TFormValue v;
+              v.kind = TFormValue::Kind::String;
+              v.text = std::move(s);
+              out_.emplace_back(name, std::move(v));
+            }
+          }
+          break;
+        case TPropKind::Class:
+          if (p->GetObj) {
+            if (TObject* sub = p->GetObj(obj)) SubObject(*sub, name + ".");
+          }
+          break;
+        case TPropKind::Method:
+          break;  // events are not streamed
+      }
+    }
+  }
+
+  void Defined(TComponent& c) {
+    DefinitionCollector collector;
+    c.DefineProperties(collector);
+    for (const auto& d : collector.definitions) {
+      if (!d.hasData || !d.write) continue;
+      TWriter writer;
+      d.write(writer);
+      if (writer.Value()) out_.emplace_back(d.name, *writer.Value());
+    }
+  }
+
+ private:
+  static TFormValue IntegerValue(long long value) {
+    TFormValue v;
+    v.kind = TFormValue::Kind::Integer;
+    v.integer = static_cast<int>(value);
+    return v;
+  }
+  static TFormValue IdentValue(std::string text) {
+    TFormValue v;
+    v.kind = TFormValue::Kind::Identifier;
+    v.text = std::move(text);
+    return v;
+  }
+
+  // A font bound to a resolution of its own is written at the form's, so
+  // that its text reads back at the pixel height it has now.
+  void SubObject(TObject& sub, const std::string& prefix) {
+    auto* font = dynamic_cast<TFont*>(&sub);
+    if (font == nullptr || fontDpi_ == 0 || font->PixelsPerInch() == 0 ||
+        font->PixelsPerInch() == fontDpi_) {
+      Properties(sub, prefix);
+      return;
+    }
+    TFont written;
+    written.Assign(*font);
+    written.SetSize(RebindFontSize(font->Size(), font->PixelsPerInch(), fontDpi_));
+    written.SetPixelsPerInch(0);
+    Properties(written, prefix);
+  }
+
+  int fontDpi_;
+  WrittenValues& out_;
+};
+
 class FormWriter {
  public:
   FormWriter(int fontDpi, std::uint64_t maxBytes) : fontDpi_(fontDpi), maxBytes_(maxBytes) {}
 
-  std::string Write(TComponent& root) {
-    WriteObject(root, 0, root);
+  std::string Write(TComponent& root, TComponent& ownerRoot) {
+    WriteObject(root, 0, ownerRoot);
     return std::move(out_);
   }
 
@@ -189,87 +267,15 @@ class FormWriter {
   // ownerRoot: the form or frame whose components are written at this level.
   void WriteObject(TComponent& c, int depth, TComponent& ownerRoot) {
     current_ = &c;
-    Line(depth, "object " + (c.Name().empty() ? "" : c.Name() + ": ") + c.ClassName());
-    WriteProperties(c, "", depth + 1);
-    WriteDefined(c, depth + 1);
+    Line(depth, "object " + (c.Name().empty() ? "" : c.Name() + ": ") + c.ReadClassName());
+    for (const auto& [name, value] : WrittenProperties(c, fontDpi_)) {
+      Line(depth + 1, name + " = " + FormatValue(value));
+    }
     ForEachWrittenChild(c, ownerRoot, [&](TComponent& child, TComponent& childOwnerRoot) {
       WriteObject(child, depth + 1, childOwnerRoot);
     });
     current_ = &c;
     Line(depth, "end");
-  }
-
-  void WriteProperties(TObject& obj, const std::string& prefix, int depth) {
-    for (const TPropInfo* p : GetPropList(obj)) {
-      if (p->IsStored && !p->IsStored(obj)) continue;
-      const std::string name = prefix + p->Name;
-      switch (p->Kind) {
-        case TPropKind::Integer:
-          if (p->GetOrd) Line(depth, name + " = " + std::to_string(p->GetOrd(obj)));
-          break;
-        case TPropKind::Boolean:
-          if (p->GetOrd) Line(depth, name + " = " + (p->GetOrd(obj) != 0 ? "True" : "False"));
-          break;
-        case TPropKind::Enumeration:
-          if (p->GetOrd) {
-            const long long index = p->GetOrd(obj);
-            const bool named = index >= 0 && index < static_cast<long long>(p->EnumNames.size());
-            if (named) Line(depth, name + " = " + p->EnumNames[static_cast<std::size_t>(index)]);
-          }
-          break;
-        case TPropKind::Set:
-          if (p->GetOrd) {
-            TFormValue v;
-            v.kind = TFormValue::Kind::Set;
-            const long long mask = p->GetOrd(obj);
-            for (std::size_t bit = 0; bit < p->EnumNames.size(); ++bit) {
-              if ((mask >> bit) & 1) v.items.push_back(p->EnumNames[bit]);
-            }
-            Line(depth, name + " = " + FormatValue(v));
-          }
-          break;
-        case TPropKind::String:
-          if (p->GetStr) {
-            const std::string s = p->GetStr(obj);
-            if (!s.empty()) Line(depth, name + " = " + QuoteString(s));
-          }
-          break;
-        case TPropKind::Class:
-          if (p->GetObj) {
-            if (TObject* sub = p->GetObj(obj)) WriteSubObject(*sub, name + ".", depth);
-          }
-          break;
-        case TPropKind::Method:
-          break;  // events are not streamed
-      }
-    }
-  }
-
-  // A font bound to a resolution of its own is written at the form's, so
-  // that its text reads back at the pixel height it has now.
-  void WriteSubObject(TObject& sub, const std::string& prefix, int depth) {
-    auto* font = dynamic_cast<TFont*>(&sub);
-    if (font == nullptr || fontDpi_ == 0 || font->PixelsPerInch() == 0 ||
-        font->PixelsPerInch() == fontDpi_) {
-      WriteProperties(sub, prefix, depth);
-      return;
-    }
-    TFont written;
-    written.Assign(*font);
-    written.SetSize(RebindFontSize(font->Size(), font->PixelsPerInch(), fontDpi_));
-    written.SetPixelsPerInch(0);
-    WriteProperties(written, prefix, depth);
-  }
-
-  void WriteDefined(TComponent& c, int depth) {
-    DefinitionCollector collector;
-    c.DefineProperties(collector);
-    for (const auto& d : collector.definitions) {
-      if (!d.hasData || !d.write) continue;
-      TWriter writer;
-      d.write(writer);
-      if (writer.Value()) Line(depth, d.name + " = " + FormatValue(*writer.Value()));
-    }
   }
 
   int fontDpi_;
@@ -279,6 +285,19 @@ class FormWriter {
 };
 
 }  // namespace
+
+WrittenValues WrittenProperties(TComponent& c, int fontDpi) {
+  WrittenValues out;
+  ValueCollector collector(fontDpi, out);
+  collector.Properties(c, "");
+  collector.Defined(c);
+  return out;
+}
+
+std::string WriteObjectText(TComponent& c, TComponent& ownerRoot, int fontDpi) {
+  FormWriter writer(fontDpi, kMaxFormFileBytes);
+  return writer.Write(c, ownerRoot);
+}
 
 std::string WriteForm(const TComponent& root, std::uint64_t maxBytes) {
   // Writing reads values through the published getters, some of which need
@@ -294,8 +313,11 @@ std::string WriteForm(const TComponent& root, std::uint64_t maxBytes) {
                       std::to_string(kMaxNesting) + " levels");
   }
   const auto* form = dynamic_cast<const TCustomForm*>(&root);
+  if (form != nullptr && form->FormFile()) {
+    return WriteThroughFile(const_cast<TCustomForm&>(*form), *form->FormFile(), maxBytes);
+  }
   FormWriter writer(form != nullptr ? form->PixelsPerInch() : 0, maxBytes);
-  return writer.Write(tree);
+  return writer.Write(tree, tree);
 }
 
 int FormNestingDepth(const TComponent& root) {

@@ -20,16 +20,18 @@ struct BrokenForm {
   int line;
   int column;
   const char* message;
+  // Read strictly: classes and properties the library does not have are
+  // refused (read leniently, they are kept and noted: formfile_real_test).
+  bool strict = false;
 };
 
 constexpr BrokenForm kBroken[] = {
     {"EmptyFile", "", 1, 1, "Expected 'object' but found end of file"},
-    {"UnknownRootClass", "object F: TNope\nend\n", 1, 11, "Class TNope not found"},
     {"RootNotAForm", "object B: TButton\nend\n", 1, 11,
      "The root object must be a form, not TButton"},
     {"MissingClassName", "object F: 5\nend\n", 1, 11, "Expected a class name but found integer 5"},
     {"UnknownChildClass", "object F: TForm\n  object X: TWidget\n  end\nend\n", 2, 13,
-     "Class TWidget not found"},
+     "Class TWidget not found", true},
     {"NestedForm", "object F: TForm\n  object G: TForm\n  end\nend\n", 2, 13,
      "A form cannot be nested in another object"},
     {"ControlInAShape",
@@ -39,14 +41,14 @@ constexpr BrokenForm kBroken[] = {
      "object F: TForm\n  object Button1: TButton\n  end\n  object button1: TButton\n  end\nend\n",
      4, 10, "A component named button1 already exists"},
     {"UnknownProperty", "object F: TForm\n  Colour = 5\nend\n", 2, 3,
-     "Unknown property Colour of TForm"},
+     "Unknown property Colour of TForm", true},
     {"UnknownPropertyOfAChild",
      "object F: TForm\n  object B: TButton\n    Text = 'x'\n  end\nend\n", 3, 5,
-     "Unknown property Text of TButton"},
+     "Unknown property Text of TButton", true},
     {"UnknownSubProperty", "object F: TForm\n  Font.Weight = 5\nend\n", 2, 3,
-     "Unknown property Font.Weight of TForm"},
+     "Unknown property Font.Weight of TForm", true},
     {"SubPropertyOfAnInteger", "object F: TForm\n  Left.X = 1\nend\n", 2, 3,
-     "Unknown property Left.X of TForm"},
+     "Unknown property Left.X of TForm", true},
     {"StringForInteger", "object F: TForm\n  Left = 'ten'\nend\n", 2, 10, "Invalid property value"},
     {"IntegerForString", "object F: TForm\n  Caption = 5\nend\n", 2, 13, "Invalid property value"},
     {"UnknownEnumValue", "object F: TForm\n  BorderStyle = bsRound\nend\n", 2, 17,
@@ -84,8 +86,6 @@ constexpr BrokenForm kBroken[] = {
      "Expected a property, 'object' or 'end' but found a string"},
     {"SetterRefuses", "object F: TForm\n  object P: TProbe\n    Value = -1\n  end\nend\n", 3, 13,
      "Value must not be negative"},
-    {"EventHandler", "object F: TForm\n  object P: TProbe\n    OnPing = FormPing\n  end\nend\n", 3,
-     14, "Event handlers cannot be bound from a form file"},
     {"DefinedPropertyOfWrongKind",
      "object F: TForm\n  object P: TProbe\n    Hidden = 'seven'\n  end\nend\n", 3, 14,
      "Invalid property value"},
@@ -99,7 +99,9 @@ class BrokenFormTest : public SimDesktopTest, public ::testing::WithParamInterfa
 TEST_P(BrokenFormTest, ReportsFileLineColumnAndMessageAndLeavesNothingBehind) {
   const BrokenForm& c = GetParam();
   try {
-    (void)vcl::ReadForm(c.text, "forms/broken.dfm");
+    vcl::TFormReadOptions options;
+    options.strict = c.strict;
+    (void)vcl::ReadForm(c.text, "forms/broken.dfm", options, nullptr);
     FAIL() << "read without error";
   } catch (const vcl::EReadError& e) {
     EXPECT_EQ(e.File(), "forms/broken.dfm");
@@ -192,8 +194,9 @@ TEST_F(CommentTest, ACommentEndsAtAnyLineEnd) {
       (void)vcl::ReadForm(text.substr(0, text.find("end")) + "  Top = x", "comments.dfm");
       ADD_FAILURE() << "read without error";
     } catch (const vcl::EReadError& e) {
+      // The end of the file right after the value.
       EXPECT_EQ(e.Line(), 4);
-      EXPECT_EQ(e.Column(), 9);
+      EXPECT_EQ(e.Column(), 10);
     }
   }
 }

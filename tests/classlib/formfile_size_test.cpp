@@ -42,6 +42,9 @@ std::size_t FileSize(const std::string& path) {
 TEST_F(FormFileSizeTest, DeepObjectsAreIndentedAtMostSixteenLevels) {
   const auto form = vcl::ReadFormFile(kNestedPanels);
   ASSERT_EQ(vcl::FormNestingDepth(*form), vcl::kMaxNesting);
+  // Written as a form made in code: a form that keeps its file is written
+  // back as that file.
+  form->SetFormFile(nullptr);
   const std::string text = vcl::WriteForm(*form);
   int level = 0;  // the objects open around the line
   std::size_t widest = 0;

@@ -93,8 +93,12 @@ end
 
 TEST_F(FormFileTest, ACanonicalFileIsWrittenBackByteForByte) {
   auto form = vcl::ReadForm(kCanonical, "main.dfm");
+  // A read form keeps its file: written back unchanged, it is the file.
+  EXPECT_EQ(vcl::WriteForm(*form), kCanonical);
+  // Written as a form made in code, non-ASCII characters given as codes come
+  // back as UTF-8 text.
+  form->SetFormFile(nullptr);
   const std::string written = vcl::WriteForm(*form);
-  // Non-ASCII characters given as codes come back as UTF-8 text.
   std::string expected = kCanonical;
   const std::string coded = "'l'#195'gne deux '#9' -> '#8364";
   const std::string utf8 = "'l\xC3\x83gne deux '#9' -> \xE2\x82\xAC'";
@@ -163,6 +167,10 @@ end)";
   EXPECT_EQ(button->GetText(), "");  // an unnamed button read from a file has no caption
   EXPECT_EQ(button->Left(), -5);
   EXPECT_EQ(button->Width(), 80);
+  // Kept as it was read; written as a form made in code, in the canonical
+  // form.
+  EXPECT_EQ(vcl::WriteForm(*form), loose);
+  form->SetFormFile(nullptr);
   const std::string written = vcl::WriteForm(*form);
   EXPECT_NE(written.find("  object TButton\n    Left = -5\n"), std::string::npos) << written;
   EXPECT_NE(written.find("  Font.Size = 9\n"), std::string::npos) << written;

@@ -497,8 +497,11 @@ std::vector<std::string> ComponentLines(const std::string& text) {
 }
 
 TEST_F(FontBounds, SavingWritesTheBoundsOnlyWhenSet) {
-  // Unset, the block holds exactly what it always held.
-  const std::string unset = vcl::WriteForm(Load(Form("")));
+  // Unset, the block holds exactly what it always held (written as a form
+  // made in code: a read form's save keeps what its file left out, out).
+  auto& unsetForm = Load(Form(""));
+  unsetForm.SetFormFile(nullptr);
+  const std::string unset = vcl::WriteForm(unsetForm);
   EXPECT_EQ(ComponentLines(unset),
             (std::vector<std::string>{"FormPos", "FormWidth", "FormHeight", "FormMaxWidth",
                                       "FormMaxHeight", "FormMinWidth", "FormMinHeight",

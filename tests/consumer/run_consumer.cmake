@@ -143,7 +143,8 @@ if(MODE STREQUAL "find_package")
       message(STATUS "the shared library exports ${_exported} symbols")
       # The count is for an optimised build: a sanitizer's build keeps more
       # of the standard library's instantiations out of line. The form file
-      # document model (ampliform/formats) brought it from about 800 to 823.
+      # document model (ampliform::formats) and the reading of any designer's
+      # form file took it from about 790 to about 845.
       if(_exported GREATER 900 AND NOT CXX_FLAGS MATCHES "-fsanitize")
         message(FATAL_ERROR "the shared library exports ${_exported} symbols (at most 900)")
       endif()

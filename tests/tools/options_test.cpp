@@ -299,9 +299,10 @@ TEST(PreviewOptions, RealWindowsRefuseEveryOptionOfTheSimulatedDesktop) {
         Parse(line);
         ADD_FAILURE() << "accepted";
       } catch (const UsageError& e) {
-        EXPECT_EQ(std::string(e.what()), "--backend real: " + name +
-                                             " sets up the simulated desktop; expected no desktop "
-                                             "option but --max-form-size, --drop and --dialog");
+        EXPECT_EQ(std::string(e.what()),
+                  "--backend real: " + name +
+                      " sets up the simulated desktop; expected no desktop "
+                      "option but --max-form-size, --drop, --strict and --dialog");
       }
       // The simulated desktop takes it.
       EXPECT_NO_THROW(Parse(line + " --backend sim"));

@@ -47,7 +47,8 @@ TEST_F(PreviewErrors, AMalformedFormFileIsNamedAsGivenWithLineAndColumn) {
                                      "  ClientWidth = 200\n"
                                      "  NoSuchProperty = 1\n"
                                      "end\n");
-  const ToolRun run = RunTool({path, "--json"});
+  // Read strictly: read leniently, the property is kept and noted.
+  const ToolRun run = RunTool({path, "--json", "--strict"});
   EXPECT_EQ(run.status, preview::kExitError);
   EXPECT_EQ(run.out, "");
   const std::string prefix = path + ":3:";
@@ -188,14 +189,15 @@ TEST_F(PreviewErrors, AFailedRunWritesNoOutputFile) {
 }
 
 // A form read within --max-form-size is never saved as text that the same
-// limit would refuse: the saved text spells out what the read one left out.
+// limit would refuse: the saved text holds what the run added to it.
 TEST_F(PreviewErrors, ASaveLargerThanTheReadLimitIsRefused) {
   const std::string text = "object Form1: TForm\nobject P: TPanel\nend\nend\n";
   const std::string form = WriteForm("small.dfm", text);
   const std::string saved = dir_.File("saved.dfm");
   const std::string limit = std::to_string(text.size());
   ExpectFailureStartingWith(
-      RunTool({form, "--max-form-size", limit, "--save", saved}),
+      RunTool({form, "--max-form-size", limit, "--add-control", "P:TButton:B:1,1,20,10", "--save",
+               saved}),
       "ampliform-preview: The text of the form is larger than the limit of " + limit + " bytes");
   EXPECT_EQ(dir_.Entries(), std::vector<std::string>{"small.dfm"});
 

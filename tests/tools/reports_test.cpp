@@ -91,17 +91,25 @@ TEST(PreviewReports, JsonHoldsEveryKeyInOrder) {
         {"name": "", "frame": "Frame1", "class": "TShape", "left": -108, "top": -131, "width": 1, "height": 1, "fontSize": null, "fontHeight": null, "text": "", "textWidth": null, "textHeight": null, "fits": null}
       ]
     }
-  ]
+  ],
+  "notes": []
 }
 )");
 }
 
 TEST(PreviewReports, JsonOfNoStatesIsAnEmptyList) {
-  EXPECT_EQ(StatesToJson({}), "{\n  \"states\": []\n}\n");
+  EXPECT_EQ(StatesToJson({}), "{\n  \"states\": [],\n  \"notes\": []\n}\n");
   std::ostringstream out;
   JsonStatesStream stream(out, 0);
   stream.Finish();
   EXPECT_EQ(out.str(), StatesToJson({}));
+}
+
+// The form file's notes follow the states, each a JSON string.
+TEST(PreviewReports, JsonListsTheNotesAfterTheStates) {
+  EXPECT_EQ(StatesToJson({}, {"main.dfm:3:5: a \"quoted\" note", "main.dfm:9:1: another"}),
+            "{\n  \"states\": [],\n  \"notes\": [\"main.dfm:3:5: a \\\"quoted\\\" note\", "
+            "\"main.dfm:9:1: another\"]\n}\n");
 }
 
 // Whatever bytes the names hold, the document reads back, and each name as

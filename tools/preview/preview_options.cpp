@@ -52,7 +52,7 @@ struct Reading {
 // describes the simulated desktop.
 bool TakenByRealWindows(std::string_view option) {
   return option == "--max-form-size" || option == "--drop" || option == "--dialog" ||
-         option == "--backend";
+         option == "--backend" || option == "--strict";
 }
 
 struct OptionSpec {
@@ -115,6 +115,10 @@ constexpr OptionSpec kOptions[] = {
      "with its defaults and, as its design metrics, the form's client size and resolution "
      "(its PixelsPerInch, else 96)",
      "", [](Reading& r, const Given&) { r.options.drop = true; }},
+    {Group::Desktop, "--strict", "",
+     "refuse a form file holding a class or property the class library does not have (the "
+     "root's own class aside), instead of keeping it and noting it",
+     "", [](Reading& r, const Given&) { r.options.strictForm = true; }},
     {Group::Desktop, "--dialog", "ID",
      "FILE is a resource script: run its dialog ID (a #define'd name, a number, or the "
      "dialog's own name), attached, instead of a form file",
@@ -125,7 +129,7 @@ constexpr OptionSpec kOptions[] = {
      }},
     {Group::Desktop, "--backend", "sim|real",
      "the simulated desktop or real windows (Windows builds; with real, none of the options "
-     "above but --max-form-size, --drop and --dialog)",
+     "above but --max-form-size, --drop, --strict and --dialog)",
      "sim", [](Reading& r, const Given& g) { r.options.desktop.backend = ParseBackend(g.value); }},
 
     {Group::Step, "--show", "", "the form's first showing", "",
@@ -202,6 +206,10 @@ constexpr OptionSpec kOptions[] = {
      [](Reading& r, const Given& g) {
        r.outputs.Take(g.option, g.value, r.options.output.savePath);
      }},
+    {Group::Output, "--notes", "",
+     "print one line on standard error for each thing in the form file that was not understood "
+     "(FILE:LINE:COLUMN: note); the JSON lists them as \"notes\" always",
+     "", [](Reading& r, const Given&) { r.options.printNotes = true; }},
     {Group::Output, "--version", "", "print the version", "",
      [](Reading& r, const Given&) { r.options.version = true; }},
     {Group::Output, "--help", "", "print this text", "",
@@ -389,7 +397,7 @@ Options CommandLine::Read() {
   if (options.desktop.backend == BackendChoice::Real && !reading_.simulatedOnly.empty()) {
     throw UsageError("--backend real: " + reading_.simulatedOnly +
                      " sets up the simulated desktop; expected no desktop option but "
-                     "--max-form-size, --drop and --dialog");
+                     "--max-form-size, --drop, --strict and --dialog");
   }
   CheckMonitors(options.desktop, reading_.screenGiven, reading_.dpiGiven);
   if (!options.desktop.monitors.empty()) {

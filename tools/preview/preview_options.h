@@ -159,6 +159,10 @@ struct Options {
   bool version = false;  // --version: print the version and do nothing else
   std::string formPath;
   std::uint64_t maxFormBytes = 64ull << 20;  // --max-form-size
+  // --strict: a class or property of the form file that the class library
+  // does not have is an error, not a note.
+  bool strictForm = false;
+  bool printNotes = false;  // --notes: one line on standard error per note
   // --dialog ID: formPath is a resource script, and its dialog ID is run,
   // attached, instead of a form file.
   std::optional<std::string> dialog;

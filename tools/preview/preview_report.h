@@ -13,8 +13,10 @@
 
 namespace ampliform::preview {
 
-// {"states": [...]}: one entry per state, every key present.
-std::string StatesToJson(const std::vector<StepState>& states);
+// {"states": [...], "notes": [...]}: one entry per state, every key
+// present; then the form file's notes, "FILE:LINE:COLUMN: text".
+std::string StatesToJson(const std::vector<StepState>& states,
+                         const std::vector<std::string>& notes = {});
 
 // The same document written to a stream as the states come. The text is
 // held back until it passes holdBytes, so that a run that fails leaves
@@ -32,8 +34,9 @@ class JsonStatesStream {
   JsonStatesStream& operator=(const JsonStatesStream&) = delete;
 
   void Add(const StepState& state);
-  // Closes the document and writes what is still held; flushes the stream.
-  void Finish();
+  // Closes the document with "notes" (the form file's notes) after the
+  // states, and writes what is still held; flushes the stream.
+  void Finish(const std::vector<std::string>& notes = {});
 
  private:
   void Drain();

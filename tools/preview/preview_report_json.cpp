@@ -90,8 +90,9 @@ constexpr std::string_view kOpening = "{\n  \"states\": [";
 constexpr std::string_view kFirstState = "\n    ";
 constexpr std::string_view kNextState = ",\n    ";
 constexpr int kStateDepth = 2;
-constexpr std::string_view kClosingAfterStates = "\n  ]\n}\n";
-constexpr std::string_view kClosingWithoutStates = "]\n}\n";
+constexpr std::string_view kClosingAfterStates = "\n  ],\n  \"notes\": ";
+constexpr std::string_view kClosingWithoutStates = "],\n  \"notes\": ";
+constexpr std::string_view kClosing = "\n}\n";
 
 }  // namespace
 
@@ -106,8 +107,12 @@ void JsonStatesStream::Add(const StepState& state) {
   if (streaming_) Drain();
 }
 
-void JsonStatesStream::Finish() {
+void JsonStatesStream::Finish(const std::vector<std::string>& notes) {
   text_ += empty_ ? kClosingWithoutStates : kClosingAfterStates;
+  Json list = Json::array();
+  for (const std::string& note : notes) list.push_back(Text(note));
+  AppendJson(text_, list, 1);
+  text_ += kClosing;
   Drain();
   out_.flush();
 }
@@ -119,11 +124,12 @@ void JsonStatesStream::Drain() {
   text_.clear();
 }
 
-std::string StatesToJson(const std::vector<StepState>& states) {
+std::string StatesToJson(const std::vector<StepState>& states,
+                         const std::vector<std::string>& notes) {
   std::ostringstream out;
   JsonStatesStream stream(out);
   for (const StepState& state : states) stream.Add(state);
-  stream.Finish();
+  stream.Finish(notes);
   return std::move(out).str();
 }
 

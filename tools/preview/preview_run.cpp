@@ -28,7 +28,8 @@ std::string OneLine(std::string text) {
   return text;
 }
 
-int Run(std::span<const std::string> args, std::ostream& out, const StepObserver& observer) {
+int Run(std::span<const std::string> args, std::ostream& out, std::ostream& err,
+        const StepObserver& observer) {
   const Options options = ParseOptions(args);
   if (options.help) {
     out << UsageText();
@@ -69,6 +70,13 @@ int Run(std::span<const std::string> args, std::ostream& out, const StepObserver
     last = std::move(state);
   };
   handlers.observe = observer;
+  std::vector<std::string> notes;
+  handlers.onNotes = [&](const std::vector<std::string>& read) {
+    notes = read;
+    if (options.printNotes) {
+      for (const std::string& note : notes) err << OneLine(note) << '\n';
+    }
+  };
   const std::optional<std::string> formText = RunSession(options, handlers);
 
   if (save) save->Write(*formText);
@@ -85,7 +93,7 @@ int Run(std::span<const std::string> args, std::ostream& out, const StepObserver
   // listing is a report of its own).
   int status = kExitOk;
   if (json) {
-    json->Finish();
+    json->Finish(notes);
   } else if (output.checkFit) {
     out << notFitting;
     status = notFitting.empty() ? kExitOk : kExitNotFit;
@@ -107,7 +115,7 @@ int RunPreview(std::span<const std::string> args, std::ostream& out, std::ostrea
   // cannot be opened); every other one names the tool first.
   const std::string program = "ampliform-preview: ";
   try {
-    return Run(args, out, observer);
+    return Run(args, out, err, observer);
   } catch (const vcl::EReadError& e) {
     err << OneLine(e.File().empty() ? program + e.what() : std::string(e.what())) << '\n';
   } catch (const std::exception& e) {

@@ -178,7 +178,17 @@ std::optional<std::string> RunSession(const Options& options, const SessionHandl
     dialog =
         std::make_unique<AttachedDialog>(options.formPath, *options.dialog, options.maxFormBytes);
   } else {
-    file = vcl::ReadFormFile(options.formPath, options.maxFormBytes);
+    vcl::TFormReadOptions read;
+    read.maxBytes = options.maxFormBytes;
+    read.strict = options.strictForm;
+    std::vector<vcl::TFormNote> notes;
+    file = vcl::ReadFormFile(options.formPath, read, &notes);
+    if (handlers.onNotes) {
+      std::vector<std::string> lines;
+      lines.reserve(notes.size());
+      for (const vcl::TFormNote& note : notes) lines.push_back(note.ToString());
+      handlers.onNotes(lines);
+    }
     if (options.drop) DropComponent(*file);
   }
   vcl::TCustomForm* const form = dialog ? &dialog->Form() : file.get();
@@ -206,6 +216,7 @@ SessionResult RunSession(const Options& options) {
   SessionResult result;
   SessionHandlers handlers;
   handlers.onState = [&](StepState&& state) { result.states.push_back(std::move(state)); };
+  handlers.onNotes = [&](const std::vector<std::string>& notes) { result.notes = notes; };
   result.formText = RunSession(options, handlers);
   return result;
 }

@@ -16,6 +16,7 @@ namespace ampliform::preview {
 struct SessionResult {
   std::vector<StepState> states;        // "load" first, then one per step
   std::optional<std::string> formText;  // the form file as saved, when asked for
+  std::vector<std::string> notes;       // of the form file read
 };
 
 // What a run hands out while it goes, so that a caller keeps only what it
@@ -27,6 +28,9 @@ struct SessionHandlers {
   // The live form after loading (step nullptr) and after each step, before
   // its snapshot; for checks that need the objects themselves.
   std::function<void(const StepContext& context, const Step* step)> observe;
+  // The notes of the form file read ("FILE:LINE:COLUMN: text"), once it is
+  // loaded; none for a dialog of a resource script.
+  std::function<void(const std::vector<std::string>& notes)> onNotes;
 };
 
 // Configures and installs the backend, loads the form, runs the steps and

@@ -194,7 +194,7 @@ ControlState ControlSnapshot(vcl::TControl& control, vcl::TCustomForm& form,
   } else {
     state.className = facts.adoptedFrame
                           ? static_cast<const vcl::TAdoptedFrame&>(control).WindowClass()
-                          : control.ClassName();
+                          : control.ReadClassName();
     state.kind = facts.kind;
   }
   state.left = control.Left();

@@ -38,6 +38,10 @@ class TObject {
   // The class information of the object's most derived class.
   [[nodiscard]] virtual const TClassInfo& ClassInfo() const;
   [[nodiscard]] std::string ClassName() const;
+  // The class name the object was read as from a form file: the
+  // application's own form class, or a class the library has no class for
+  // (read as the nearest kind it has). ClassName() otherwise.
+  [[nodiscard]] virtual std::string ReadClassName() const { return ClassName(); }
 };
 
 class TComponent : public TObject {

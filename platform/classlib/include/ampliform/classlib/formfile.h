@@ -31,8 +31,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include <ampliform/classlib/forms.h>
+#include <ampliform/formats/form_document.h>
 #include <ampliform/os/visibility.h>
 
 AMPLIFORM_PUBLIC_BEGIN
@@ -45,17 +48,19 @@ inline constexpr int kMaxNesting = 64;
 // any form a designer makes, far below what would strain memory.
 inline constexpr std::uint64_t kMaxFormFileBytes = 64ull << 20;
 
-// Throws EReadError(fileName, line, column, message); a partly read form is
-// destroyed before the error leaves. Reading takes time linear in the text
-// and reads it where it is, without a copy.
+// Reads as the overload with TFormReadOptions below, leniently, without the
+// notes. Throws EReadError(fileName, line, column, message); a partly read
+// form is destroyed before the error leaves. Reading takes time linear in
+// the text; the form keeps the file's document (its text once more, in
+// pieces) for as long as it lives, for WriteForm.
 std::unique_ptr<TForm> ReadForm(std::string_view text, const std::string& fileName);
 // Reads the regular file at path (UTF-8) of at most maxBytes bytes and the
 // form in it. The file name in errors is path exactly as given; a file that
 // is not read gives EReadError(path, message) without a position, what() ==
 // "PATH: message": "cannot open: <the system's reason>", "is a directory",
 // "not a regular file" (a device, FIFO or socket, never waited on),
-// "larger than the limit of M bytes (N bytes)". The text is held once, in a
-// string of the file's size, while the form is read.
+// "larger than the limit of M bytes (N bytes)". The text is held in a
+// string of the file's size while the form is read.
 std::unique_ptr<TForm> ReadFormFile(const std::string& path,
                                     std::uint64_t maxBytes = kMaxFormFileBytes);
 // The same with the path as a u8"..." literal.
@@ -64,10 +69,70 @@ inline std::unique_ptr<TForm> ReadFormFile(std::u8string_view path,
   return ReadFormFile(std::string(path.begin(), path.end()), maxBytes);
 }
 
+// How a form file is read.
+struct TFormReadOptions {
+  std::uint64_t maxBytes = kMaxFormFileBytes;  // ReadFormFile's limit
+  // Every class and property the library does not have is an error
+  // (EReadError at its line and column), except the root's own class.
+  bool strict = false;
+};
+
+// One thing in a form file the reader did not understand: kept in the
+// form's document (and so written back), but without effect on the form.
+// A binary file has no lines: its notes say line 1 and the byte's offset
+// plus one as the column.
+struct TFormNote {
+  std::string file;
+  int line = 0;
+  int column = 0;
+  std::string text;
+
+  // "FILE:LINE:COLUMN: text"
+  [[nodiscard]] std::string ToString() const;
+};
+
+// Reads any form file a designer writes: text (.dfm, .lfm) or binary (its
+// first bytes "TPF0"). The root is read as a form whatever its class (a
+// class the library knows as a form is made as that class); an object of a
+// class the library does not have is read as a stand-in (stand_ins.h);
+// inherited and inline objects are read as plain objects, without their
+// ancestors. Properties the library does not understand are kept and
+// noted; event bindings (OnClick = btnOKClick) are kept without a note.
+// notes (may be null) gets the notes in file order. The form keeps the
+// document it was read from (TCustomForm::FormFile), which WriteForm writes
+// back changing only what changed.
+std::unique_ptr<TForm> ReadForm(std::string_view text, const std::string& fileName,
+                                const TFormReadOptions& options, std::vector<TFormNote>* notes);
+std::unique_ptr<TForm> ReadFormFile(const std::string& path, const TFormReadOptions& options,
+                                    std::vector<TFormNote>* notes);
+
+// What a read form keeps of its file: the document, and for each object in
+// it the component it was read as and the values the form's writer gave
+// that component just after the read. A save compares the writer's values
+// then with these and sets in the document only those that differ.
+struct TFormFile {
+  struct Object {
+    // Identifies the component while it lives: compared with the owner's
+    // components, never followed unless found among them.
+    const TComponent* component = nullptr;
+    std::string name;
+    std::vector<std::pair<std::string, TFormValue>> written;
+    std::vector<Object> children;  // one a child object of the document's
+  };
+  formats::FormDocument document;
+  Object root;
+};
+
 // Lines are indented two columns a level, to at most this many levels.
 inline constexpr int kMaxIndentLevels = 16;
 
-// The text of root and its components; reading it gives the same form.
+// The text of root and its components; reading it gives the same form. A
+// form read from a file (TCustomForm::FormFile) is written as that file with
+// what changed since set in it: a value that differs from the one read (or,
+// for one the file left out, from the one just after the read), a component
+// added (written fresh in the file's style, after its parent's others) or
+// deleted; an unchanged form gives the file's bytes. Any other tree is
+// written whole, as below.
 // Throws EWriteError, before any text is made, for a tree nested deeper than
 // ReadForm accepts (FormNestingDepth(root) > kMaxNesting); such a tree can
 // be built in code and works, it only has no form file. Throws EWriteError

@@ -1,7 +1,9 @@
 // Forms: top-level windows of the library's own window class.
 #pragma once
 
+#include <memory>
 #include <string>
+#include <utility>
 
 #include <ampliform/classlib/controls.h>
 #include <ampliform/classlib/published_fields.h>
@@ -10,6 +12,8 @@
 AMPLIFORM_PUBLIC_BEGIN
 
 namespace ampliform::vcl {
+
+struct TFormFile;  // formfile.h
 
 enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
 enum TWindowState { wsNormal, wsMinimized, wsMaximized };
@@ -83,6 +87,17 @@ class TCustomForm : public TWinControl, public TPublishedFields {
 
   void Loaded() override;
 
+  // The class the form was read as (its file's root: the application's own
+  // form class, e.g. TfrmMain); ClassName() for a form made in code.
+  [[nodiscard]] std::string ReadClassName() const override {
+    return readClassName_.empty() ? ClassName() : readClassName_;
+  }
+  void SetReadClassName(std::string name) { readClassName_ = std::move(name); }
+  // The form file the form was read from, kept so that writing the form
+  // changes only what changed in it; null for a form made in code.
+  [[nodiscard]] const std::shared_ptr<const TFormFile>& FormFile() const { return formFile_; }
+  void SetFormFile(std::shared_ptr<const TFormFile> file) { formFile_ = std::move(file); }
+
  protected:
   void CreateParams(TCreateParams& params) const override;
   LRESULT WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
@@ -110,6 +125,8 @@ class TCustomForm : public TWinControl, public TPublishedFields {
   int pendingClientWidth_ = -1;
   int pendingClientHeight_ = -1;
   int pixelsPerInch_ = 0;
+  std::string readClassName_;
+  std::shared_ptr<const TFormFile> formFile_;
 };
 
 class TForm : public TCustomForm {
