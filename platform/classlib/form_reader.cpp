@@ -1,5 +1,7 @@
 // Reading a form from a form file: the file is read into its document
 // (ampliform::formats), then the component tree is built from the document.
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <set>
@@ -117,25 +119,23 @@ bool StartsWithOn(const std::string& name) {
 // The properties a designer writes whose meaning the reader takes without a
 // published property of that name, or keeps on purpose without a note.
 bool IsKeptSilently(const std::string& name) {
-  for (const char* kept : {"TextHeight", "Font.Charset", "Font.Pitch", "DesignSize"}) {
-    if (SameText(name, kept)) return true;
-  }
-  return false;
+  static constexpr std::array<const char*, 4> kKept = {"TextHeight", "Font.Charset", "Font.Pitch",
+                                                       "DesignSize"};
+  return std::ranges::any_of(kKept, [&](const char* kept) { return SameText(name, kept); });
 }
 
 // Whether an object of a class the library does not have is a control: it
 // has a size, or holds an object that has. (Left and Top alone are where a
 // designer shows a non-visual component's icon.)
 bool HasBounds(const FormObject& object) {
-  for (const FormProperty& p : object.properties) {
-    for (const char* bound : {"Width", "Height", "ClientWidth", "ClientHeight"}) {
-      if (formats::SameName(p.Name(), bound)) return true;
-    }
-  }
-  for (const FormObject& child : object.children) {
-    if (HasBounds(child)) return true;
-  }
-  return false;
+  static constexpr std::array<const char*, 4> kBounds = {"Width", "Height", "ClientWidth",
+                                                         "ClientHeight"};
+  const auto isBound = [](const FormProperty& p) {
+    return std::ranges::any_of(
+        kBounds, [&](const char* bound) { return formats::SameName(p.Name(), bound); });
+  };
+  return std::ranges::any_of(object.properties, isBound) ||
+         std::ranges::any_of(object.children, [](const FormObject& c) { return HasBounds(c); });
 }
 
 const char* KindWord(FormObject::Kind kind) {
@@ -460,10 +460,10 @@ class DocumentReader {
   }
 
   static bool IsDesignMetric(const std::string& name) {
-    for (const char* metric : {"DesignFrmW", "DesignFrmH", "DesignDpiW", "DesignDpiH"}) {
-      if (SameText(name, metric)) return true;
-    }
-    return false;
+    static constexpr std::array<const char*, 4> kMetrics = {"DesignFrmW", "DesignFrmH",
+                                                            "DesignDpiW", "DesignDpiH"};
+    return std::ranges::any_of(kMetrics,
+                               [&](const char* metric) { return SameText(name, metric); });
   }
 
   // A negative height is the character height in pixels at the form's
@@ -473,7 +473,7 @@ class DocumentReader {
     const int dpi = designDpi_ > 0 ? designDpi_ : 96;
     for (const PendingFontHeight& h : pendingHeights_) {
       if (h.height == 0) continue;
-      const double pixels = static_cast<double>(h.height < 0 ? -h.height : h.height);
+      const auto pixels = static_cast<double>(h.height < 0 ? -h.height : h.height);
       const long long points = std::llround(pixels * 72.0 / dpi);
       try {
         h.font->SetSize(static_cast<int>(points < 1 ? 1 : points > 32767 ? 32767 : points));

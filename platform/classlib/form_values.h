@@ -24,7 +24,7 @@ ClassValue ToClassValue(const formats::FormValue& value, bool integerWanted);
 // The document's value for a library value.
 formats::FormValue ToDocumentValue(const TFormValue& value);
 
-[[nodiscard]] bool IsValidUtf8(const std::string& text);
+[[nodiscard]] bool IsValidUtf8(const std::string& s);
 
 // The integer of a colour name, as designers write them; none for another.
 std::optional<int> ColorByName(const std::string& name);
