@@ -121,6 +121,33 @@ TEST_F(PreviewDrop, AFormGivingItsOuterSizeIsDesignedAtTheClientSizeItComesTo) {
   EXPECT_TRUE(dropped == States(RunTool(Args(filed, steps, false))));
 }
 
+// A designer's file names the resolution it was designed at
+// (DesignTimePPI, else PixelsPerInch): the dropped component is designed
+// there, as a component with those DesignDpiW/H is.
+TEST_F(PreviewDrop, TheFilesResolutionIsTheDesignResolution) {
+  const std::string controls =
+      "  object Edit1: TEdit\r\n"
+      "    Left = 20\r\n    Top = 20\r\n    Width = 250\r\n    Height = 29\r\n"
+      "  end\r\n";
+  for (const std::string resolution :
+       {"  PixelsPerInch = 120\r\n", "  DesignTimePPI = 120\r\n  PixelsPerInch = 96\r\n"}) {
+    SCOPED_TRACE(resolution);
+    const std::string head =
+        "object frmMain: TfrmMain\r\n  ClientWidth = 500\r\n"
+        "  ClientHeight = 375\r\n";
+    const std::string bare = Write("designer.dfm", head + resolution + controls + "end\r\n");
+    const std::string filed =
+        Write("filed.dfm", head + resolution + controls +
+                               "  object Ampliform1: TAmpliform\r\n    DesignFrmW = 500\r\n"
+                               "    DesignFrmH = 375\r\n    DesignDpiW = 120\r\n"
+                               "    DesignDpiH = 120\r\n  end\r\nend\r\n");
+    const std::vector<std::string> steps = {"--show", "--client", "600x450"};
+    const json dropped = States(RunTool(Args(bare, steps, true)));
+    ASSERT_FALSE(dropped.empty());
+    EXPECT_TRUE(dropped == States(RunTool(Args(filed, steps, false))));
+  }
+}
+
 // The component is named as the designer names a new one, whatever case the
 // names already on the form are written in; --save writes it with the design
 // metrics, and the saved file runs as the dropped component did.

@@ -1,7 +1,9 @@
 // --drop: naming, placing and starting the component on a loaded form.
 #include "preview_drop.h"
 
+#include <ampliform/classlib/formfile.h>
 #include <ampliform/classlib/strings.h>
+#include <ampliform/formats/form_document.h>
 #include "preview_options.h"
 
 namespace ampliform::preview {
@@ -24,8 +26,28 @@ std::string FirstFreeName(std::string_view stem,
   throw UsageError("--drop: no free name " + std::string(stem) + "N for the component");
 }
 
+namespace {
+
+// The resolution a designer's file says the form was designed at: its
+// root's DesignTimePPI, else its PixelsPerInch; 0 when it says neither.
+int DesignResolutionInFile(const vcl::TCustomForm& form) {
+  if (!form.FormFile()) return 0;
+  const formats::FormObject& root = form.FormFile()->document.root;
+  for (const char* name : {"DesignTimePPI", "PixelsPerInch"}) {
+    const formats::FormProperty* p = root.FindProperty(name);
+    if (p != nullptr && p->Value().kind == formats::FormValue::Kind::Integer &&
+        p->Value().integer > 0 && p->Value().integer < 100000) {
+      return static_cast<int>(p->Value().integer);
+    }
+  }
+  return 0;
+}
+
+}  // namespace
+
 TDesign DesignOfLoadedForm(const vcl::TCustomForm& form) {
-  const int dpi = form.PixelsPerInch() > 0 ? form.PixelsPerInch() : kDefaultDesignDpi;
+  int dpi = DesignResolutionInFile(form);
+  if (dpi == 0) dpi = form.PixelsPerInch() > 0 ? form.PixelsPerInch() : kDefaultDesignDpi;
   return TDesign{form.ClientWidth(), form.ClientHeight(), dpi, dpi};
 }
 
