@@ -113,7 +113,7 @@ constexpr OptionSpec kOptions[] = {
     {Group::Desktop, "--drop", "",
      "put a TAmpliform on a form that has none, named Ampliform1 (or the next free AmpliformN), "
      "with its defaults and, as its design metrics, the form's client size and resolution "
-     "(its PixelsPerInch, else 96)",
+     "(the file's DesignTimePPI or PixelsPerInch, else 96)",
      "", [](Reading& r, const Given&) { r.options.drop = true; }},
     {Group::Desktop, "--strict", "",
      "refuse a form file holding a class or property the class library does not have (the "
