@@ -89,11 +89,16 @@ TEST_F(ComponentTest, FormWithoutFieldStaysInert) {
   EXPECT_EQ(Ctl(form, "Label1").Left(), 200) << "the registered component scales";
 }
 
+// Without its hidden values the component takes the form as designed at 96
+// dpi (the file gives no PixelsPerInch): corrected once on loading at
+// another resolution, and then, with no design size, never rescaled.
 TEST_F(ComponentTest, MissingHiddenValuesStillLoadAndResizeSensibly) {
   auto& form = Load(FormText("  ClientWidth = 640\n  ClientHeight = 480\n", "", kControls));
-  EXPECT_EQ(Ctl(form, "Label1").Left(), 100);
+  const int corrected = (100 * ScreenDpi() + 48) / 96;
+  EXPECT_EQ(Ctl(form, "Label1").Left(), corrected);
   SendSize(form, 1280, 960);
-  EXPECT_EQ(Ctl(form, "Label1").Left(), 100) << "no design size: scale 1.0, nothing thrown away";
+  EXPECT_EQ(Ctl(form, "Label1").Left(), corrected)
+      << "no design size: scale 1.0, nothing thrown away";
   EXPECT_GT(Ctl(form, "Label1").Width(), 0);
 }
 
