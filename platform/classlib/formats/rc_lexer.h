@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "form_lexer.h"
-#include "formats/text_cursor.h"
+#include "text_cursor.h"
 
 namespace ampliform::vcl {
 
