@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <string>
 #include <system_error>
@@ -72,6 +73,40 @@ BENCHMARK(BM_RcGuardedIncludeChain)
     ->Arg(100)
     ->Arg(1000)
     ->Unit(benchmark::kMillisecond);
+
+// A script read from memory whose time is the lexer's: range(0) dialogs of
+// 40 controls each, with comments, strings (one with escapes and a multibyte
+// character), styles, hexadecimal numbers and CRLF line ends, all lexed to
+// find the one dialog asked for, the last, which is then read.
+void BM_RcLexLargeScript(benchmark::State& state) {
+  const auto dialogs = static_cast<int>(state.range(0));
+  std::string script = "// Generated\r\n#define IDC_BASE 1000\r\n";
+  for (int d = 0; d < dialogs; ++d) {
+    script += "D" + std::to_string(d) + " DIALOGEX 0, 0, 300, 200\r\n";
+    script += "STYLE DS_MODALFRAME | WS_POPUP | WS_CAPTION /* the frame */\r\n";
+    script += "CAPTION \"Caf\xC3\xA9 \\\"settings\\\"\"\r\nBEGIN\r\n";
+    for (int c = 0; c < 40; ++c) {
+      script += "  CONTROL \"Item " + std::to_string(c) + "\", " + std::to_string(2000 + c) +
+                ", \"Button\", BS_AUTOCHECKBOX | WS_TABSTOP | 0x00010000L, 7, " +
+                std::to_string(7 + c * 12) + ", 120, 10  // a box\r\n";
+    }
+    script += "END\r\n";
+  }
+  const std::string last = "D" + std::to_string(dialogs - 1);
+  const auto noIncludes = [](const std::string&) -> std::optional<std::string> {
+    return std::nullopt;
+  };
+  for (auto _ : state) {
+    const vcl::TDialogTemplate t = vcl::ReadDialog(script, "large.rc", last, noIncludes);
+    if (t.items.size() != 40) {
+      state.SkipWithError("the dialog did not read");
+      return;
+    }
+    benchmark::DoNotOptimize(t.items.data());
+  }
+  state.counters["bytes"] = static_cast<double>(script.size());
+}
+BENCHMARK(BM_RcLexLargeScript)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace ampliform::bench

@@ -5,6 +5,7 @@
 // step through their text the same way and can stand on this cursor.
 #pragma once
 
+#include <climits>
 #include <cstddef>
 #include <string_view>
 
@@ -40,8 +41,21 @@ class TextCursor {
     return 0;
   }
 
-  // One byte on (nothing at the end).
-  void Advance();
+  // One byte on (nothing at the end). Inline: lexers call it for every byte.
+  void Advance() {
+    if (AtEnd()) return;
+    const char c = text_[offset_];
+    ++offset_;
+    // A CR followed by LF ends its line at the LF. Line and column stop at
+    // INT_MAX rather than overflow.
+    if ((c == '\n' || c == '\r') && (c == '\n' || Peek() != '\n')) {
+      if (line_ < INT_MAX) ++line_;
+      column_ = 1;
+      return;
+    }
+    // The bytes of one code point share its column.
+    if ((AtEnd() || !IsContinuationByte(text_[offset_])) && column_ < INT_MAX) ++column_;
+  }
   void Advance(std::size_t count) {
     for (std::size_t i = 0; i < count; ++i) Advance();
   }
@@ -65,6 +79,8 @@ class TextCursor {
   }
 
  private:
+  static bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
   std::string_view text_;
   std::size_t offset_ = 0;
   int line_ = 1;    // of the byte at offset_

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "form_lexer.h"
+#include "text_cursor.h"
 
 namespace ampliform::vcl {
 
@@ -47,10 +48,9 @@ class RcLexer {
 
   // Where the lexer stands, to come back to it later.
   struct State {
-    std::size_t pos = 0;
-    int line = 1;
-    int column = 1;
+    formats::TextCursor::State cursor;
     bool lineStart = true;
+    std::size_t openingRunEnd = std::string_view::npos;
   };
   [[nodiscard]] State Save() const;
   void Restore(const State& state);
@@ -66,21 +66,32 @@ class RcLexer {
   RcToken ScanNumber();
   RcToken ScanString();
   void ScanEscape(std::string& value);
-  [[nodiscard]] SourcePos Here() const { return {line_, column_}; }
-  [[nodiscard]] bool AtEnd() const { return pos_ >= text_.size(); }
-  [[nodiscard]] char Current() const { return text_[pos_]; }
-  [[nodiscard]] char At(std::size_t offset) const {
-    return offset < text_.size() ? text_[offset] : '\0';
+  [[nodiscard]] SourcePos Here() const;
+  [[nodiscard]] bool AtEnd() const { return cursor_.AtEnd(); }
+  [[nodiscard]] bool AtLineEnd() const { return cursor_.LineEndLength() != 0; }
+  [[nodiscard]] std::string_view Since(std::size_t start) const {
+    return cursor_.Text().substr(start, cursor_.Offset() - start);
   }
-  void Step();
+  // Moves past the current byte; a line end starts a line where a directive
+  // may begin. Inline: it runs for every byte.
+  void Step() {
+    const char c = cursor_.Peek();
+    cursor_.Advance();
+    if (c == '\n' || c == '\r') {
+      lineStart_ = true;
+      if (c == '\n' || cursor_.Peek() != '\n') NoteLineOpening();
+    }
+  }
+  void StepLineEnd();
+  void NoteLineOpening();
 
-  std::string_view text_;
   std::string fileName_;
   DirectiveHandler onDirective_;
-  std::size_t pos_ = 0;
-  int line_ = 1;
-  int column_ = 1;
-  bool lineStart_ = true;  // only blanks since the last line end
+  formats::TextCursor cursor_;  // over the text after its byte order mark, if any
+  bool lineStart_ = true;       // only blanks since the last line end
+  // Where the run of continuation bytes that opens this line ends, npos when
+  // the line opens with none (see Here()).
+  std::size_t openingRunEnd_ = std::string_view::npos;
   std::optional<RcToken> peeked_;
   State peekedFrom_;  // where the peeked token's scan began
 };

@@ -27,6 +27,9 @@ int HexDigit(char c) {
 char Lower(char c) {
   return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
+std::string_view WithoutByteOrderMark(std::string_view text) {
+  return text.substr(0, 3) == "\xEF\xBB\xBF" ? text.substr(3) : text;
+}
 
 }  // namespace
 
@@ -40,12 +43,10 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
 
 RcLexer::RcLexer(std::string_view text, std::string fileName, SourcePos start,
                  DirectiveHandler onDirective)
-    : text_(text),
-      fileName_(std::move(fileName)),
+    : fileName_(std::move(fileName)),
       onDirective_(std::move(onDirective)),
-      line_(start.line),
-      column_(start.column) {
-  if (text_.substr(0, 3) == "\xEF\xBB\xBF") pos_ = 3;
+      cursor_(WithoutByteOrderMark(text), {start.line, start.column}) {
+  NoteLineOpening();
 }
 
 void RcLexer::Fail(SourcePos pos, const std::string& message) const {
@@ -54,34 +55,62 @@ void RcLexer::Fail(SourcePos pos, const std::string& message) const {
 
 RcLexer::State RcLexer::Save() const {
   if (peeked_) return peekedFrom_;
-  return {pos_, line_, column_, lineStart_};
+  return {cursor_.Save(), lineStart_, openingRunEnd_};
 }
 
 void RcLexer::Restore(const State& state) {
-  pos_ = state.pos;
-  line_ = state.line;
-  column_ = state.column;
+  cursor_.Restore(state.cursor);
   lineStart_ = state.lineStart;
+  openingRunEnd_ = state.openingRunEnd;
   peeked_.reset();
 }
 
-// Moves past the current byte, keeping the line and column of the next one,
-// as the form lexer does.
-void RcLexer::Step() {
-  const char c = Current();
-  ++pos_;
-  if (c == '\n' || (c == '\r' && (AtEnd() || Current() != '\n'))) {
-    if (line_ < INT_MAX) ++line_;
-    column_ = 1;
-    lineStart_ = true;
-  } else if (!utf8::IsContinuation(static_cast<unsigned char>(c)) && column_ < INT_MAX) {
-    ++column_;
+// The column of the byte here as this lexer has always counted it: the
+// number of bytes that start a code point before it on its line, where the
+// cursor counts the code points that end there. The two agree on well-formed
+// UTF-8 and differ by one where stray continuation bytes stand: inside a run
+// of them that follows a character on its line (the cursor gives the run its
+// character's column), and past a run that opens a line (which the cursor
+// counts as a character). Both are rare, so the cost stays off the common
+// path: the opening run is noted at each line end, the run here looked at
+// only when the byte here is in one.
+SourcePos RcLexer::Here() const {
+  const formats::TextPosition here = cursor_.Position();
+  int column = here.column;
+  if (cursor_.Offset() >= openingRunEnd_) --column;
+  if (utf8::IsContinuation(static_cast<unsigned char>(cursor_.Peek()))) {
+    const std::string_view before = cursor_.Text().substr(0, cursor_.Offset());
+    std::size_t runStart = before.size();
+    while (runStart > 0 && utf8::IsContinuation(static_cast<unsigned char>(before[runStart - 1]))) {
+      --runStart;
+    }
+    const bool characterBefore =
+        runStart > 0 && before[runStart - 1] != '\n' && before[runStart - 1] != '\r';
+    if (characterBefore && column < INT_MAX) ++column;
   }
+  return {here.line, column};
+}
+
+// Notes the run of continuation bytes that opens the line here, if any.
+void RcLexer::NoteLineOpening() {
+  openingRunEnd_ = std::string_view::npos;
+  const std::string_view text = cursor_.Text();
+  std::size_t end = cursor_.Offset();
+  if (end >= text.size() || !utf8::IsContinuation(static_cast<unsigned char>(text[end]))) return;
+  while (end < text.size() && utf8::IsContinuation(static_cast<unsigned char>(text[end]))) ++end;
+  openingRunEnd_ = end;
+}
+
+// Moves past the line end here (CRLF is one).
+void RcLexer::StepLineEnd() {
+  cursor_.SkipLineEnd();
+  lineStart_ = true;
+  NoteLineOpening();
 }
 
 const RcToken& RcLexer::Peek() {
   if (!peeked_) {
-    peekedFrom_ = {pos_, line_, column_, lineStart_};
+    peekedFrom_ = {cursor_.Save(), lineStart_, openingRunEnd_};
     peeked_ = Scan();
   }
   return *peeked_;
@@ -94,16 +123,16 @@ RcToken RcLexer::Next() {
 
 void RcLexer::SkipBlanksAndComments() {
   while (!AtEnd()) {
-    const char c = Current();
+    const char c = cursor_.Peek();
     if (c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v') {
       Step();
-    } else if (c == '/' && At(pos_ + 1) == '/') {
-      while (!AtEnd() && Current() != '\n' && Current() != '\r') Step();
-    } else if (c == '/' && At(pos_ + 1) == '*') {
+    } else if (c == '/' && cursor_.Peek(1) == '/') {
+      while (!AtEnd() && !AtLineEnd()) Step();
+    } else if (c == '/' && cursor_.Peek(1) == '*') {
       const SourcePos open = Here();
       Step();
       Step();
-      while (!AtEnd() && !(Current() == '*' && At(pos_ + 1) == '/')) Step();
+      while (!AtEnd() && !(cursor_.Peek() == '*' && cursor_.Peek(1) == '/')) Step();
       if (AtEnd()) Fail(open, "Unterminated comment");
       Step();
       Step();
@@ -121,21 +150,20 @@ void RcLexer::ScanDirective() {
   RcDirective directive;
   directive.pos = Here();
   Step();  // '#'
-  while (!AtEnd() && (Current() == ' ' || Current() == '\t')) Step();
-  const std::size_t nameStart = pos_;
-  while (!AtEnd() && (IsLetter(Current()) || IsDigit(Current()))) Step();
-  directive.name = std::string(text_.substr(nameStart, pos_ - nameStart));
-  while (!AtEnd() && (Current() == ' ' || Current() == '\t')) Step();
+  while (!AtEnd() && (cursor_.Peek() == ' ' || cursor_.Peek() == '\t')) Step();
+  const std::size_t nameStart = cursor_.Offset();
+  while (!AtEnd() && (IsLetter(cursor_.Peek()) || IsDigit(cursor_.Peek()))) Step();
+  directive.name = std::string(Since(nameStart));
+  while (!AtEnd() && (cursor_.Peek() == ' ' || cursor_.Peek() == '\t')) Step();
   directive.restPos = Here();
-  while (!AtEnd() && Current() != '\n' && Current() != '\r') {
-    if (Current() == '\\' && (At(pos_ + 1) == '\n' || At(pos_ + 1) == '\r')) {
+  while (!AtEnd() && !AtLineEnd()) {
+    if (cursor_.Peek() == '\\' && (cursor_.Peek(1) == '\n' || cursor_.Peek(1) == '\r')) {
       Step();
-      if (Current() == '\r' && At(pos_ + 1) == '\n') Step();
-      Step();
+      StepLineEnd();
       directive.rest += ' ';
       continue;
     }
-    directive.rest += Current();
+    directive.rest += cursor_.Peek();
     Step();
   }
   if (onDirective_) onDirective_(directive);
@@ -146,10 +174,10 @@ RcToken RcLexer::Scan() {
   lineStart_ = false;
   RcToken t;
   t.pos = Here();
-  t.endLine = line_;
+  t.endLine = cursor_.Position().line;
   if (AtEnd()) return t;
-  const char c = Current();
-  if ((c == 'L' || c == 'l') && At(pos_ + 1) == '"') {
+  const char c = cursor_.Peek();
+  if ((c == 'L' || c == 'l') && cursor_.Peek(1) == '"') {
     Step();
     RcToken s = ScanString();
     s.pos = t.pos;
@@ -157,9 +185,9 @@ RcToken RcLexer::Scan() {
   }
   if (IsLetter(c)) {
     t.kind = RcToken::Kind::Identifier;
-    const std::size_t start = pos_;
-    while (!AtEnd() && (IsLetter(Current()) || IsDigit(Current()))) Step();
-    t.text = std::string(text_.substr(start, pos_ - start));
+    const std::size_t start = cursor_.Offset();
+    while (!AtEnd() && (IsLetter(cursor_.Peek()) || IsDigit(cursor_.Peek()))) Step();
+    t.text = std::string(Since(start));
     return t;
   }
   if (IsDigit(c)) return ScanNumber();
@@ -171,15 +199,16 @@ RcToken RcLexer::Scan() {
     Step();
     return t;
   }
-  std::size_t p = pos_;
+  std::size_t p = cursor_.Offset();
   char32_t cp = 0;
-  if (!utf8::Decode(text_, p, cp)) Fail(t.pos, "Invalid UTF-8");
+  if (!utf8::Decode(cursor_.Text(), p, cp)) Fail(t.pos, "Invalid UTF-8");
   if (cp < 0x20 || cp == 0x7F) {
     char code[16];
     std::snprintf(code, sizeof code, "#%u", static_cast<unsigned>(cp));
     Fail(t.pos, std::string("Invalid character ") + code);
   }
-  Fail(t.pos, "Invalid character '" + std::string(text_.substr(pos_, p - pos_)) + "'");
+  Fail(t.pos,
+       "Invalid character '" + std::string(cursor_.Rest().substr(0, p - cursor_.Offset())) + "'");
 }
 
 // Decimal or 0x hexadecimal, 32 bits, with the C suffixes L and U allowed.
@@ -187,30 +216,31 @@ RcToken RcLexer::ScanNumber() {
   RcToken t;
   t.kind = RcToken::Kind::Number;
   t.pos = Here();
-  t.endLine = line_;
-  const std::size_t start = pos_;
+  t.endLine = cursor_.Position().line;
+  const std::size_t start = cursor_.Offset();
   std::uint64_t value = 0;
   bool tooLarge = false;
-  if (Current() == '0' && (At(pos_ + 1) == 'x' || At(pos_ + 1) == 'X')) {
+  if (cursor_.Peek() == '0' && (cursor_.Peek(1) == 'x' || cursor_.Peek(1) == 'X')) {
     Step();
     Step();
-    if (AtEnd() || HexDigit(Current()) < 0) Fail(t.pos, "Invalid number");
-    while (!AtEnd() && HexDigit(Current()) >= 0) {
-      value = value * 16 + static_cast<std::uint64_t>(HexDigit(Current()));
+    if (AtEnd() || HexDigit(cursor_.Peek()) < 0) Fail(t.pos, "Invalid number");
+    while (!AtEnd() && HexDigit(cursor_.Peek()) >= 0) {
+      value = value * 16 + static_cast<std::uint64_t>(HexDigit(cursor_.Peek()));
       if (value > 0xFFFFFFFFULL) tooLarge = true, value = 0xFFFFFFFFULL;
       Step();
     }
   } else {
-    while (!AtEnd() && IsDigit(Current())) {
-      value = value * 10 + static_cast<std::uint64_t>(Current() - '0');
+    while (!AtEnd() && IsDigit(cursor_.Peek())) {
+      value = value * 10 + static_cast<std::uint64_t>(cursor_.Peek() - '0');
       if (value > 0xFFFFFFFFULL) tooLarge = true, value = 0xFFFFFFFFULL;
       Step();
     }
   }
-  while (!AtEnd() && (Lower(Current()) == 'l' || Lower(Current()) == 'u')) Step();
-  if (!AtEnd() && (IsLetter(Current()) || IsDigit(Current()))) Fail(t.pos, "Invalid number");
+  while (!AtEnd() && (Lower(cursor_.Peek()) == 'l' || Lower(cursor_.Peek()) == 'u')) Step();
+  if (!AtEnd() && (IsLetter(cursor_.Peek()) || IsDigit(cursor_.Peek())))
+    Fail(t.pos, "Invalid number");
   if (tooLarge) Fail(t.pos, "Number out of range");
-  t.text = std::string(text_.substr(start, pos_ - start));
+  t.text = std::string(Since(start));
   t.number = static_cast<std::uint32_t>(value);
   return t;
 }
@@ -223,9 +253,9 @@ RcToken RcLexer::ScanString() {
   Step();  // the opening quote
   for (;;) {
     if (AtEnd()) Fail(t.pos, "Unterminated string");
-    const char c = Current();
+    const char c = cursor_.Peek();
     if (c == '"') {
-      if (At(pos_ + 1) == '"') {
+      if (cursor_.Peek(1) == '"') {
         t.text += '"';
         Step();
         Step();
@@ -238,13 +268,13 @@ RcToken RcLexer::ScanString() {
       ScanEscape(t.text);
       continue;
     }
-    std::size_t p = pos_;
+    std::size_t p = cursor_.Offset();
     char32_t cp = 0;
-    if (!utf8::Decode(text_, p, cp)) Fail(Here(), "Invalid UTF-8 in string");
-    t.text.append(text_.substr(pos_, p - pos_));
-    while (pos_ < p) Step();
+    if (!utf8::Decode(cursor_.Text(), p, cp)) Fail(Here(), "Invalid UTF-8 in string");
+    t.text.append(cursor_.Rest().substr(0, p - cursor_.Offset()));
+    while (cursor_.Offset() < p) Step();
   }
-  t.endLine = line_;
+  t.endLine = cursor_.Position().line;
   lineStart_ = false;  // a line end inside the string starts no directive
   return t;
 }
@@ -253,7 +283,7 @@ void RcLexer::ScanEscape(std::string& value) {
   const SourcePos where = Here();
   Step();  // '\'
   if (AtEnd()) Fail(where, "Unterminated string");
-  const char c = Current();
+  const char c = cursor_.Peek();
   switch (c) {
     case 'n':
       value += '\n';
@@ -298,8 +328,7 @@ void RcLexer::ScanEscape(std::string& value) {
     case '\n':
     case '\r':
       // A backslash at the end of a line continues the string on the next.
-      if (c == '\r' && At(pos_ + 1) == '\n') Step();
-      Step();
+      StepLineEnd();
       return;
     default:
       break;
@@ -308,16 +337,16 @@ void RcLexer::ScanEscape(std::string& value) {
   if (c == 'x' || c == 'X') {
     Step();
     int digits = 0;
-    while (!AtEnd() && HexDigit(Current()) >= 0 && digits < 4) {
-      code = code * 16 + static_cast<std::uint32_t>(HexDigit(Current()));
+    while (!AtEnd() && HexDigit(cursor_.Peek()) >= 0 && digits < 4) {
+      code = code * 16 + static_cast<std::uint32_t>(HexDigit(cursor_.Peek()));
       Step();
       ++digits;
     }
     if (digits == 0) Fail(where, "Invalid escape in string");
   } else if (c >= '0' && c <= '7') {
     int digits = 0;
-    while (!AtEnd() && Current() >= '0' && Current() <= '7' && digits < 3) {
-      code = code * 8 + static_cast<std::uint32_t>(Current() - '0');
+    while (!AtEnd() && cursor_.Peek() >= '0' && cursor_.Peek() <= '7' && digits < 3) {
+      code = code * 8 + static_cast<std::uint32_t>(cursor_.Peek() - '0');
       Step();
       ++digits;
     }
