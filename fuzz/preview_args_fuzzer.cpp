@@ -33,7 +33,16 @@ namespace ampliform::fuzz {
 namespace {
 
 constexpr std::string_view kJsonStart = "{\n  \"states\": [";
-constexpr std::string_view kJsonEnd = "\n  ]\n}\n";
+// A whole document ends with its line of notes, after the states.
+bool EndsAsWholeJson(std::string_view out) {
+  constexpr std::string_view kClosing = "]\n}\n";
+  if (!out.ends_with(kClosing)) return false;
+  const std::string_view body = out.substr(0, out.size() - kClosing.size());
+  const std::size_t lineStart = body.rfind('\n');
+  return lineStart != std::string_view::npos &&
+         body.substr(lineStart + 1).starts_with("  \"notes\": [") &&
+         body.substr(0, lineStart).ends_with("\n  ],");
+}
 
 // How the standard library's own exceptions start their message: one of
 // them reaching the user is a fault the tool did not foresee, even though it
@@ -82,7 +91,7 @@ void CheckFailure(const std::string& out, const std::string& err, bool json, boo
   }
   // Only a JSON document of many megabytes goes out before the end, and
   // then without its closing brackets.
-  if (!out.empty() && !(json && !out.ends_with(kJsonEnd)))
+  if (!out.empty() && !(json && !EndsAsWholeJson(out)))
     Finding("status 2 with a report on standard output:\n" + out);
   if (!Scratch().RunFiles().empty())
     Finding("a failed run left a file behind: " + Scratch().RunFiles().front());
@@ -121,7 +130,7 @@ void CheckSuccess(const preview::Options& options, const std::vector<std::string
     if (status == preview::kExitNotFit && (out.empty() || !out.ends_with("\n")))
       Finding("--check-fit found a text that does not fit and printed no line of it:\n" + out);
   } else if (output.json) {
-    if (!out.starts_with(kJsonStart) || !out.ends_with(kJsonEnd))
+    if (!out.starts_with(kJsonStart) || !EndsAsWholeJson(out))
       Finding("a JSON report without its opening or its closing:\n" + out);
   } else if (output.table || !writesFiles) {
     if (out.empty()) Finding("status 0 without a report");
