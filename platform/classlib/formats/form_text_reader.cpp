@@ -6,6 +6,7 @@
 // sources written in order are the text again.
 #include <ampliform/classlib/errors.h>
 #include <ampliform/formats/form_text.h>
+#include <ampliform/os/utf8.h>
 
 #include <cstdint>
 #include <limits>
@@ -35,24 +36,6 @@ int HexDigit(char c) {
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   return -1;
-}
-
-void AppendUtf8(std::string& out, std::uint32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
 }
 
 class TextFormParser {
@@ -382,7 +365,8 @@ class TextFormParser {
         const std::uint32_t code = ReadCharCode();
         if (code >= 0xDC00 && code <= 0xDFFF) {
           if (pendingHigh == 0) Fail(pos, "half of a surrogate pair");
-          AppendUtf8(value, 0x10000 + ((pendingHigh - 0xD800) << 10) + (code - 0xDC00));
+          os::utf8::Append(value, static_cast<char32_t>(0x10000 + ((pendingHigh - 0xD800) << 10) +
+                                                        (code - 0xDC00)));
           pendingHigh = 0;
         } else {
           if (pendingHigh != 0) Fail(pendingPos, "half of a surrogate pair");
@@ -390,7 +374,7 @@ class TextFormParser {
             pendingHigh = code;
             pendingPos = pos;
           } else {
-            AppendUtf8(value, code);
+            os::utf8::Append(value, static_cast<char32_t>(code));
           }
         }
       } else {
