@@ -9,11 +9,13 @@
 #include <vector>
 
 #include "file_text.h"
+#include "form_inheritance.h"
 #include "form_legacy_syntax.h"
 #include "form_lexer.h"
 #include "form_source_map.h"
 #include "form_values.h"
 #include "form_written.h"
+#include "unit_ancestry.h"
 #include <ampliform/classlib/formfile.h>
 #include <ampliform/classlib/frames.h>
 #include <ampliform/classlib/stand_ins.h>
@@ -558,10 +560,11 @@ std::string TFormNote::ToString() const {
   return file + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " + text;
 }
 
-std::unique_ptr<TForm> ReadForm(std::string_view text, const std::string& fileName,
-                                const TFormReadOptions& options, std::vector<TFormNote>* notes) {
-  auto file = std::make_shared<TFormFile>();
-  file->document = ParseDocument(text, fileName);
+namespace {
+
+std::unique_ptr<TForm> ReadDocument(std::shared_ptr<TFormFile> file, const std::string& fileName,
+                                    const TFormReadOptions& options,
+                                    std::vector<TFormNote>* notes) {
   std::vector<TFormNote> read;
   DocumentReader reader(file->document, fileName, options, &read);
   std::unique_ptr<TForm> form = reader.ReadRoot(file->root);
@@ -571,6 +574,35 @@ std::unique_ptr<TForm> ReadForm(std::string_view text, const std::string& fileNa
   return form;
 }
 
+// The document of an inherited file merged with its bases': the farthest
+// base's, then each nearer file's changes in turn.
+formats::FormDocument MergeWithAncestors(formats::FormDocument derived, const std::string& path,
+                                         const TFormReadOptions& options) {
+  const AncestorChain chain = FindAncestorFiles(path, derived.root.ClassName(), options.ancestors);
+  if (chain.forms.empty()) return derived;
+  std::vector<formats::FormDocument> bases;
+  bases.reserve(chain.forms.size());
+  for (const AncestorForm& ancestor : chain.forms) {
+    const std::string text = ReadFileText(ancestor.formPath, options.maxBytes);
+    bases.push_back(ParseDocument(text, ancestor.formPath));
+  }
+  formats::FormDocument merged = std::move(bases.back());
+  for (std::size_t i = bases.size() - 1; i-- > 0;) MergeInherited(merged.root, bases[i].root);
+  MergeInherited(merged.root, derived.root);
+  // The pieces come from several files: the merged document's positions
+  // count from its base's prefix.
+  return merged;
+}
+
+}  // namespace
+
+std::unique_ptr<TForm> ReadForm(std::string_view text, const std::string& fileName,
+                                const TFormReadOptions& options, std::vector<TFormNote>* notes) {
+  auto file = std::make_shared<TFormFile>();
+  file->document = ParseDocument(text, fileName);
+  return ReadDocument(std::move(file), fileName, options, notes);
+}
+
 std::unique_ptr<TForm> ReadForm(std::string_view text, const std::string& fileName) {
   return ReadForm(text, fileName, TFormReadOptions{}, nullptr);
 }
@@ -578,7 +610,13 @@ std::unique_ptr<TForm> ReadForm(std::string_view text, const std::string& fileNa
 std::unique_ptr<TForm> ReadFormFile(const std::string& path, const TFormReadOptions& options,
                                     std::vector<TFormNote>* notes) {
   const std::string text = ReadFileText(path, options.maxBytes);
-  return ReadForm(text, path, options, notes);
+  auto file = std::make_shared<TFormFile>();
+  file->document = ParseDocument(text, path);
+  if (file->document.root.ObjectKind() == formats::FormObject::Kind::Inherited) {
+    file->document = MergeWithAncestors(std::move(file->document), path, options);
+    file->mergedWithAncestors = true;
+  }
+  return ReadDocument(std::move(file), path, options, notes);
 }
 
 std::unique_ptr<TForm> ReadFormFile(const std::string& path, std::uint64_t maxBytes) {

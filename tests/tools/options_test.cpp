@@ -302,7 +302,7 @@ TEST(PreviewOptions, RealWindowsRefuseEveryOptionOfTheSimulatedDesktop) {
         EXPECT_EQ(std::string(e.what()),
                   "--backend real: " + name +
                       " sets up the simulated desktop; expected no desktop "
-                      "option but --max-form-size, --drop, --strict and --dialog");
+                      "option but --max-form-size, --drop, --strict, --ancestor and --dialog");
       }
       // The simulated desktop takes it.
       EXPECT_NO_THROW(Parse(line + " --backend sim"));

@@ -52,7 +52,7 @@ struct Reading {
 // describes the simulated desktop.
 bool TakenByRealWindows(std::string_view option) {
   return option == "--max-form-size" || option == "--drop" || option == "--dialog" ||
-         option == "--backend" || option == "--strict";
+         option == "--backend" || option == "--strict" || option == "--ancestor";
 }
 
 struct OptionSpec {
@@ -119,6 +119,10 @@ constexpr OptionSpec kOptions[] = {
      "refuse a form file holding a class or property the class library does not have (the "
      "root's own class aside), instead of keeping it and noting it",
      "", [](Reading& r, const Given&) { r.options.strictForm = true; }},
+    {Group::Desktop, "--ancestor", "FILE",
+     "the form file of a base form of an inherited FILE (repeatable), taken before the form "
+     "files beside it",
+     "", [](Reading& r, const Given& g) { r.options.ancestorFiles.push_back(g.value); }},
     {Group::Desktop, "--dialog", "ID",
      "FILE is a resource script: run its dialog ID (a #define'd name, a number, or the "
      "dialog's own name), attached, instead of a form file",
@@ -129,7 +133,7 @@ constexpr OptionSpec kOptions[] = {
      }},
     {Group::Desktop, "--backend", "sim|real",
      "the simulated desktop or real windows (Windows builds; with real, none of the options "
-     "above but --max-form-size, --drop, --strict and --dialog)",
+     "above but --max-form-size, --drop, --strict, --ancestor and --dialog)",
      "sim", [](Reading& r, const Given& g) { r.options.desktop.backend = ParseBackend(g.value); }},
 
     {Group::Step, "--show", "", "the form's first showing", "",
@@ -397,7 +401,7 @@ Options CommandLine::Read() {
   if (options.desktop.backend == BackendChoice::Real && !reading_.simulatedOnly.empty()) {
     throw UsageError("--backend real: " + reading_.simulatedOnly +
                      " sets up the simulated desktop; expected no desktop option but "
-                     "--max-form-size, --drop, --strict and --dialog");
+                     "--max-form-size, --drop, --strict, --ancestor and --dialog");
   }
   CheckMonitors(options.desktop, reading_.screenGiven, reading_.dpiGiven);
   if (!options.desktop.monitors.empty()) {

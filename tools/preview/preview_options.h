@@ -162,6 +162,9 @@ struct Options {
   // --strict: a class or property of the form file that the class library
   // does not have is an error, not a note.
   bool strictForm = false;
+  // --ancestor FILE (repeatable): form files of the bases of an inherited
+  // form file.
+  std::vector<std::string> ancestorFiles;
   bool printNotes = false;  // --notes: one line on standard error per note
   // --dialog ID: formPath is a resource script, and its dialog ID is run,
   // attached, instead of a form file.

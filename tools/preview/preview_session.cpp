@@ -181,6 +181,7 @@ std::optional<std::string> RunSession(const Options& options, const SessionHandl
     vcl::TFormReadOptions read;
     read.maxBytes = options.maxFormBytes;
     read.strict = options.strictForm;
+    read.ancestors = options.ancestorFiles;
     std::vector<vcl::TFormNote> notes;
     file = vcl::ReadFormFile(options.formPath, read, &notes);
     if (handlers.onNotes) {

@@ -75,6 +75,10 @@ struct TFormReadOptions {
   // Every class and property the library does not have is an error
   // (EReadError at its line and column), except the root's own class.
   bool strict = false;
+  // Form files of the bases of an inherited form (ReadFormFile): each is
+  // taken for the base class its root is of, before the form files of the
+  // inherited file's folder.
+  std::vector<std::string> ancestors;
 };
 
 // One thing in a form file the reader did not understand: kept in the
@@ -95,12 +99,19 @@ struct TFormNote {
 // first bytes "TPF0"). The root is read as a form whatever its class (a
 // class the library knows as a form is made as that class); an object of a
 // class the library does not have is read as a stand-in (stand_ins.h);
-// inherited and inline objects are read as plain objects, without their
-// ancestors. Properties the library does not understand are kept and
-// noted; event bindings (OnClick = btnOKClick) are kept without a note.
-// notes (may be null) gets the notes in file order. The form keeps the
-// document it was read from (TCustomForm::FormFile), which WriteForm writes
-// back changing only what changed.
+// inline objects, and inherited ones of ReadForm, are read as plain objects,
+// without their ancestors. ReadFormFile reads a file whose root is inherited
+// with its bases' form files (found as unit_ancestry finds them, first among
+// options.ancestors): the farthest base's objects, then each nearer file's
+// changes over them (a property overrides the base's of the same name, an
+// inherited child is the base's child of that name, an object child is new:
+// after the base's children or at its [n] position); a base with no form
+// file is an EReadError naming the class and --ancestor. Properties the
+// library does not understand are kept and noted; event bindings (OnClick =
+// btnOKClick) are kept without a note. notes (may be null) gets the notes in
+// file order. The form keeps the document it was read from
+// (TCustomForm::FormFile), which WriteForm writes back changing only what
+// changed.
 std::unique_ptr<TForm> ReadForm(std::string_view text, const std::string& fileName,
                                 const TFormReadOptions& options, std::vector<TFormNote>* notes);
 std::unique_ptr<TForm> ReadFormFile(const std::string& path, const TFormReadOptions& options,
@@ -121,6 +132,9 @@ struct TFormFile {
   };
   formats::FormDocument document;
   Object root;
+  // The document is the merge of an inherited file with its bases' (it is
+  // no one file): WriteForm refuses to save it.
+  bool mergedWithAncestors = false;
 };
 
 // Lines are indented two columns a level, to at most this many levels.
@@ -133,6 +147,8 @@ inline constexpr int kMaxIndentLevels = 16;
 // added (written fresh in the file's style, after its parent's others) or
 // deleted; an unchanged form gives the file's bytes. Any other tree is
 // written whole, as below.
+// Throws EWriteError for a form read with its ancestors: such a form cannot
+// be saved yet (its file holds only what differs from its bases).
 // Throws EWriteError, before any text is made, for a tree nested deeper than
 // ReadForm accepts (FormNestingDepth(root) > kMaxNesting); such a tree can
 // be built in code and works, it only has no form file. Throws EWriteError

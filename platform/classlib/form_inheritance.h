@@ -1,0 +1,18 @@
+// Merging an inherited form file with its base's. A file whose root is
+// "inherited" holds only what differs from its base: its properties override
+// the base's of the same name on the same object, an "inherited Name: TClass"
+// child stands for the base's child of that name (merged in the same way),
+// and an "object" (or "inline") child is new: added after the base's
+// children, or at its [n] position when it has one.
+#pragma once
+
+#include <ampliform/formats/form_document.h>
+
+namespace ampliform::vcl {
+
+// Applies derived onto base: base becomes the merged object. Objects that
+// were inherited read as plain objects afterwards, with the derived file's
+// name and class; an inherited child the base lacks is added as new.
+void MergeInherited(formats::FormObject& base, const formats::FormObject& derived);
+
+}  // namespace ampliform::vcl
