@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "form_values.h"
+#include "form_inheritance.h"
 #include "form_written.h"
 #include <ampliform/classlib/errors.h>
 #include <ampliform/classlib/strings.h>
@@ -196,7 +197,12 @@ class FileSaver {
 
 std::string WriteThroughFile(TCustomForm& form, const TFormFile& file, std::uint64_t maxBytes) {
   FileSaver saver(form, file);
-  const formats::FormDocument document = saver.Save();
+  formats::FormDocument document = saver.Save();
+  if (file.inheritedFile) {
+    formats::FormDocument own = *file.inheritedFile;
+    CarryIntoDerived(file.document.root, document.root, own.root);
+    document = std::move(own);
+  }
   std::string text = document.format == formats::FormDocument::Format::Binary
                          ? formats::WriteFormBinary(document)
                          : formats::WriteFormText(document);

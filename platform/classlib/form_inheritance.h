@@ -15,4 +15,15 @@ namespace ampliform::vcl {
 // name and class; an inherited child the base lacks is added as new.
 void MergeInherited(formats::FormObject& base, const formats::FormObject& derived);
 
+// Carries a save of a merged form into the inherited file's own objects:
+// before is the merge as read, after the same saved with what changed, and
+// derived the inherited file's object that before was merged from. A value
+// that changed is set on derived (an "inherited Name: TClass" entry is added
+// for a base's object the file did not mention); an object added is added
+// to derived; one of the file's own objects deleted is removed. Throws
+// EWriteError for what an inherited file cannot say: a base's object
+// deleted or renamed, a base's value removed.
+void CarryIntoDerived(const formats::FormObject& before, const formats::FormObject& after,
+                      formats::FormObject& derived);
+
 }  // namespace ampliform::vcl

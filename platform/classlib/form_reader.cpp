@@ -613,8 +613,8 @@ std::unique_ptr<TForm> ReadFormFile(const std::string& path, const TFormReadOpti
   auto file = std::make_shared<TFormFile>();
   file->document = ParseDocument(text, path);
   if (file->document.root.ObjectKind() == formats::FormObject::Kind::Inherited) {
+    file->inheritedFile = file->document;
     file->document = MergeWithAncestors(std::move(file->document), path, options);
-    file->mergedWithAncestors = true;
   }
   return ReadDocument(std::move(file), path, options, notes);
 }

@@ -314,9 +314,6 @@ std::string WriteForm(const TComponent& root, std::uint64_t maxBytes) {
   }
   const auto* form = dynamic_cast<const TCustomForm*>(&root);
   if (form != nullptr && form->FormFile()) {
-    if (form->FormFile()->mergedWithAncestors) {
-      throw EWriteError("a form read with its ancestors cannot be saved yet");
-    }
     return WriteThroughFile(const_cast<TCustomForm&>(*form), *form->FormFile(), maxBytes);
   }
   FormWriter writer(form != nullptr ? form->PixelsPerInch() : 0, maxBytes);

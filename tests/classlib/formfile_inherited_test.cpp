@@ -1,5 +1,5 @@
 // Reading an inherited form file with its base's: the merged form, the base
-// given explicitly, a missing base, and the save that is refused.
+// given explicitly, a missing base, and saving into the inherited file.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -140,14 +140,50 @@ TEST_F(InheritedFormTest, ANewObjectWithAnIndexTakesThatPlace) {
   EXPECT_EQ(form->Controls(2), form->FindComponent("btnOK"));
 }
 
-TEST_F(InheritedFormTest, SavingAFormReadWithItsAncestorsIsRefused) {
+TEST_F(InheritedFormTest, AnUnchangedSaveGivesTheInheritedFileBack) {
   WriteText(dir.File("BaseForm.dfm"), kBase);
   auto form = vcl::ReadFormFile(childPath, vcl::TFormReadOptions{}, nullptr);
+  EXPECT_EQ(vcl::WriteForm(*form), kChild);
+}
+
+TEST_F(InheritedFormTest, ChangesAreSavedIntoTheInheritedFile) {
+  WriteText(dir.File("BaseForm.dfm"), kBase);
+  auto form = vcl::ReadFormFile(childPath, vcl::TFormReadOptions{}, nullptr);
+  dynamic_cast<vcl::TButton&>(*form->FindComponent("btnOK")).SetText("Search");
+  dynamic_cast<vcl::TButton&>(*form->FindComponent("btnCancel")).SetText("Close");
+  dynamic_cast<vcl::TEdit&>(*form->FindComponent("edtWhat")).SetTop(90);
+  const std::string saved = vcl::WriteForm(*form);
+  // The file the form was read from changes only where the form did; the
+  // base's object it did not mention gets an inherited entry.
+  EXPECT_EQ(saved.find("object btnOK"), std::string::npos) << saved;
+  EXPECT_EQ(saved.find("object pnlTop"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("inherited btnCancel: TButton"), std::string::npos) << saved;
+  EXPECT_EQ(saved.find("Width = 300"), std::string::npos) << saved;  // the base's, not repeated
+  EXPECT_EQ(saved.rfind("inherited frmChild: TfrmChild\n  Caption = 'Child'\n", 0), 0u) << saved;
+
+  WriteText(childPath, saved);
+  auto again = vcl::ReadFormFile(childPath, vcl::TFormReadOptions{}, nullptr);
+  EXPECT_EQ(dynamic_cast<vcl::TButton&>(*again->FindComponent("btnOK")).GetText(), "Search");
+  EXPECT_EQ(dynamic_cast<vcl::TButton&>(*again->FindComponent("btnCancel")).GetText(), "Close");
+  EXPECT_EQ(dynamic_cast<vcl::TEdit&>(*again->FindComponent("edtWhat")).Top(), 90);
+  EXPECT_EQ(dynamic_cast<vcl::TPanel&>(*again->FindComponent("pnlTop")).Height(), 60);
+  EXPECT_EQ(again->ControlCount(), 4);
+}
+
+TEST_F(InheritedFormTest, DeletingTheBasesComponentIsRefusedAndTheOwnOneIsRemoved) {
+  WriteText(dir.File("BaseForm.dfm"), kBase);
+  auto form = vcl::ReadFormFile(childPath, vcl::TFormReadOptions{}, nullptr);
+  form->FindComponent("edtWhat")->Free();
+  const std::string saved = vcl::WriteForm(*form);
+  EXPECT_EQ(saved.find("edtWhat"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("inherited btnOK"), std::string::npos) << saved;
+
+  form->FindComponent("btnCancel")->Free();
   try {
     static_cast<void>(vcl::WriteForm(*form));
     ADD_FAILURE() << "saved";
   } catch (const vcl::EWriteError& e) {
-    EXPECT_NE(std::string(e.what()).find("cannot be saved yet"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("btnCancel"), std::string::npos) << e.what();
   }
 }
 

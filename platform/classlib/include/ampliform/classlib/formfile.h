@@ -29,6 +29,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -132,9 +133,10 @@ struct TFormFile {
   };
   formats::FormDocument document;
   Object root;
-  // The document is the merge of an inherited file with its bases' (it is
-  // no one file): WriteForm refuses to save it.
-  bool mergedWithAncestors = false;
+  // For a form read with its ancestors, document is the merge of the
+  // inherited file with its bases' files, and this is the inherited file's
+  // own: a save writes this one, with what changed in the merge.
+  std::optional<formats::FormDocument> inheritedFile;
 };
 
 // Lines are indented two columns a level, to at most this many levels.
@@ -147,8 +149,9 @@ inline constexpr int kMaxIndentLevels = 16;
 // added (written fresh in the file's style, after its parent's others) or
 // deleted; an unchanged form gives the file's bytes. Any other tree is
 // written whole, as below.
-// Throws EWriteError for a form read with its ancestors: such a form cannot
-// be saved yet (its file holds only what differs from its bases).
+// A form read with its ancestors is written as its inherited file, with what
+// changed set in it; EWriteError for a change that file cannot say (a
+// base's component deleted or renamed, a value the base gives removed).
 // Throws EWriteError, before any text is made, for a tree nested deeper than
 // ReadForm accepts (FormNestingDepth(root) > kMaxNesting); such a tree can
 // be built in code and works, it only has no form file. Throws EWriteError
