@@ -14,6 +14,14 @@
 
 namespace ampliform::formats::binary {
 
+// The file's signature, and the flags byte an object's header may begin
+// with: the mark in its high half, then which of these it holds.
+inline constexpr std::string_view kSignature = "TPF0";
+inline constexpr std::uint8_t kFlagsMark = 0xF0;
+inline constexpr std::uint8_t kInherited = 1;
+inline constexpr std::uint8_t kChildPos = 2;
+inline constexpr std::uint8_t kInline = 4;
+
 // The number of an 80-bit extended float (little-endian: 8 bytes of
 // mantissa with its explicit integer bit, then sign and 15-bit exponent),
 // rounded to the nearest double (infinity past its range).

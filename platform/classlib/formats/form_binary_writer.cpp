@@ -16,11 +16,11 @@ namespace ampliform::formats {
 
 namespace {
 
-constexpr std::string_view kSignature = "TPF0";
-constexpr std::uint8_t kFlagsMark = 0xF0;
-constexpr std::uint8_t kInherited = 1;
-constexpr std::uint8_t kChildPos = 2;
-constexpr std::uint8_t kInline = 4;
+using binary::kChildPos;
+using binary::kFlagsMark;
+using binary::kInherited;
+using binary::kInline;
+using binary::kSignature;
 
 // The same double, NaNs by their bits too.
 bool SameBits(double a, double b) {
