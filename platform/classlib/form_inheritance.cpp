@@ -22,39 +22,53 @@ void MakePlain(FormObject& object) {
   for (FormObject& child : object.children) MakePlain(child);
 }
 
-void AddNewChild(FormObject& base, FormObject child) {
+void AddNewChild(FormObject& base, ObjectPlaces& basePlaces, FormObject child,
+                 ObjectPlaces childPlaces) {
   MakePlain(child);
   const auto& index = child.Index();
   if (index && *index >= 0 && static_cast<std::size_t>(*index) < base.children.size()) {
-    base.children.insert(std::next(base.children.begin(), static_cast<std::ptrdiff_t>(*index)),
-                         std::move(child));
+    const auto at = static_cast<std::ptrdiff_t>(*index);
+    base.children.insert(std::next(base.children.begin(), at), std::move(child));
+    basePlaces.children.insert(std::next(basePlaces.children.begin(), at), std::move(childPlaces));
     return;
   }
   base.children.push_back(std::move(child));
+  basePlaces.children.push_back(std::move(childPlaces));
 }
 
 }  // namespace
 
-void MergeInherited(FormObject& base, const FormObject& derived) {
+void MergeInherited(FormObject& base, ObjectPlaces& basePlaces, const FormObject& derived,
+                    const ObjectPlaces& derivedPlaces) {
   if (!derived.Name().empty()) base.SetName(derived.Name());
   base.SetClassName(derived.ClassName());
   if (base.ObjectKind() == FormObject::Kind::Inherited) base.SetKind(FormObject::Kind::Object);
-  for (const FormProperty& p : derived.properties) {
-    if (FormProperty* existing = base.FindProperty(p.Name())) {
+  // The merged object is where the nearer file says it is.
+  basePlaces.header = derivedPlaces.header;
+  basePlaces.frame = basePlaces.frame || derivedPlaces.frame;
+  for (std::size_t i = 0; i < derived.properties.size(); ++i) {
+    const FormProperty& p = derived.properties[i];
+    FormProperty* existing = base.FindProperty(p.Name());
+    if (existing != nullptr) {
       *existing = p;
+      const auto at = static_cast<std::size_t>(existing - base.properties.data());
+      basePlaces.properties[at] = derivedPlaces.properties[i];
     } else {
       base.properties.push_back(p);
+      basePlaces.properties.push_back(derivedPlaces.properties[i]);
     }
   }
-  for (const FormObject& child : derived.children) {
+  for (std::size_t i = 0; i < derived.children.size(); ++i) {
+    const FormObject& child = derived.children[i];
     FormObject* inherited =
         child.ObjectKind() == FormObject::Kind::Inherited && !child.Name().empty()
             ? base.FindChild(child.Name())
             : nullptr;
     if (inherited != nullptr) {
-      MergeInherited(*inherited, child);
+      const auto at = static_cast<std::size_t>(inherited - base.children.data());
+      MergeInherited(*inherited, basePlaces.children[at], child, derivedPlaces.children[i]);
     } else {
-      AddNewChild(base, child);
+      AddNewChild(base, basePlaces, child, derivedPlaces.children[i]);
     }
   }
 }
@@ -66,8 +80,8 @@ std::string Describe(const FormObject& object) {
 }
 
 [[noreturn]] void Refuse(const FormObject& object, const std::string& what) {
-  throw EWriteError("The inherited form file cannot say that " + what + " of " + Describe(object) +
-                    ", which its base form gives, so it is not written");
+  throw EWriteError("The form file cannot say that " + what + " of " + Describe(object) +
+                    ", which its base form or frame gives, so it is not written");
 }
 
 const FormObject* FindNamed(const std::vector<FormObject>& objects, const std::string& name) {
@@ -101,8 +115,11 @@ void CarryIntoDerived(const FormObject& before, const FormObject& after, FormObj
   }
   for (const FormProperty& p : before.properties) {
     if (after.FindProperty(p.Name()) != nullptr) continue;
-    // An inherited entry that leaves a value out takes the base's.
-    if (!own) Refuse(before, "property " + p.Name() + " was removed");
+    // An inherited entry that leaves a value out takes the base's; so does
+    // an inline frame, from its frame's file.
+    if (!own || derived.ObjectKind() == FormObject::Kind::Inline) {
+      Refuse(before, "property " + p.Name() + " was removed");
+    }
     static_cast<void>(derived.RemoveProperty(p.Name()));
   }
   for (const FormObject& child : after.children) {

@@ -7,13 +7,18 @@
 #pragma once
 
 #include <ampliform/formats/form_document.h>
+#include "form_source_map.h"
 
 namespace ampliform::vcl {
 
 // Applies derived onto base: base becomes the merged object. Objects that
 // were inherited read as plain objects afterwards, with the derived file's
 // name and class; an inherited child the base lacks is added as new.
-void MergeInherited(formats::FormObject& base, const formats::FormObject& derived);
+// basePlaces and derivedPlaces are the places of base's and derived's pieces
+// (form_source_map.h); basePlaces is changed alongside base, so that every
+// piece of the merge keeps the file and place it was read at.
+void MergeInherited(formats::FormObject& base, ObjectPlaces& basePlaces,
+                    const formats::FormObject& derived, const ObjectPlaces& derivedPlaces);
 
 // Carries a save of a merged form into the inherited file's own objects:
 // before is the merge as read, after the same saved with what changed, and

@@ -15,6 +15,9 @@ namespace ampliform::vcl {
 struct SourcePos {
   int line = 1;
   int column = 1;
+  // Which of the files read together the position is in (a form merged
+  // with its bases' and its frames' files); 0 for the file read.
+  int file = 0;
 };
 
 struct FormToken {
@@ -43,7 +46,7 @@ class FormLexer {
   FormToken ScanString();
   void ScanQuoted(std::string& value);
   void ScanCharCode(std::string& value);
-  [[nodiscard]] SourcePos Here() const { return {line_, column_}; }
+  [[nodiscard]] SourcePos Here() const { return {line_, column_, 0}; }
   [[nodiscard]] bool AtEnd() const { return pos_ >= text_.size(); }
   [[nodiscard]] char Current() const { return text_[pos_]; }
   [[nodiscard]] char At(std::size_t offset) const {

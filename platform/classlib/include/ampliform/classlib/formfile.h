@@ -80,6 +80,16 @@ struct TFormReadOptions {
   // taken for the base class its root is of, before the form files of the
   // inherited file's folder.
   std::vector<std::string> ancestors;
+  // For ReadForm (text, no folder to search): the texts of the form files
+  // its inherited root and inline frames are merged with. The first is the
+  // base of an inherited root, and the one after any inherited text is that
+  // text's base; an inline object's frame is the text whose root is of its
+  // class. Errors and notes name each by its fileName.
+  struct Text {
+    std::string fileName;
+    std::string text;
+  };
+  std::vector<Text> ancestorTexts;
 };
 
 // One thing in a form file the reader did not understand: kept in the
@@ -136,7 +146,14 @@ struct TFormFile {
   // For a form read with its ancestors, document is the merge of the
   // inherited file with its bases' files, and this is the inherited file's
   // own: a save writes this one, with what changed in the merge.
+  // Also set for a form whose inline frames were merged with their frames'
+  // files: this is then the file's own document, whose inline objects hold
+  // only what differs from their frames.
   std::optional<formats::FormDocument> inheritedFile;
+  // The document's root is a frame: it was read as the only child of a
+  // plain host form of its size (root's component), and a save writes the
+  // frame, not the host.
+  bool hostsFrame = false;
 };
 
 // Lines are indented two columns a level, to at most this many levels.

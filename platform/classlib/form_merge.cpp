@@ -1,0 +1,262 @@
+// Merging a form file's document with its bases' and its frames' files
+// (form_merge.h).
+#include "form_merge.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <utility>
+
+#include <ampliform/classlib/errors.h>
+#include <ampliform/classlib/frames.h>
+#include <ampliform/classlib/rtti.h>
+#include <ampliform/classlib/strings.h>
+#include "file_text.h"
+#include "form_inheritance.h"
+#include "unit_ancestry.h"
+
+namespace ampliform::vcl {
+namespace {
+
+using formats::FormObject;
+
+struct Placed {
+  FormObject root;
+  ObjectPlaces places;
+};
+
+// The merge, whatever the files are found among. Index 0 is the file read.
+class Merger {
+ public:
+  virtual ~Merger() = default;
+  Merger() = default;
+  Merger(const Merger&) = delete;
+  Merger& operator=(const Merger&) = delete;
+
+  MergedDocument Run(formats::FormDocument own, const std::string& name) {
+    MergedDocument out;
+    out.document.format = own.format;
+    out.document.lineEnd = own.lineEnd;
+    out.document.prefix = own.prefix;
+    out.document.suffix = own.suffix;
+    Add(name, std::move(own));
+    AddOthers();
+    Placed placed = Load(0);
+    out.document.root = std::move(placed.root);
+    out.places = std::move(placed.places);
+    out.fileNames = names_;
+    out.merged = merged_;
+    if (merged_) out.own = std::move(documents_.front());
+    out.frameRoot = IsFrameClass(out.document.root.ClassName()) || RootIsFrame(0);
+    return out;
+  }
+
+ protected:
+  // The file of the base of document index's inherited root and those
+  // above it, nearest first; empty when its bases are not to be merged.
+  virtual std::vector<int> BasesOf(int index) = 0;
+  // The file whose root is of class className, for an inline object in
+  // file index; nullopt when there is none.
+  virtual std::optional<int> FrameOf(const std::string& className, int index) = 0;
+  // Whether the unit of file index says its root is a frame.
+  virtual bool RootIsFrame(int /*index*/) { return false; }
+  // Adds the files known before the merge, after the one read.
+  virtual void AddOthers() {}
+
+  int Add(std::string name, formats::FormDocument document) {
+    names_.push_back(std::move(name));
+    documents_.push_back(std::move(document));
+    return static_cast<int>(names_.size()) - 1;
+  }
+  [[nodiscard]] const std::string& NameOf(int index) const {
+    return names_[static_cast<std::size_t>(index)];
+  }
+  [[nodiscard]] const formats::FormDocument& DocumentOf(int index) const {
+    return documents_[static_cast<std::size_t>(index)];
+  }
+
+ private:
+  static bool IsFrameClass(const std::string& className) {
+    const TClassInfo* info = FindClass(className);
+    return info != nullptr && info->InheritsFrom(TFrame::StaticClassInfo());
+  }
+
+  // File index's root, its inline frames merged, without its bases.
+  Placed LoadOwn(int index) {
+    const formats::FormDocument& document = DocumentOf(index);
+    Placed placed{document.root, PlaceDocument(document, index)};
+    expanding_.push_back(document.root.ClassName());
+    ExpandInlines(placed.root, placed.places);
+    expanding_.pop_back();
+    return placed;
+  }
+
+  // File index's root merged with its bases and frames.
+  Placed Load(int index) {
+    Placed own = LoadOwn(index);
+    if (own.root.ObjectKind() != FormObject::Kind::Inherited) return own;
+    const std::vector<int> bases = BasesOf(index);
+    if (bases.empty()) return own;
+    merged_ = true;
+    Placed merged = LoadOwn(bases.back());
+    for (std::size_t i = bases.size() - 1; i-- > 0;) {
+      const Placed nearer = LoadOwn(bases[i]);
+      MergeInherited(merged.root, merged.places, nearer.root, nearer.places);
+    }
+    MergeInherited(merged.root, merged.places, own.root, own.places);
+    return merged;
+  }
+
+  void ExpandInlines(FormObject& object, ObjectPlaces& places) {
+    for (std::size_t i = 0; i < object.children.size(); ++i) {
+      FormObject& child = object.children[i];
+      ObjectPlaces& childPlaces = places.children[i];
+      ExpandInlines(child, childPlaces);
+      if (child.ObjectKind() != FormObject::Kind::Inline) continue;
+      const int from = childPlaces.header.keyword.file;
+      const std::optional<int> frameFile = FrameOf(child.ClassName(), from);
+      if (!frameFile) continue;  // read as it stands, with a note
+      const bool loops = std::any_of(expanding_.begin(), expanding_.end(),
+                                     [&](const auto& c) { return SameText(c, child.ClassName()); });
+      if (loops || expanding_.size() > static_cast<std::size_t>(kMaxAncestorDepth)) {
+        std::string chain;
+        for (const std::string& c : expanding_) chain += c + " -> ";
+        const SourcePos at = childPlaces.header.className;
+        throw EReadError(
+            NameOf(from), at.line, at.column,
+            "frames hold each other in a loop or too deep: " + chain + child.ClassName());
+      }
+      merged_ = true;
+      expanding_.push_back(child.ClassName());
+      Placed frame = Load(*frameFile);
+      expanding_.pop_back();
+      frame.places.frame = true;
+      MergeInherited(frame.root, frame.places, child, childPlaces);
+      frame.root.SetKind(FormObject::Kind::Inline);
+      frame.root.SetIndex(child.Index());
+      child = std::move(frame.root);
+      childPlaces = std::move(frame.places);
+    }
+  }
+
+  std::vector<std::string> names_;
+  std::vector<formats::FormDocument> documents_;
+  std::vector<std::string> expanding_;  // the classes whose files are being merged
+  bool merged_ = false;
+};
+
+class FileMerger final : public Merger {
+ public:
+  explicit FileMerger(const TFormReadOptions& options) : options_(options) {}
+
+ protected:
+  std::vector<int> BasesOf(int index) override {
+    const std::string& path = NameOf(index);
+    const AncestorChain chain =
+        FindAncestorFiles(path, DocumentOf(index).root.ClassName(), options_.ancestors);
+    if (index == 0) libraryBase_ = chain.libraryBase;
+    std::vector<int> bases;
+    bases.reserve(chain.forms.size());
+    for (const AncestorForm& form : chain.forms) bases.push_back(Open(form.formPath));
+    return bases;
+  }
+
+  std::optional<int> FrameOf(const std::string& className, int index) override {
+    const std::optional<std::string> path =
+        FindFormFileOfClass(className, NameOf(index), options_.ancestors);
+    if (!path) return std::nullopt;
+    return Open(*path);
+  }
+
+  bool RootIsFrame(int index) override {
+    const formats::FormObject& root = DocumentOf(index).root;
+    if (root.ObjectKind() == FormObject::Kind::Inherited) {
+      return RootKindOfLibraryClass(libraryBase_) == RootKind::Frame;
+    }
+    const std::optional<UnitFile> unit = UnitBeside(NameOf(index));
+    if (!unit) return false;
+    try {
+      const std::vector<std::string> chain = BaseChainInUnit(
+          ReadFileText(unit->path, kMaxUnitBytes), root.ClassName(), unit->language);
+      return !chain.empty() && RootKindOfLibraryClass(chain.back()) == RootKind::Frame;
+    } catch (const EReadError&) {
+      return false;  // a unit that cannot be read says nothing of the root
+    }
+  }
+
+ private:
+  static constexpr std::uint64_t kMaxUnitBytes = 16ull << 20;
+
+  int Open(const std::string& path) {
+    if (const auto it = opened_.find(path); it != opened_.end()) return it->second;
+    const std::string text = ReadFileText(path, options_.maxBytes);
+    const int index = Add(path, ParseDocument(text, path));
+    opened_.emplace(path, index);
+    return index;
+  }
+
+  const TFormReadOptions& options_;
+  std::map<std::string, int> opened_;
+  std::string libraryBase_;
+};
+
+class TextMerger final : public Merger {
+ public:
+  explicit TextMerger(const TFormReadOptions& options) : options_(options) {}
+
+ protected:
+  void AddOthers() override {
+    for (const TFormReadOptions::Text& t : options_.ancestorTexts) {
+      Add(t.fileName, ParseDocument(t.text, t.fileName));
+    }
+  }
+
+  std::vector<int> BasesOf(int index) override {
+    std::vector<int> bases;
+    const int count = static_cast<int>(options_.ancestorTexts.size());
+    for (int i = index + 1; i <= count; ++i) {
+      bases.push_back(i);
+      if (DocumentOf(i).root.ObjectKind() != FormObject::Kind::Inherited) return bases;
+    }
+    const std::string& last = NameOf(bases.empty() ? index : bases.back());
+    throw EReadError(last, "inherited " +
+                               DocumentOf(bases.empty() ? index : bases.back()).root.ClassName() +
+                               ": no text of its base follows it among the ancestor texts");
+  }
+
+  std::optional<int> FrameOf(const std::string& className, int /*index*/) override {
+    const int count = static_cast<int>(options_.ancestorTexts.size());
+    for (int i = 1; i <= count; ++i) {
+      if (SameText(DocumentOf(i).root.ClassName(), className)) return i;
+    }
+    return std::nullopt;
+  }
+
+ private:
+  const TFormReadOptions& options_;
+};
+
+}  // namespace
+
+MergedDocument MergeFromFiles(formats::FormDocument own, const std::string& path,
+                              const TFormReadOptions& options) {
+  FileMerger merger(options);
+  return merger.Run(std::move(own), path);
+}
+
+MergedDocument MergeFromTexts(formats::FormDocument own, const std::string& fileName,
+                              const TFormReadOptions& options) {
+  if (options.ancestorTexts.empty()) {
+    MergedDocument out;
+    out.places = PlaceDocument(own, 0);
+    out.fileNames = {fileName};
+    const TClassInfo* info = FindClass(own.root.ClassName());
+    out.frameRoot = info != nullptr && info->InheritsFrom(TFrame::StaticClassInfo());
+    out.document = std::move(own);
+    return out;
+  }
+  TextMerger merger(options);
+  return merger.Run(std::move(own), fileName);
+}
+
+}  // namespace ampliform::vcl

@@ -1,0 +1,288 @@
+// Inline frames read merged with their frame's file, a frame file read into
+// a host form, frames merged from texts, and notes naming the file they are
+// in.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <ampliform/classlib/classes.h>
+#include <ampliform/classlib/errors.h>
+#include <ampliform/classlib/stand_ins.h>
+#include "file_text.h"
+#include "support/sim_fixture.h"
+#include "tools/scratch_dir.h"
+
+namespace vcl = ampliform::vcl;
+using ampliform::testing_support::ScratchDir;
+using ampliform::testing_support::WriteText;
+
+namespace {
+
+std::string FramesForm(const std::string& name) {
+  return std::string(AMPLIFORM_CLASSLIB_TEST_FORMS) + "/frames/" + name;
+}
+
+std::string Contents(const std::string& path) {
+  return vcl::ReadFileText(path, 1 << 20);
+}
+
+// The four files of the frames folder copied into a scratch folder, so that
+// a save can be read back beside the frame's file.
+struct FramesFolder {
+  ScratchDir dir;
+  FramesFolder() {
+    for (const char* name :
+         {"AddressFrame.dfm", "AddressFrame.pas", "CustomerForm.dfm", "CustomerForm.pas"}) {
+      WriteText(dir.File(name), Contents(FramesForm(name)));
+    }
+  }
+};
+
+vcl::TFrame& FrameNamed(const vcl::TForm& form, const std::string& name) {
+  auto* frame = dynamic_cast<vcl::TFrame*>(form.FindComponent(name));
+  if (frame == nullptr) throw std::runtime_error("no frame " + name);
+  return *frame;
+}
+
+// The first note whose text holds part, as it is printed; empty when none.
+std::string NoteWith(const std::vector<vcl::TFormNote>& notes, const std::string& part) {
+  for (const vcl::TFormNote& note : notes) {
+    if (note.text.find(part) != std::string::npos) return note.ToString();
+  }
+  return {};
+}
+
+template <typename T>
+T& In(vcl::TComponent& owner, const std::string& name) {
+  auto* found = dynamic_cast<T*>(owner.FindComponent(name));
+  if (found == nullptr) throw std::runtime_error("no " + name + " in " + owner.Name());
+  return *found;
+}
+
+using InlineFrameTest = SimDesktopTest;
+
+TEST_F(InlineFrameTest, AnInlineFrameIsMergedWithItsFramesFile) {
+  std::vector<vcl::TFormNote> notes;
+  auto form = vcl::ReadFormFile(FramesForm("CustomerForm.dfm"), vcl::TFormReadOptions{}, &notes);
+  vcl::TFrame& home = FrameNamed(*form, "fraHome");
+  vcl::TFrame& work = FrameNamed(*form, "fraWork");
+  EXPECT_EQ(home.ReadClassName(), "TfrmAddress");
+  EXPECT_EQ(home.Parent(), form.get());
+  EXPECT_EQ(home.Top(), 40);  // the inline object's own
+  EXPECT_EQ(work.Top(), 170);
+  // The frame's controls belong to each frame: the two hold the same names.
+  EXPECT_EQ(In<vcl::TLabel>(home, "lblStreet").GetText(), "Home street:");  // overridden
+  EXPECT_EQ(In<vcl::TLabel>(work, "lblStreet").GetText(), "Street:");       // the frame's
+  EXPECT_EQ(In<vcl::TEdit>(home, "edtCity").Top(), 40);                     // the frame's
+  auto& zip = In<vcl::TEdit>(home, "edtZip");                               // added
+  EXPECT_EQ(zip.Parent(), &home);
+  EXPECT_EQ(work.FindComponent("edtZip"), nullptr);
+  ASSERT_EQ(home.ControlCount(), 5);
+  EXPECT_EQ(home.Controls(4), &zip);
+  EXPECT_EQ(form->FindComponent("lblStreet"), nullptr);
+  for (const vcl::TFormNote& note : notes) {
+    EXPECT_EQ(note.text.find("inline"), std::string::npos) << note.ToString();
+  }
+}
+
+TEST_F(InlineFrameTest, AnUnchangedSaveGivesTheFormsOwnFileBack) {
+  const std::string path = FramesForm("CustomerForm.dfm");
+  auto form = vcl::ReadFormFile(path, vcl::TFormReadOptions{}, nullptr);
+  EXPECT_EQ(vcl::WriteForm(*form), Contents(path));
+}
+
+TEST_F(InlineFrameTest, AChangeInAFrameIsSavedAsOnlyThatChange) {
+  FramesFolder folder;
+  const std::string path = folder.dir.File("CustomerForm.dfm");
+  const std::string original = Contents(path);
+  auto form = vcl::ReadFormFile(path, vcl::TFormReadOptions{}, nullptr);
+  In<vcl::TLabel>(FrameNamed(*form, "fraWork"), "lblCity").SetText("Town:");
+  In<vcl::TLabel>(FrameNamed(*form, "fraHome"), "lblStreet").SetText("Street at home:");
+  const std::string saved = vcl::WriteForm(*form);
+  // The inline object that did not mention the label gets an inherited
+  // entry holding the one change; the one that did has its line changed.
+  const std::string workEntry =
+      "    inherited lblCity: TLabel\n"
+      "      Caption = 'Town:'\n"
+      "    end\n";
+  std::string expected = original;
+  const std::string homeCaption = "Caption = 'Home street:'";
+  expected.replace(expected.find(homeCaption), homeCaption.size(), "Caption = 'Street at home:'");
+  const std::string workEnd = "    ExplicitTop = 170\n";
+  expected.insert(expected.find(workEnd) + workEnd.size(), workEntry);
+  EXPECT_EQ(saved, expected);
+  // The frame's file is not written.
+  EXPECT_EQ(Contents(folder.dir.File("AddressFrame.dfm")),
+            Contents(FramesForm("AddressFrame.dfm")));
+
+  WriteText(path, saved);
+  auto again = vcl::ReadFormFile(path, vcl::TFormReadOptions{}, nullptr);
+  EXPECT_EQ(In<vcl::TLabel>(FrameNamed(*again, "fraWork"), "lblCity").GetText(), "Town:");
+  EXPECT_EQ(In<vcl::TLabel>(FrameNamed(*again, "fraHome"), "lblCity").GetText(), "City:");
+  EXPECT_EQ(In<vcl::TLabel>(FrameNamed(*again, "fraHome"), "lblStreet").GetText(),
+            "Street at home:");
+}
+
+TEST_F(InlineFrameTest, DeletingAFramesControlIsRefusedAndAnAddedOneIsRemoved) {
+  auto form = vcl::ReadFormFile(FramesForm("CustomerForm.dfm"), vcl::TFormReadOptions{}, nullptr);
+  vcl::TFrame& home = FrameNamed(*form, "fraHome");
+  home.FindComponent("edtZip")->Free();
+  const std::string saved = vcl::WriteForm(*form);
+  EXPECT_EQ(saved.find("edtZip"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("inherited lblStreet"), std::string::npos) << saved;
+
+  home.FindComponent("edtCity")->Free();
+  try {
+    static_cast<void>(vcl::WriteForm(*form));
+    ADD_FAILURE() << "saved";
+  } catch (const vcl::EWriteError& e) {
+    EXPECT_NE(std::string(e.what()).find("edtCity"), std::string::npos) << e.what();
+  }
+}
+
+TEST_F(InlineFrameTest, AnInlineObjectWithoutAFrameFileIsReadAsItStandsWithANote) {
+  ScratchDir dir;
+  const std::string path = dir.File("Lonely.dfm");
+  const std::string text =
+      "object frmLonely: TfrmLonely\n"
+      "  ClientWidth = 200\n"
+      "  ClientHeight = 100\n"
+      "  inline fraNowhere: TfrmNowhere\n"
+      "    Left = 4\n"
+      "    Top = 4\n"
+      "    Width = 150\n"
+      "    Height = 60\n"
+      "    inherited lblWhat: TLabel\n"
+      "      Caption = 'What'\n"
+      "    end\n"
+      "  end\n"
+      "end\n";
+  WriteText(path, text);
+  std::vector<vcl::TFormNote> notes;
+  auto form = vcl::ReadFormFile(path, vcl::TFormReadOptions{}, &notes);
+  auto* stand = dynamic_cast<vcl::TStandInControl*>(form->FindComponent("fraNowhere"));
+  ASSERT_NE(stand, nullptr);
+  EXPECT_EQ(stand->Width(), 150);
+  EXPECT_EQ(In<vcl::TLabel>(*form, "lblWhat").GetText(), "What");
+  EXPECT_EQ(NoteWith(notes, "inline object"),
+            path + ":4:3: inline object fraNowhere: no form file has a root of class " +
+                "TfrmNowhere, read as it stands without its frame");
+  EXPECT_EQ(vcl::WriteForm(*form), text);
+}
+
+TEST_F(InlineFrameTest, FramesHoldingEachOtherAreAnError) {
+  ScratchDir dir;
+  WriteText(dir.File("A.dfm"), "object fraA: TfraA\n  inline fraB1: TfraB\n  end\nend\n");
+  WriteText(dir.File("B.dfm"), "object fraB: TfraB\n  inline fraA1: TfraA\n  end\nend\n");
+  try {
+    static_cast<void>(vcl::ReadFormFile(dir.File("A.dfm"), vcl::TFormReadOptions{}, nullptr));
+    ADD_FAILURE() << "read";
+  } catch (const vcl::EReadError& e) {
+    EXPECT_NE(std::string(e.what()).find("loop"), std::string::npos) << e.what();
+  }
+}
+
+// A frame file: the unit says the root is a frame, or the class library
+// knows its class as one.
+TEST_F(InlineFrameTest, AFrameFileIsReadIntoAHostFormOfItsSize) {
+  auto host = vcl::ReadFormFile(FramesForm("AddressFrame.dfm"), vcl::TFormReadOptions{}, nullptr);
+  ASSERT_EQ(host->ControlCount(), 1);
+  auto* frame = dynamic_cast<vcl::TFrame*>(host->Controls(0));
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(frame->Name(), "frmAddress");
+  EXPECT_EQ(frame->ReadClassName(), "TfrmAddress");
+  EXPECT_EQ(host->ClientWidth(), 320);
+  EXPECT_EQ(host->ClientHeight(), 120);
+  EXPECT_EQ(frame->Left(), 0);
+  EXPECT_EQ(frame->Width(), 320);
+  EXPECT_EQ(frame->ControlCount(), 4);
+  EXPECT_EQ(In<vcl::TEdit>(*frame, "edtCity").Top(), 40);
+  EXPECT_EQ(host->FindComponent("edtCity"), nullptr);
+}
+
+TEST_F(InlineFrameTest, AFrameFileSavesTheFrameNotItsHost) {
+  const std::string path = FramesForm("AddressFrame.dfm");
+  auto host = vcl::ReadFormFile(path, vcl::TFormReadOptions{}, nullptr);
+  EXPECT_EQ(vcl::WriteForm(*host), Contents(path));
+  host->SetClientWidth(500);  // the host is not in the file
+  auto& frame = FrameNamed(*host, "frmAddress");
+  frame.SetBounds(0, 0, 400, 120);
+  std::string expected = Contents(path);
+  expected.replace(expected.find("Width = 320"), 11, "Width = 400");
+  EXPECT_EQ(vcl::WriteForm(*host), expected);
+}
+
+TEST_F(InlineFrameTest, ARootTheUnitDeclaresAFormIsNoFrame) {
+  ScratchDir dir;
+  WriteText(dir.File("Plain.dfm"), Contents(FramesForm("AddressFrame.dfm")));
+  WriteText(dir.File("Plain.pas"), "type TfrmAddress = class(TForm) end;\n");
+  auto form = vcl::ReadFormFile(dir.File("Plain.dfm"), vcl::TFormReadOptions{}, nullptr);
+  EXPECT_EQ(form->Name(), "frmAddress");
+  EXPECT_EQ(form->ControlCount(), 4);
+}
+
+TEST_F(InlineFrameTest, AnInheritedFrameLeadsToTheFrameClass) {
+  FramesFolder folder;
+  WriteText(folder.dir.File("ShortAddress.dfm"),
+            "inherited frmShortAddress: TfrmShortAddress\n"
+            "  Height = 64\n"
+            "end\n");
+  WriteText(folder.dir.File("ShortAddress.pas"),
+            "type TfrmShortAddress = class(TfrmAddress) end;\n");
+  auto host =
+      vcl::ReadFormFile(folder.dir.File("ShortAddress.dfm"), vcl::TFormReadOptions{}, nullptr);
+  auto& frame = FrameNamed(*host, "frmShortAddress");
+  EXPECT_EQ(host->ClientHeight(), 64);
+  EXPECT_EQ(frame.ControlCount(), 4);
+}
+
+// Texts given in code, with no files: the inherited root's bases and the
+// inline objects' frames.
+TEST_F(InlineFrameTest, ReadFormMergesTheTextsItIsGiven) {
+  vcl::TFormReadOptions options;
+  options.ancestorTexts = {
+      {"Base.dfm",
+       "object frmBase: TfrmBase\n"
+       "  ClientWidth = 300\n"
+       "  ClientHeight = 200\n"
+       "  inline fraHome: TfrmAddress\n"
+       "    Top = 40\n"
+       "  end\n"
+       "end\n"},
+      {"AddressFrame.dfm", Contents(FramesForm("AddressFrame.dfm"))},
+  };
+  const std::string text =
+      "inherited frmChild: TfrmChild\n"
+      "  inherited fraHome: TfrmAddress\n"
+      "    inherited lblCity: TLabel\n"
+      "      Caption = 'Town:'\n"
+      "      Layout = tlCenter\n"
+      "    end\n"
+      "  end\n"
+      "end\n";
+  std::vector<vcl::TFormNote> notes;
+  auto form = vcl::ReadForm(text, "Child.dfm", options, &notes);
+  EXPECT_EQ(form->ClientWidth(), 300);
+  vcl::TFrame& home = FrameNamed(*form, "fraHome");
+  EXPECT_EQ(home.Top(), 40);
+  EXPECT_EQ(In<vcl::TLabel>(home, "lblCity").GetText(), "Town:");
+  EXPECT_EQ(In<vcl::TLabel>(home, "lblStreet").GetText(), "Street:");
+  EXPECT_EQ(vcl::WriteForm(*form), text);
+  // Each note names the text its piece is in, at its own line.
+  EXPECT_EQ(NoteWith(notes, "Layout"),
+            "Child.dfm:5:7: property Layout of TLabel is kept, not understood");
+  EXPECT_EQ(NoteWith(notes, "TabOrder of TEdit"),
+            "AddressFrame.dfm:25:5: property TabOrder of TEdit is kept, not understood");
+}
+
+TEST_F(InlineFrameTest, AnInheritedTextWithoutItsBaseIsAnError) {
+  vcl::TFormReadOptions options;
+  options.ancestorTexts = {{"Middle.dfm", "inherited frmMiddle: TfrmMiddle\nend\n"}};
+  EXPECT_THROW(static_cast<void>(vcl::ReadForm("inherited frmChild: TfrmChild\nend\n", "Child.dfm",
+                                               options, nullptr)),
+               vcl::EReadError);
+}
+
+}  // namespace
