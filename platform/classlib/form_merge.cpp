@@ -20,6 +20,46 @@ namespace {
 
 using formats::FormObject;
 
+bool IsFrameClass(const std::string& className) {
+  const TClassInfo* info = FindClass(className);
+  return info != nullptr && info->InheritsFrom(TFrame::StaticClassInfo());
+}
+
+// Whether the unit beside the form file at path declares className as a
+// frame (its chain of bases ends in TFrame).
+bool UnitSaysFrame(const std::string& path, const std::string& className) {
+  const std::optional<UnitFile> unit = UnitBeside(path);
+  if (!unit) return false;
+  constexpr std::uint64_t kMaxUnitBytes = 16ull << 20;
+  try {
+    const std::vector<std::string> chain =
+        BaseChainInUnit(ReadFileText(unit->path, kMaxUnitBytes), className, unit->language);
+    return !chain.empty() && RootKindOfLibraryClass(chain.back()) == RootKind::Frame;
+  } catch (const EReadError&) {
+    return false;  // a unit that cannot be read says nothing of the root
+  }
+}
+
+// Whether anything in the document stands on another file.
+bool HasInline(const FormObject& object) {
+  return std::any_of(object.children.begin(), object.children.end(), [](const FormObject& c) {
+    return c.ObjectKind() == FormObject::Kind::Inline || HasInline(c);
+  });
+}
+bool NeedsMerge(const formats::FormDocument& document) {
+  return document.root.ObjectKind() == FormObject::Kind::Inherited || HasInline(document.root);
+}
+
+// A document merged with nothing.
+MergedDocument Alone(formats::FormDocument own, const std::string& fileName, bool frameRoot) {
+  MergedDocument out;
+  out.places = PlaceDocument(own, 0);
+  out.fileNames = {fileName};
+  out.frameRoot = frameRoot || IsFrameClass(own.root.ClassName());
+  out.document = std::move(own);
+  return out;
+}
+
 struct Placed {
   FormObject root;
   ObjectPlaces places;
@@ -76,11 +116,6 @@ class Merger {
   }
 
  private:
-  static bool IsFrameClass(const std::string& className) {
-    const TClassInfo* info = FindClass(className);
-    return info != nullptr && info->InheritsFrom(TFrame::StaticClassInfo());
-  }
-
   // File index's root, its inline frames merged, without its bases.
   Placed LoadOwn(int index) {
     const formats::FormDocument& document = DocumentOf(index);
@@ -173,20 +208,10 @@ class FileMerger final : public Merger {
     if (root.ObjectKind() == FormObject::Kind::Inherited) {
       return RootKindOfLibraryClass(libraryBase_) == RootKind::Frame;
     }
-    const std::optional<UnitFile> unit = UnitBeside(NameOf(index));
-    if (!unit) return false;
-    try {
-      const std::vector<std::string> chain = BaseChainInUnit(
-          ReadFileText(unit->path, kMaxUnitBytes), root.ClassName(), unit->language);
-      return !chain.empty() && RootKindOfLibraryClass(chain.back()) == RootKind::Frame;
-    } catch (const EReadError&) {
-      return false;  // a unit that cannot be read says nothing of the root
-    }
+    return UnitSaysFrame(NameOf(index), root.ClassName());
   }
 
  private:
-  static constexpr std::uint64_t kMaxUnitBytes = 16ull << 20;
-
   int Open(const std::string& path) {
     if (const auto it = opened_.find(path); it != opened_.end()) return it->second;
     const std::string text = ReadFileText(path, options_.maxBytes);
@@ -240,20 +265,18 @@ class TextMerger final : public Merger {
 
 MergedDocument MergeFromFiles(formats::FormDocument own, const std::string& path,
                               const TFormReadOptions& options) {
+  if (!NeedsMerge(own)) {
+    const bool frame = UnitSaysFrame(path, own.root.ClassName());
+    return Alone(std::move(own), path, frame);
+  }
   FileMerger merger(options);
   return merger.Run(std::move(own), path);
 }
 
 MergedDocument MergeFromTexts(formats::FormDocument own, const std::string& fileName,
                               const TFormReadOptions& options) {
-  if (options.ancestorTexts.empty()) {
-    MergedDocument out;
-    out.places = PlaceDocument(own, 0);
-    out.fileNames = {fileName};
-    const TClassInfo* info = FindClass(own.root.ClassName());
-    out.frameRoot = info != nullptr && info->InheritsFrom(TFrame::StaticClassInfo());
-    out.document = std::move(own);
-    return out;
+  if (options.ancestorTexts.empty() || !NeedsMerge(own)) {
+    return Alone(std::move(own), fileName, false);
   }
   TextMerger merger(options);
   return merger.Run(std::move(own), fileName);

@@ -10,6 +10,8 @@
 #include <ampliform/classlib/classes.h>
 #include <ampliform/classlib/errors.h>
 #include <ampliform/classlib/stand_ins.h>
+#include <ampliform/formats/form_binary.h>
+#include <ampliform/formats/form_text.h>
 #include "file_text.h"
 #include "support/sim_fixture.h"
 #include "tools/scratch_dir.h"
@@ -182,6 +184,81 @@ TEST_F(InlineFrameTest, FramesHoldingEachOtherAreAnError) {
   } catch (const vcl::EReadError& e) {
     EXPECT_NE(std::string(e.what()).find("loop"), std::string::npos) << e.what();
   }
+}
+
+TEST_F(InlineFrameTest, ABinaryFormWithAnInlineFrameIsMergedAndSavedAsItsBytes) {
+  FramesFolder folder;
+  const std::string path = folder.dir.File("CustomerForm.dfm");
+  const std::string binary =
+      ampliform::formats::WriteFormBinary(ampliform::formats::ParseFormText(Contents(path), path));
+  WriteText(path, binary);
+  auto form = vcl::ReadFormFile(path, vcl::TFormReadOptions{}, nullptr);
+  EXPECT_EQ(In<vcl::TLabel>(FrameNamed(*form, "fraHome"), "lblStreet").GetText(), "Home street:");
+  EXPECT_EQ(In<vcl::TLabel>(FrameNamed(*form, "fraWork"), "lblStreet").GetText(), "Street:");
+  EXPECT_EQ(vcl::WriteForm(*form), binary);
+  In<vcl::TLabel>(FrameNamed(*form, "fraWork"), "lblCity").SetText("Town:");
+  WriteText(path, vcl::WriteForm(*form));
+  auto again = vcl::ReadFormFile(path, vcl::TFormReadOptions{}, nullptr);
+  EXPECT_EQ(In<vcl::TLabel>(FrameNamed(*again, "fraWork"), "lblCity").GetText(), "Town:");
+  EXPECT_EQ(In<vcl::TLabel>(FrameNamed(*again, "fraHome"), "lblCity").GetText(), "City:");
+}
+
+// A frame inside a frame: the form changes the inner frame's label through
+// the outer one.
+TEST_F(InlineFrameTest, AFrameInAFrameIsMergedAtBothLevels) {
+  ScratchDir dir;
+  WriteText(dir.File("InnerFrame.dfm"),
+            "object fraInner: TfraInner\n"
+            "  Width = 100\n"
+            "  Height = 40\n"
+            "  object lblInner: TLabel\n"
+            "    Caption = 'Inner'\n"
+            "  end\n"
+            "  object lblOther: TLabel\n"
+            "    Top = 20\n"
+            "    Caption = 'Other'\n"
+            "  end\n"
+            "end\n");
+  WriteText(dir.File("OuterFrame.dfm"),
+            "object fraOuter: TfraOuter\n"
+            "  Width = 200\n"
+            "  Height = 100\n"
+            "  inline fraInner: TfraInner\n"
+            "    Left = 10\n"
+            "    inherited lblInner: TLabel\n"
+            "      Caption = 'Outer'\n"
+            "    end\n"
+            "  end\n"
+            "end\n");
+  const std::string path = dir.File("Main.dfm");
+  const std::string text =
+      "object frmMain: TfrmMain\n"
+      "  inline fraOuter1: TfraOuter\n"
+      "    inherited fraInner: TfraInner\n"
+      "      inherited lblInner: TLabel\n"
+      "        Caption = 'Main'\n"
+      "      end\n"
+      "    end\n"
+      "  end\n"
+      "end\n";
+  WriteText(path, text);
+  auto form = vcl::ReadFormFile(path, vcl::TFormReadOptions{}, nullptr);
+  vcl::TFrame& outer = FrameNamed(*form, "fraOuter1");
+  auto& inner = In<vcl::TFrame>(outer, "fraInner");
+  EXPECT_EQ(inner.Left(), 10);
+  EXPECT_EQ(inner.Width(), 100);
+  EXPECT_EQ(In<vcl::TLabel>(inner, "lblInner").GetText(), "Main");
+  EXPECT_EQ(In<vcl::TLabel>(inner, "lblOther").GetText(), "Other");
+  EXPECT_EQ(vcl::WriteForm(*form), text);
+
+  In<vcl::TLabel>(inner, "lblOther").SetText("Changed");
+  std::string expected = text;
+  const std::string after = "        Caption = 'Main'\n      end\n";
+  expected.insert(expected.find(after) + after.size(),
+                  "      inherited lblOther: TLabel\n"
+                  "        Caption = 'Changed'\n"
+                  "      end\n");
+  EXPECT_EQ(vcl::WriteForm(*form), expected);
 }
 
 // A frame file: the unit says the root is a frame, or the class library
