@@ -3,6 +3,7 @@
 #include "form_merge.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <utility>
@@ -197,10 +198,14 @@ class FileMerger final : public Merger {
   }
 
   std::optional<int> FrameOf(const std::string& className, int index) override {
+    // Found once per class and folder: a form holds many frames of a class.
+    std::string key = FoldedText(className) + '\n' + FolderOf(NameOf(index));
+    if (const auto it = frames_.find(key); it != frames_.end()) return it->second;
     const std::optional<std::string> path =
         FindFormFileOfClass(className, NameOf(index), options_.ancestors);
-    if (!path) return std::nullopt;
-    return Open(*path);
+    const std::optional<int> found = path ? std::optional<int>(Open(*path)) : std::nullopt;
+    frames_.emplace(std::move(key), found);
+    return found;
   }
 
   bool RootIsFrame(int index) override {
@@ -220,8 +225,15 @@ class FileMerger final : public Merger {
     return index;
   }
 
+  static std::string FolderOf(const std::string& path) {
+    const std::u8string folder =
+        std::filesystem::path(std::u8string(path.begin(), path.end())).parent_path().u8string();
+    return {folder.begin(), folder.end()};
+  }
+
   const TFormReadOptions& options_;
   std::map<std::string, int> opened_;
+  std::map<std::string, std::optional<int>> frames_;
   std::string libraryBase_;
 };
 
@@ -234,12 +246,15 @@ class TextMerger final : public Merger {
     for (const TFormReadOptions::Text& t : options_.ancestorTexts) {
       Add(t.fileName, ParseDocument(t.text, t.fileName));
     }
+    for (const std::string& path : options_.ancestors) {
+      Add(path, ParseDocument(ReadFileText(path, options_.maxBytes), path));
+    }
+    count_ = static_cast<int>(options_.ancestorTexts.size() + options_.ancestors.size());
   }
 
   std::vector<int> BasesOf(int index) override {
     std::vector<int> bases;
-    const int count = static_cast<int>(options_.ancestorTexts.size());
-    for (int i = index + 1; i <= count; ++i) {
+    for (int i = index + 1; i <= count_; ++i) {
       bases.push_back(i);
       if (DocumentOf(i).root.ObjectKind() != FormObject::Kind::Inherited) return bases;
     }
@@ -250,8 +265,7 @@ class TextMerger final : public Merger {
   }
 
   std::optional<int> FrameOf(const std::string& className, int /*index*/) override {
-    const int count = static_cast<int>(options_.ancestorTexts.size());
-    for (int i = 1; i <= count; ++i) {
+    for (int i = 1; i <= count_; ++i) {
       if (SameText(DocumentOf(i).root.ClassName(), className)) return i;
     }
     return std::nullopt;
@@ -259,6 +273,7 @@ class TextMerger final : public Merger {
 
  private:
   const TFormReadOptions& options_;
+  int count_ = 0;  // the texts after the one read
 };
 
 }  // namespace
@@ -275,7 +290,7 @@ MergedDocument MergeFromFiles(formats::FormDocument own, const std::string& path
 
 MergedDocument MergeFromTexts(formats::FormDocument own, const std::string& fileName,
                               const TFormReadOptions& options) {
-  if (options.ancestorTexts.empty() || !NeedsMerge(own)) {
+  if ((options.ancestorTexts.empty() && options.ancestors.empty()) || !NeedsMerge(own)) {
     return Alone(std::move(own), fileName, false);
   }
   TextMerger merger(options);

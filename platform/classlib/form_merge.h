@@ -37,7 +37,8 @@ MergedDocument MergeFromFiles(formats::FormDocument own, const std::string& path
                               const TFormReadOptions& options);
 
 // The document read from text named fileName, merged with
-// options.ancestorTexts (formfile.h); none given: nothing is merged.
+// options.ancestorTexts and then the files of options.ancestors, taken as
+// formfile.h says; none given: nothing is merged.
 MergedDocument MergeFromTexts(formats::FormDocument own, const std::string& fileName,
                               const TFormReadOptions& options);
 

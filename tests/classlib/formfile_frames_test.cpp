@@ -261,6 +261,39 @@ TEST_F(InlineFrameTest, AFrameInAFrameIsMergedAtBothLevels) {
   EXPECT_EQ(vcl::WriteForm(*form), expected);
 }
 
+// A base form holding an inline frame: the inherited form changes the
+// frame's control through an inherited entry, and saves its own file.
+TEST_F(InlineFrameTest, AnInheritedFormReachesIntoItsBasesFrame) {
+  FramesFolder folder;
+  const std::string path = folder.dir.File("CustomerChild.dfm");
+  const std::string text =
+      "inherited frmCustomerChild: TfrmCustomerChild\n"
+      "  Caption = 'Supplier'\n"
+      "  inherited fraHome: TfrmAddress\n"
+      "    inherited edtZip: TEdit\n"
+      "      Width = 100\n"
+      "    end\n"
+      "  end\n"
+      "end\n";
+  WriteText(path, text);
+  WriteText(folder.dir.File("CustomerChild.pas"),
+            "type TfrmCustomerChild = class(TfrmCustomer) end;\n");
+  auto form = vcl::ReadFormFile(path, vcl::TFormReadOptions{}, nullptr);
+  vcl::TFrame& home = FrameNamed(*form, "fraHome");
+  EXPECT_EQ(In<vcl::TEdit>(home, "edtZip").Width(), 100);
+  EXPECT_EQ(In<vcl::TLabel>(home, "lblStreet").GetText(), "Home street:");
+  EXPECT_EQ(vcl::WriteForm(*form), text);
+  In<vcl::TLabel>(FrameNamed(*form, "fraWork"), "lblCity").SetText("Town:");
+  std::string expected = text;
+  expected.insert(expected.rfind("end\n"),
+                  "  inherited fraWork: TfrmAddress\n"
+                  "    inherited lblCity: TLabel\n"
+                  "      Caption = 'Town:'\n"
+                  "    end\n"
+                  "  end\n");
+  EXPECT_EQ(vcl::WriteForm(*form), expected);
+}
+
 // A frame file: the unit says the root is a frame, or the class library
 // knows its class as one.
 TEST_F(InlineFrameTest, AFrameFileIsReadIntoAHostFormOfItsSize) {
@@ -352,6 +385,15 @@ TEST_F(InlineFrameTest, ReadFormMergesTheTextsItIsGiven) {
             "Child.dfm:5:7: property Layout of TLabel is kept, not understood");
   EXPECT_EQ(NoteWith(notes, "TabOrder of TEdit"),
             "AddressFrame.dfm:25:5: property TabOrder of TEdit is kept, not understood");
+}
+
+TEST_F(InlineFrameTest, ReadFormTakesAncestorFilesAfterTheTexts) {
+  vcl::TFormReadOptions options;
+  options.ancestors = {FramesForm("AddressFrame.dfm")};
+  auto form =
+      vcl::ReadForm(Contents(FramesForm("CustomerForm.dfm")), "Customer.dfm", options, nullptr);
+  EXPECT_EQ(In<vcl::TLabel>(FrameNamed(*form, "fraHome"), "lblStreet").GetText(), "Home street:");
+  EXPECT_EQ(FrameNamed(*form, "fraWork").ControlCount(), 4);
 }
 
 TEST_F(InlineFrameTest, AnInheritedTextWithoutItsBaseIsAnError) {
