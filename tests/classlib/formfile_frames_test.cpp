@@ -144,6 +144,16 @@ TEST_F(InlineFrameTest, DeletingAFramesControlIsRefusedAndAnAddedOneIsRemoved) {
   }
 }
 
+TEST_F(InlineFrameTest, DeletingAnInlineFrameRemovesOnlyItsLines) {
+  const std::string path = FramesForm("CustomerForm.dfm");
+  auto form = vcl::ReadFormFile(path, vcl::TFormReadOptions{}, nullptr);
+  FrameNamed(*form, "fraWork").Free();
+  std::string expected = Contents(path);
+  const std::size_t from = expected.find("  inline fraWork");
+  expected.erase(from, expected.rfind("end\n") - from);
+  EXPECT_EQ(vcl::WriteForm(*form), expected);
+}
+
 TEST_F(InlineFrameTest, AnInlineObjectWithoutAFrameFileIsReadAsItStandsWithANote) {
   ScratchDir dir;
   const std::string path = dir.File("Lonely.dfm");
