@@ -276,8 +276,8 @@ class DocumentReader {
   }
 
   // The root: a class the library knows as a form is made as that class;
-  // any other name (the application's own form class, a frame) is a TForm
-  // that keeps the name it was read as.
+  // any other name (the application's own form class) is a TForm that
+  // keeps the name it was read as.
   std::unique_ptr<TForm> MakeRoot(const FormObject& root, const HeaderPlaces& h) {
     const std::string& className = root.ClassName();
     const TClassInfo* info = FindClass(className);
@@ -289,11 +289,8 @@ class DocumentReader {
       static_cast<void>(made.release());  // now held by form
       return form;
     }
-    const bool frame = info != nullptr && info->InheritsFrom(TFrame::StaticClassInfo());
-    if (info != nullptr && !frame) {
-      Fail(h.className, "The root object must be a form, not " + className);
-    }
-    if (frame) Note(h.className, "frame " + className + " is read as a form");
+    // A frame's root is read into a host form (ReadFrameRoot).
+    if (info != nullptr) Fail(h.className, "The root object must be a form, not " + className);
     auto form = std::make_unique<TForm>(nullptr);
     form->SetReadClassName(className);
     form->SetLoadingState(true);

@@ -334,6 +334,23 @@ TEST_F(InlineFrameTest, AFrameFileSavesTheFrameNotItsHost) {
   EXPECT_EQ(vcl::WriteForm(*host), expected);
 }
 
+TEST_F(InlineFrameTest, ARootOfTheLibrarysFrameClassIsHostedToo) {
+  const std::string text =
+      "object Frame1: TFrame\n"
+      "  Width = 150\n"
+      "  Height = 50\n"
+      "  object Button1: TButton\n"
+      "    Left = 4\n"
+      "  end\n"
+      "end\n";
+  auto host = vcl::ReadForm(text, "Frame1.dfm");
+  EXPECT_EQ(host->ClientWidth(), 150);
+  EXPECT_EQ(host->ClientHeight(), 50);
+  vcl::TFrame& frame = FrameNamed(*host, "Frame1");
+  EXPECT_EQ(In<vcl::TButton>(frame, "Button1").Left(), 4);
+  EXPECT_EQ(vcl::WriteForm(*host), text);
+}
+
 TEST_F(InlineFrameTest, ARootTheUnitDeclaresAFormIsNoFrame) {
   ScratchDir dir;
   WriteText(dir.File("Plain.dfm"), Contents(FramesForm("AddressFrame.dfm")));
