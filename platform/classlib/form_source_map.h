@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "form_lexer.h"
+#include "source_pos.h"
 
 namespace ampliform::vcl {
 
