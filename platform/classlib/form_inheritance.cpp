@@ -167,8 +167,7 @@ void CarryIntoDerived(const FormObject& before, const FormObject& after, FormObj
   for (std::size_t j = 0; j < before.children.size(); ++j) {
     if (kept[j]) continue;
     const TFormFile::Place& gone = PlaceAt(places, j);
-    if (!gone.own || *gone.own >= derived.children.size() ||
-        !IsOwn(&derived.children[*gone.own])) {
+    if (!gone.own || *gone.own >= derived.children.size() || !IsOwn(&derived.children[*gone.own])) {
       Refuse(before.children[j], "it was deleted");
     }
     removed[*gone.own] = true;
