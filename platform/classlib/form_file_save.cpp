@@ -115,7 +115,7 @@ class FileSaver {
 
   FormObject Fresh(TComponent& c, TComponent& ownerRoot) {
     formats::FormDocument made =
-        formats::ParseFormText(WriteObjectText(c, ownerRoot, fontDpi_), c.Name());
+        formats::ParseFormText(WriteAddedObjectText(c, ownerRoot, fontDpi_), c.Name());
     DropSources(made.root);
     return std::move(made.root);
   }
