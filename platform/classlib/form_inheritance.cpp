@@ -1,10 +1,10 @@
 // Merging an inherited form file with its base's (form_inheritance.h).
 #include "form_inheritance.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include <ampliform/classlib/errors.h>
 
@@ -22,20 +22,33 @@ void MakePlain(FormObject& object) {
   for (FormObject& child : object.children) MakePlain(child);
 }
 
-void AddNewChild(FormObject& base, FormObject child) {
+// Inserts child among base's children and returns its place there.
+std::size_t AddNewChild(FormObject& base, FormObject child) {
   MakePlain(child);
   const auto& index = child.Index();
   if (index && *index >= 0 && static_cast<std::size_t>(*index) < base.children.size()) {
-    base.children.insert(std::next(base.children.begin(), static_cast<std::ptrdiff_t>(*index)),
+    const auto at = static_cast<std::size_t>(*index);
+    base.children.insert(std::next(base.children.begin(), static_cast<std::ptrdiff_t>(at)),
                          std::move(child));
-    return;
+    return at;
   }
   base.children.push_back(std::move(child));
+  return base.children.size() - 1;
 }
 
 }  // namespace
 
-void MergeInherited(FormObject& base, const FormObject& derived) {
+TFormFile::Place WholePlaces(const FormObject& object, std::size_t place) {
+  TFormFile::Place out;
+  out.own = place;
+  out.children.reserve(object.children.size());
+  for (std::size_t i = 0; i < object.children.size(); ++i) {
+    out.children.push_back(WholePlaces(object.children[i], i));
+  }
+  return out;
+}
+
+void MergeInherited(FormObject& base, const FormObject& derived, TFormFile::Place* places) {
   if (!derived.Name().empty()) base.SetName(derived.Name());
   base.SetClassName(derived.ClassName());
   if (base.ObjectKind() == FormObject::Kind::Inherited) base.SetKind(FormObject::Kind::Object);
@@ -46,15 +59,27 @@ void MergeInherited(FormObject& base, const FormObject& derived) {
       base.properties.push_back(p);
     }
   }
-  for (const FormObject& child : derived.children) {
+  if (places != nullptr) places->children.resize(base.children.size());
+  for (std::size_t d = 0; d < derived.children.size(); ++d) {
+    const FormObject& child = derived.children[d];
     FormObject* inherited =
         child.ObjectKind() == FormObject::Kind::Inherited && !child.Name().empty()
             ? base.FindChild(child.Name())
             : nullptr;
     if (inherited != nullptr) {
-      MergeInherited(*inherited, child);
+      TFormFile::Place* childPlaces = nullptr;
+      if (places != nullptr) {
+        childPlaces = &places->children[static_cast<std::size_t>(inherited - base.children.data())];
+        childPlaces->own = d;
+      }
+      MergeInherited(*inherited, child, childPlaces);
     } else {
-      AddNewChild(base, child);
+      const std::size_t at = AddNewChild(base, child);
+      if (places != nullptr) {
+        places->children.insert(
+            std::next(places->children.begin(), static_cast<std::ptrdiff_t>(at)),
+            WholePlaces(child, d));
+      }
     }
   }
 }
@@ -70,21 +95,24 @@ std::string Describe(const FormObject& object) {
                     ", which its base form gives, so it is not written");
 }
 
-const FormObject* FindNamed(const std::vector<FormObject>& objects, const std::string& name) {
-  if (name.empty()) return nullptr;
-  for (const FormObject& o : objects) {
-    if (formats::SameName(o.Name(), name)) return &o;
-  }
-  return nullptr;
-}
-
 bool IsOwn(const FormObject* derived) {
   return derived != nullptr && derived->ObjectKind() != FormObject::Kind::Inherited;
 }
 
+const TFormFile::Place& PlaceAt(const TFormFile::Place& places, std::size_t i) {
+  static const TFormFile::Place kNone;
+  return i < places.children.size() ? places.children[i] : kNone;
+}
+
+const SavedPlaces& SavedAt(const SavedPlaces& saved, std::size_t i) {
+  static const SavedPlaces kAdded;
+  return i < saved.children.size() ? saved.children[i] : kAdded;
+}
+
 }  // namespace
 
-void CarryIntoDerived(const FormObject& before, const FormObject& after, FormObject& derived) {
+void CarryIntoDerived(const FormObject& before, const FormObject& after, FormObject& derived,
+                      const TFormFile::Place& places, const SavedPlaces& saved) {
   const bool own = IsOwn(&derived);
   if (!formats::SameName(before.Name(), after.Name())) {
     if (!own) Refuse(before, "it was renamed " + after.Name());
@@ -105,30 +133,55 @@ void CarryIntoDerived(const FormObject& before, const FormObject& after, FormObj
     if (!own) Refuse(before, "property " + p.Name() + " was removed");
     static_cast<void>(derived.RemoveProperty(p.Name()));
   }
-  for (const FormObject& child : after.children) {
-    const FormObject* was = FindNamed(before.children, child.Name());
-    if (was == nullptr) {
-      derived.children.push_back(child);
+  // Derived's children are changed in place first and removed last, so that
+  // the places stay true throughout; what is added goes after them.
+  std::vector<bool> kept(before.children.size(), false);
+  std::vector<FormObject> added;
+  for (std::size_t k = 0; k < after.children.size(); ++k) {
+    const FormObject& child = after.children[k];
+    const SavedPlaces& childSaved = SavedAt(saved, k);
+    if (!childSaved.from || *childSaved.from >= before.children.size() || kept[*childSaved.from]) {
+      added.push_back(child);
       continue;
     }
-    if (FormObject* inDerived = derived.FindChild(child.Name())) {
-      CarryIntoDerived(*was, child, *inDerived);
+    const std::size_t from = *childSaved.from;
+    kept[from] = true;
+    const FormObject& was = before.children[from];
+    const TFormFile::Place& wasPlaces = PlaceAt(places, from);
+    if (wasPlaces.own && *wasPlaces.own < derived.children.size()) {
+      CarryIntoDerived(was, child, derived.children[*wasPlaces.own], wasPlaces, childSaved);
       continue;
     }
-    FormObject entry(FormObject::Kind::Inherited, was->Name(), was->ClassName());
-    CarryIntoDerived(*was, child, entry);
-    if (!entry.properties.empty() || !entry.children.empty()) {
-      derived.children.push_back(std::move(entry));
+    FormObject entry(FormObject::Kind::Inherited, was.Name(), was.ClassName());
+    CarryIntoDerived(was, child, entry, wasPlaces, childSaved);
+    if (entry.properties.empty() && entry.children.empty()) continue;
+    if (was.Name().empty()) {
+      throw EWriteError("The inherited form file cannot change the unnamed " + was.ClassName() +
+                        " its base form gives (an inherited entry names the object it changes), "
+                        "so it is not written");
     }
+    added.push_back(std::move(entry));
   }
-  for (const FormObject& child : before.children) {
-    if (FindNamed(after.children, child.Name()) != nullptr) continue;
-    FormObject* inDerived = derived.FindChild(child.Name());
-    if (!IsOwn(inDerived)) Refuse(child, "it was deleted");
-    const auto at = std::find_if(derived.children.begin(), derived.children.end(),
-                                 [&](const FormObject& o) { return &o == inDerived; });
-    derived.children.erase(at);
+  std::vector<bool> removed(derived.children.size(), false);
+  bool anyRemoved = false;
+  for (std::size_t j = 0; j < before.children.size(); ++j) {
+    if (kept[j]) continue;
+    const TFormFile::Place& gone = PlaceAt(places, j);
+    if (!gone.own || *gone.own >= derived.children.size() || !IsOwn(&derived.children[*gone.own])) {
+      Refuse(before.children[j], "it was deleted");
+    }
+    removed[*gone.own] = true;
+    anyRemoved = true;
   }
+  if (anyRemoved) {
+    std::vector<FormObject> children;
+    children.reserve(derived.children.size());
+    for (std::size_t i = 0; i < derived.children.size(); ++i) {
+      if (!removed[i]) children.push_back(std::move(derived.children[i]));
+    }
+    derived.children = std::move(children);
+  }
+  for (FormObject& object : added) derived.children.push_back(std::move(object));
 }
 
 }  // namespace ampliform::vcl

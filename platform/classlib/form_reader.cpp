@@ -563,10 +563,15 @@ std::unique_ptr<TForm> ReadDocument(std::shared_ptr<TFormFile> file, const std::
 
 // The document of an inherited file merged with its bases': the farthest
 // base's, then each nearer file's changes in turn.
+// places gets where each merged object is in the derived file.
 formats::FormDocument MergeWithAncestors(formats::FormDocument derived, const std::string& path,
-                                         const TFormReadOptions& options) {
+                                         const TFormReadOptions& options,
+                                         TFormFile::Place& places) {
   const AncestorChain chain = FindAncestorFiles(path, derived.root.ClassName(), options.ancestors);
-  if (chain.forms.empty()) return derived;
+  if (chain.forms.empty()) {
+    places = WholePlaces(derived.root, 0);
+    return derived;
+  }
   std::vector<formats::FormDocument> bases;
   bases.reserve(chain.forms.size());
   for (const AncestorForm& ancestor : chain.forms) {
@@ -575,7 +580,8 @@ formats::FormDocument MergeWithAncestors(formats::FormDocument derived, const st
   }
   formats::FormDocument merged = std::move(bases.back());
   for (std::size_t i = bases.size() - 1; i-- > 0;) MergeInherited(merged.root, bases[i].root);
-  MergeInherited(merged.root, derived.root);
+  places = TFormFile::Place{0, {}};
+  MergeInherited(merged.root, derived.root, &places);
   // The pieces come from several files: the merged document's positions
   // count from its base's prefix.
   return merged;
@@ -601,7 +607,8 @@ std::unique_ptr<TForm> ReadFormFile(const std::string& path, const TFormReadOpti
   file->document = ParseDocument(text, path);
   if (file->document.root.ObjectKind() == formats::FormObject::Kind::Inherited) {
     file->inheritedFile = file->document;
-    file->document = MergeWithAncestors(std::move(file->document), path, options);
+    file->document =
+        MergeWithAncestors(std::move(file->document), path, options, file->inheritedPlaces);
   }
   return ReadDocument(std::move(file), path, options, notes);
 }

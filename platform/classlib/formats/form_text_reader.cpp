@@ -205,12 +205,15 @@ class TextFormParser {
     SkipTrivia();
     std::string name = ReadQualified("an object's name or class");
     std::string className;
+    // An unnamed object's header ends at its class, before the line end.
+    const TextCursor::State afterName = cursor_.Save();
     SkipTrivia();
     if (cursor_.Peek() == ':') {
       cursor_.Advance();
       SkipTrivia();
       className = ReadQualified("a class name");
     } else {
+      cursor_.Restore(afterName);
       className = std::move(name);
       name.clear();
     }

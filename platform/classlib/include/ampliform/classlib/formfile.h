@@ -27,6 +27,7 @@
 // called on the form, then on every component in creation order.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -137,6 +138,16 @@ struct TFormFile {
   // inherited file with its bases' files, and this is the inherited file's
   // own: a save writes this one, with what changed in the merge.
   std::optional<formats::FormDocument> inheritedFile;
+  // For a form read with its ancestors: for each object of document, the
+  // place among its parent's children in inheritedFile of the object it was
+  // read from (none for one only a base gives); children parallel to the
+  // document object's (a shorter list: none beyond it). A save finds through
+  // it where a change goes, for unnamed objects too.
+  struct Place {
+    std::optional<std::size_t> own;
+    std::vector<Place> children;
+  };
+  Place inheritedPlaces;
 };
 
 // Lines are indented two columns a level, to at most this many levels.
