@@ -172,8 +172,8 @@ void AppendLine(std::vector<Shape>& out, const DrawnLine& line, Align align, int
                                              : x - line.width;
   const int underline = baseline + 1;
   const int left = std::max(start + *line.mnemonicLeft, clip.x);
-  const int right = std::min(start + *line.mnemonicLeft + line.mnemonicWidth - 1,
-                             clip.x + clip.width - 1);
+  const int right =
+      std::min(start + *line.mnemonicLeft + line.mnemonicWidth - 1, clip.x + clip.width - 1);
   if (underline < clip.y || underline >= clip.y + clip.height || right < left) return;
   out.emplace_back(LineShape{left, underline, right, underline, look.color});
 }
@@ -351,8 +351,8 @@ void AppendCheckGlyph(Group& group, const ControlState& c, const Box& b, int gx,
       glyph.shapes.emplace_back(mark);
     } else if (c.check == CheckState::Indeterminate) {
       const int inset = std::max(g / 4, 2);
-      glyph.shapes.emplace_back(
-          Rect(gx + inset, gy + inset, g - 2 * inset, g - 2 * inset, Rgba{110, 110, 110}, std::nullopt));
+      glyph.shapes.emplace_back(Rect(gx + inset, gy + inset, g - 2 * inset, g - 2 * inset,
+                                     Rgba{110, 110, 110}, std::nullopt));
     }
   }
   (void)b;
@@ -369,7 +369,8 @@ void DrawCheckBox(Group& group, const ControlState& c, const Box& b,
   AppendCheckGlyph(group, c, b, gx, gy, g);
   const int textLeft = glyphRight ? b.x : b.x + g + gap;
   const int textRight = glyphRight ? gx - gap : b.x + b.width;
-  const ClipRect clip = Intersect(b.clip, {textLeft, b.y, std::max(textRight - textLeft, 0), b.height});
+  const ClipRect clip =
+      Intersect(b.clip, {textLeft, b.y, std::max(textRight - textLeft, 0), b.height});
   AppendLinesCentred(group.shapes, lines, Align::Left, textLeft, b.y, b.height, b.step, b.look,
                      clip, "caption");
 }
@@ -379,8 +380,9 @@ void DrawLabel(Group& group, const ControlState& c, const Box& b,
   // SS_CENTER and SS_RIGHT: the low type bits of a static that shows text.
   const std::uint32_t type = c.style & kStaticTypeMask;
   const Align align = type == 0x1 ? Align::Centre : type == 0x2 ? Align::Right : Align::Left;
-  const int x = align == Align::Left ? b.x : align == Align::Centre ? b.x + b.width / 2
-                                                                    : b.x + b.width;
+  const int x = align == Align::Left     ? b.x
+                : align == Align::Centre ? b.x + b.width / 2
+                                         : b.x + b.width;
   AppendLinesFromTop(group.shapes, lines, align, x, b.y, b.step, b.look, b.clip, "caption");
 }
 
@@ -394,18 +396,20 @@ void AppendRows(Group& group, const std::vector<ItemState>& items, std::optional
     if (rowTop >= clip.y + clip.height) break;
     TextLook look = b.look;
     if (selected && *selected == static_cast<int>(i)) {
-      group.shapes.emplace_back(Rect(clip.x, rowTop, clip.width, rowStep, kSelection, std::nullopt));
+      group.shapes.emplace_back(
+          Rect(clip.x, rowTop, clip.width, rowStep, kSelection, std::nullopt));
       look.color = kWhite;
     }
     const int left = x + items[i].indent * indentStep;
     if (indentStep > 0) {
       // The line a tree draws to its node.
       const int middle = rowTop + rowStep / 2;
-      group.shapes.emplace_back(LineShape{left - b.Px(10), middle, left - b.Px(3), middle, kShadow});
+      group.shapes.emplace_back(
+          LineShape{left - b.Px(10), middle, left - b.Px(3), middle, kShadow});
     }
     DrawnLine line{items[i].text, 0, std::nullopt, 0};
-    AppendLine(group.shapes, line, Align::Left, left,
-               CentredBaseline(rowTop, rowStep, look.size), look, clip, role);
+    AppendLine(group.shapes, line, Align::Left, left, CentredBaseline(rowTop, rowStep, look.size),
+               look, clip, role);
   }
 }
 
@@ -415,7 +419,8 @@ void DrawComboBox(Group& group, const ControlState& c, const Box& b) {
   const int button = simple ? 0 : std::min(b.Px(17), std::max(b.width - 2, 0));
   if (!simple) {
     const int bx = b.x + b.width - 1 - button;
-    group.shapes.emplace_back(Rect(bx, b.y + 1, button, field - 2, Rgba{225, 225, 225}, std::nullopt));
+    group.shapes.emplace_back(
+        Rect(bx, b.y + 1, button, field - 2, Rgba{225, 225, 225}, std::nullopt));
     group.shapes.emplace_back(LineShape{bx, b.y + 1, bx, b.y + field - 2, Rgba{200, 200, 200}});
     const double cx = bx + button / 2.0;
     const double cy = b.y + field / 2.0;
@@ -426,9 +431,11 @@ void DrawComboBox(Group& group, const ControlState& c, const Box& b) {
     arrow.fill = kInk;
     group.shapes.emplace_back(arrow);
   } else if (field < b.height) {
-    group.shapes.emplace_back(LineShape{b.x, b.y + field, b.x + b.width - 1, b.y + field, kFieldBorder});
+    group.shapes.emplace_back(
+        LineShape{b.x, b.y + field, b.x + b.width - 1, b.y + field, kFieldBorder});
   }
-  const ClipRect fieldClip = Intersect(b.clip, {b.x + 2, b.y, std::max(b.width - 4 - button, 0), field});
+  const ClipRect fieldClip =
+      Intersect(b.clip, {b.x + 2, b.y, std::max(b.width - 4 - button, 0), field});
   std::string shown = c.text;
   if (shown.empty() && c.selected && *c.selected >= 0 &&
       *c.selected < static_cast<int>(c.items.size())) {
@@ -458,8 +465,8 @@ void DrawListView(Group& group, const ControlState& c, const Box& b) {
       const int right = b.x + 2 + column.right;
       if (headed) {
         group.shapes.emplace_back(Rect(left, top, right - left, header, kWhite, std::nullopt));
-        group.shapes.emplace_back(LineShape{right - 1, top + 2, right - 1, top + header - 3,
-                                            Rgba{229, 229, 229}});
+        group.shapes.emplace_back(
+            LineShape{right - 1, top + 2, right - 1, top + header - 3, Rgba{229, 229, 229}});
         const ClipRect cell = Intersect(inner, {left, top, std::max(right - left - 2, 0), header});
         AppendLine(group.shapes, DrawnLine{column.text, 0, std::nullopt, 0}, Align::Left,
                    left + b.Px(6), CentredBaseline(top, header, b.look.size), b.look, cell,
@@ -468,8 +475,8 @@ void DrawListView(Group& group, const ControlState& c, const Box& b) {
       left = right;
     }
     if (headed) {
-      group.shapes.emplace_back(LineShape{b.x + 2, top + header, b.x + b.width - 3, top + header,
-                                          Rgba{229, 229, 229}});
+      group.shapes.emplace_back(
+          LineShape{b.x + 2, top + header, b.x + b.width - 3, top + header, Rgba{229, 229, 229}});
       top += header + 1;
     }
     for (std::size_t i = 0; i < c.items.size(); ++i) {
@@ -518,8 +525,8 @@ void DrawTabControl(Group& group, const ControlState& c, const Box& b) {
     const Tab& tab = tabs[i];
     const int top = active ? b.y : b.y + 2;
     const int height = active ? strip + 1 : strip - 2;
-    group.shapes.emplace_back(
-        Rect(tab.left, top, tab.width, height, active ? Rgba{252, 252, 252} : kFace, Rgba{217, 217, 217}));
+    group.shapes.emplace_back(Rect(tab.left, top, tab.width, height,
+                                   active ? Rgba{252, 252, 252} : kFace, Rgba{217, 217, 217}));
     const ClipRect clip = Intersect(b.clip, {tab.left, top, tab.width, height});
     AppendLine(group.shapes, DrawnLine{c.items[i].text, 0, std::nullopt, 0}, Align::Centre,
                tab.left + tab.width / 2, CentredBaseline(top, height, b.look.size), b.look, clip,
@@ -547,7 +554,8 @@ void DrawStatusBar(Group& group, const ControlState& c, const Box& b) {
   for (const ItemState& part : c.items) {
     const int right = part.right < 0 ? b.x + b.width : std::min(b.x + part.right, b.x + b.width);
     if (part.right >= 0)
-      group.shapes.emplace_back(LineShape{right - 1, b.y + 2, right - 1, b.y + b.height - 3, kShadow});
+      group.shapes.emplace_back(
+          LineShape{right - 1, b.y + 2, right - 1, b.y + b.height - 3, kShadow});
     const ClipRect clip = Intersect(b.clip, {left, b.y, std::max(right - left - 2, 0), b.height});
     AppendLine(group.shapes, DrawnLine{part.text, 0, std::nullopt, 0}, Align::Left, left + 4,
                CentredBaseline(b.y, b.height, b.look.size), b.look, clip, "part");
@@ -571,11 +579,12 @@ void DrawProgressBar(Group& group, const ControlState& c, const Box& b) {
   const int innerHeight = std::max(b.height - 2, 0);
   if ((c.style & kProgressVertical) != 0) {
     const int filled = static_cast<int>(std::lround(fraction * innerHeight));
-    fill.shapes.emplace_back(
-        Rect(b.x + 1, b.y + 1 + innerHeight - filled, innerWidth, filled, Rgba{6, 176, 37}, std::nullopt));
+    fill.shapes.emplace_back(Rect(b.x + 1, b.y + 1 + innerHeight - filled, innerWidth, filled,
+                                  Rgba{6, 176, 37}, std::nullopt));
   } else {
     const int filled = static_cast<int>(std::lround(fraction * innerWidth));
-    fill.shapes.emplace_back(Rect(b.x + 1, b.y + 1, filled, innerHeight, Rgba{6, 176, 37}, std::nullopt));
+    fill.shapes.emplace_back(
+        Rect(b.x + 1, b.y + 1, filled, innerHeight, Rgba{6, 176, 37}, std::nullopt));
   }
   group.groups.push_back(std::move(fill));
 }
@@ -589,7 +598,8 @@ void DrawTrackBar(Group& group, const ControlState& c, const Box& b) {
   if (vertical) {
     const int length = std::max(b.height - 2 * margin, 0);
     const int cx = b.x + b.width / 2;
-    group.shapes.emplace_back(Rect(cx - 2, b.y + margin, 4, length, Rgba{231, 234, 234}, Rgba{214, 214, 214}));
+    group.shapes.emplace_back(
+        Rect(cx - 2, b.y + margin, 4, length, Rgba{231, 234, 234}, Rgba{214, 214, 214}));
     const int at = b.y + margin + static_cast<int>(std::lround(fraction * length));
     const int across = std::min(b.Px(21), b.width);
     const int along = b.Px(11);
@@ -598,7 +608,8 @@ void DrawTrackBar(Group& group, const ControlState& c, const Box& b) {
   } else {
     const int length = std::max(b.width - 2 * margin, 0);
     const int cy = b.y + b.height / 2;
-    group.shapes.emplace_back(Rect(b.x + margin, cy - 2, length, 4, Rgba{231, 234, 234}, Rgba{214, 214, 214}));
+    group.shapes.emplace_back(
+        Rect(b.x + margin, cy - 2, length, 4, Rgba{231, 234, 234}, Rgba{214, 214, 214}));
     const int at = b.x + margin + static_cast<int>(std::lround(fraction * length));
     const int across = std::min(b.Px(21), b.height);
     const int along = b.Px(11);
@@ -632,7 +643,8 @@ void DrawBevel(Group& group, const ControlState& c, const Box& b) {
       group.shapes.emplace_back(Rect(b.x, b.y, b.width, b.height, Rgba{0, 0, 0}, std::nullopt));
       return;
     case 0x5:  // SS_GRAYRECT
-      group.shapes.emplace_back(Rect(b.x, b.y, b.width, b.height, Rgba{128, 128, 128}, std::nullopt));
+      group.shapes.emplace_back(
+          Rect(b.x, b.y, b.width, b.height, Rgba{128, 128, 128}, std::nullopt));
       return;
     case 0x6:  // SS_WHITERECT
       group.shapes.emplace_back(Rect(b.x, b.y, b.width, b.height, kWhite, std::nullopt));
@@ -641,7 +653,8 @@ void DrawBevel(Group& group, const ControlState& c, const Box& b) {
       group.shapes.emplace_back(Rect(b.x, b.y, b.width, b.height, std::nullopt, Rgba{0, 0, 0}));
       return;
     case 0x8:  // SS_GRAYFRAME
-      group.shapes.emplace_back(Rect(b.x, b.y, b.width, b.height, std::nullopt, Rgba{128, 128, 128}));
+      group.shapes.emplace_back(
+          Rect(b.x, b.y, b.width, b.height, std::nullopt, Rgba{128, 128, 128}));
       return;
     case 0x9:  // SS_WHITEFRAME
       group.shapes.emplace_back(Rect(b.x, b.y, b.width, b.height, std::nullopt, kWhite));
@@ -791,11 +804,11 @@ Group ControlDrawing(const ControlState& c, int dx, int dy, int dpi) {
       }
       case TagPlace::Inside: {
         const bool groupBox = c.kind == ControlKind::GroupBox;
-        TextShape tag =
-            groupBox ? Text(b.x + 8, TopBaseline(b.y, b.look.size), b.look.size, kInk,
-                            TextAnchor::Start, "tag", ControlTag(c))
-                     : Text(b.x + b.width / 2, CentredBaseline(b.y, b.height, b.look.size),
-                            b.look.size, kInk, TextAnchor::Middle, "tag", ControlTag(c));
+        TextShape tag = groupBox
+                            ? Text(b.x + 8, TopBaseline(b.y, b.look.size), b.look.size, kInk,
+                                   TextAnchor::Start, "tag", ControlTag(c))
+                            : Text(b.x + b.width / 2, CentredBaseline(b.y, b.height, b.look.size),
+                                   b.look.size, kInk, TextAnchor::Middle, "tag", ControlTag(c));
         tag.clip = b.clip;
         group.shapes.emplace_back(std::move(tag));
         break;
@@ -844,8 +857,8 @@ Group ControlDrawing(const ControlState& c, int dx, int dy, int dpi) {
       DrawListView(group, c, b);
       break;
     case ControlKind::TreeView:
-      AppendRows(group, c.items, std::nullopt, b.x + b.Px(16), b.y + 2, b.step + b.Px(4),
-                 b.Px(19), b, Intersect(b.clip, b.Inset(2)), "node");
+      AppendRows(group, c.items, std::nullopt, b.x + b.Px(16), b.y + 2, b.step + b.Px(4), b.Px(19),
+                 b, Intersect(b.clip, b.Inset(2)), "node");
       break;
     case ControlKind::TabControl:
       DrawTabControl(group, c, b);

@@ -10,9 +10,9 @@ namespace ampliform::preview {
 namespace {
 
 // Style bits, with their values as the system documents them.
-constexpr std::uint32_t kButtonTypeMask = 0xF;  // BS_TYPEMASK
-constexpr std::uint32_t kPushLike = 0x1000;     // BS_PUSHLIKE
-constexpr std::uint32_t kMultiLine = 0x4;       // ES_MULTILINE
+constexpr std::uint32_t kButtonTypeMask = 0xF;   // BS_TYPEMASK
+constexpr std::uint32_t kPushLike = 0x1000;      // BS_PUSHLIKE
+constexpr std::uint32_t kMultiLine = 0x4;        // ES_MULTILINE
 constexpr std::uint32_t kStaticTypeMask = 0x1F;  // SS_TYPEMASK
 constexpr std::uint32_t kNoPrefix = 0x80;        // SS_NOPREFIX
 

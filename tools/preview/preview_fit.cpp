@@ -117,9 +117,9 @@ TextRoom TextRoomOfWindow(std::string_view windowClass, std::uint32_t style) {
 TextRoom TextRoomOfWindow(std::string_view windowClass, std::uint32_t style,
                           std::uint32_t exStyle) {
   if (vcl::SameText(windowClass, "Edit")) {
-    constexpr std::uint32_t kBorder = 0x00800000;    // WS_BORDER
-    constexpr std::uint32_t kReadOnly = 0x800;       // ES_READONLY
-    constexpr std::uint32_t kClientEdge = 0x200;     // WS_EX_CLIENTEDGE
+    constexpr std::uint32_t kBorder = 0x00800000;  // WS_BORDER
+    constexpr std::uint32_t kReadOnly = 0x800;     // ES_READONLY
+    constexpr std::uint32_t kClientEdge = 0x200;   // WS_EX_CLIENTEDGE
     const bool framed = (style & kBorder) != 0 || (exStyle & kClientEdge) != 0;
     return framed && (style & kReadOnly) == 0 ? TextRoom::Edit : TextRoom::BareEdit;
   }

@@ -29,10 +29,10 @@ ControlKind ClassKind(const vcl::TControl& control) {
 // What a control's class says of it. A snapshot asks once per class: the
 // type tests were most of its cost (a panel was tested some twenty times).
 struct ClassFacts {
-  bool windowed = false;        // a TWinControl
-  bool adoptedControl = false;  // a TAdoptedControl: known by its window class
-  bool adoptedFrame = false;    // a TAdoptedFrame
-  bool hasFont = false;         // publishes its Font
+  bool windowed = false;                  // a TWinControl
+  bool adoptedControl = false;            // a TAdoptedControl: known by its window class
+  bool adoptedFrame = false;              // a TAdoptedFrame
+  bool hasFont = false;                   // publishes its Font
   ControlKind kind = ControlKind::Other;  // where its window does not tell
 };
 

@@ -150,8 +150,8 @@ std::vector<TextCase> MeasureItemTexts(vcl::TWinControl& control,
   return cases;
 }
 
-void MeasureDrawnText(vcl::TWinControl& control, const std::string& text, bool mnemonics,
-                      bool wrap, ControlState& state) {
+void MeasureDrawnText(vcl::TWinControl& control, const std::string& text, bool mnemonics, bool wrap,
+                      ControlState& state) {
   if (!control.HandleAllocated()) return;
   const FontContext context(DrawingFont(control));
   if (!context.Usable()) return;
@@ -161,7 +161,8 @@ void MeasureDrawnText(vcl::TWinControl& control, const std::string& text, bool m
   const os::WString wide = os::Utf8ToWide(text);
   const ShownText shown = ShowMnemonic(std::u16string(wide.begin(), wide.end()), mnemonics);
   for (const LineSpan& span : LineSpans(shown.text, wrap, control.Width(), measure)) {
-    const std::u16string_view line = std::u16string_view(shown.text).substr(span.start, span.length);
+    const std::u16string_view line =
+        std::u16string_view(shown.text).substr(span.start, span.length);
     DrawnLine drawn;
     drawn.text = os::WideToUtf8(os::WString(line.begin(), line.end()));
     drawn.width = measure(line).width;

@@ -27,7 +27,7 @@ namespace ampliform::preview {
 // state.lineHeight: without the '&' of a mnemonic where mnemonics is set
 // (the mnemonic's place measured), broken into lines at line ends and,
 // where wrap is set, at the box's width.
-void MeasureDrawnText(vcl::TWinControl& control, const std::string& text, bool mnemonics,
-                      bool wrap, ControlState& state);
+void MeasureDrawnText(vcl::TWinControl& control, const std::string& text, bool mnemonics, bool wrap,
+                      ControlState& state);
 
 }  // namespace ampliform::preview

@@ -162,7 +162,8 @@ void ReadStatusBar(HWND window, ControlState& state) {
     os::SendMessageW(window, SB_GETTEXTW, static_cast<WPARAM>(i),
                      reinterpret_cast<LPARAM>(buffer.data()));
     buffer.back() = 0;
-    state.items.push_back({os::WideToUtf8(buffer.data()), 0, {}, rights[static_cast<std::size_t>(i)]});
+    state.items.push_back(
+        {os::WideToUtf8(buffer.data()), 0, {}, rights[static_cast<std::size_t>(i)]});
   }
 }
 
