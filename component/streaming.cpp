@@ -24,15 +24,24 @@ vcl::TClassInfo MakeClassInfo() {
   vcl::TClassInfo info;
   info.Name = "TAmpliform";
   info.Parent = &vcl::TComponent::StaticClassInfo();
+  // The defaults are the member initialisers: a component a designer adds
+  // to a form file is written without them (a form written whole, from
+  // code, still gives every value).
   info.Props = {
-      vcl::EnumProperty<T, TResizeFormPos>("FormPos", FormPosNames(), &T::FormPos, &T::SetFormPos),
-      vcl::IntegerProperty<T>("FormWidth", &T::FormWidth, &T::SetFormWidth),
-      vcl::IntegerProperty<T>("FormHeight", &T::FormHeight, &T::SetFormHeight),
-      vcl::IntegerProperty<T>("FormMaxWidth", &T::FormMaxWidth, &T::SetFormMaxWidth),
-      vcl::IntegerProperty<T>("FormMaxHeight", &T::FormMaxHeight, &T::SetFormMaxHeight),
-      vcl::IntegerProperty<T>("FormMinWidth", &T::FormMinWidth, &T::SetFormMinWidth),
-      vcl::IntegerProperty<T>("FormMinHeight", &T::FormMinHeight, &T::SetFormMinHeight),
-      vcl::BooleanProperty<T>("ResizeFont", &T::ResizeFont, &T::SetResizeFont),
+      vcl::WithDefault(vcl::EnumProperty<T, TResizeFormPos>("FormPos", FormPosNames(), &T::FormPos,
+                                                            &T::SetFormPos),
+                       rpDefault),
+      vcl::WithDefault(vcl::IntegerProperty<T>("FormWidth", &T::FormWidth, &T::SetFormWidth), 0),
+      vcl::WithDefault(vcl::IntegerProperty<T>("FormHeight", &T::FormHeight, &T::SetFormHeight), 0),
+      vcl::WithDefault(
+          vcl::IntegerProperty<T>("FormMaxWidth", &T::FormMaxWidth, &T::SetFormMaxWidth), 0),
+      vcl::WithDefault(
+          vcl::IntegerProperty<T>("FormMaxHeight", &T::FormMaxHeight, &T::SetFormMaxHeight), 0),
+      vcl::WithDefault(
+          vcl::IntegerProperty<T>("FormMinWidth", &T::FormMinWidth, &T::SetFormMinWidth), 0),
+      vcl::WithDefault(
+          vcl::IntegerProperty<T>("FormMinHeight", &T::FormMinHeight, &T::SetFormMinHeight), 0),
+      vcl::WithDefault(vcl::BooleanProperty<T>("ResizeFont", &T::ResizeFont, &T::SetResizeFont), 1),
       // The font bounds are written only when set, so that a file written
       // without them reads as it always did.
       vcl::IntegerProperty<T>("MinFontSize", &T::MinFontSize, &T::SetMinFontSize,
@@ -44,8 +53,9 @@ vcl::TClassInfo MakeClassInfo() {
                              notEmpty(&T::NoResizeFntCtl)),
       vcl::StringProperty<T>("NoResizeCtl", &T::NoResizeCtl, &T::SetNoResizeCtl,
                              notEmpty(&T::NoResizeCtl)),
-      vcl::BooleanProperty<T>("Enabled", &T::Enabled, &T::SetEnabled),
-      vcl::BooleanProperty<T>("ValidTaskbar", &T::ValidTaskbar, &T::SetValidTaskbar),
+      vcl::WithDefault(vcl::BooleanProperty<T>("Enabled", &T::Enabled, &T::SetEnabled), 1),
+      vcl::WithDefault(
+          vcl::BooleanProperty<T>("ValidTaskbar", &T::ValidTaskbar, &T::SetValidTaskbar), 1),
       // Published, but a handler is code: it is never streamed.
       vcl::MethodProperty("OnExitResize"),
   };

@@ -12,7 +12,27 @@ const TClassInfo& TControl::StaticClassInfo() {
       {IntegerProperty<TControl>("Left", &TControl::Left, &TControl::SetLeft),
        IntegerProperty<TControl>("Top", &TControl::Top, &TControl::SetTop),
        IntegerProperty<TControl>("Width", &TControl::Width, &TControl::SetWidth),
-       IntegerProperty<TControl>("Height", &TControl::Height, &TControl::SetHeight)},
+       IntegerProperty<TControl>("Height", &TControl::Height, &TControl::SetHeight),
+       EnumProperty<TControl, TAlign>(
+           "Align", {"alNone", "alTop", "alBottom", "alLeft", "alRight", "alClient", "alCustom"},
+           &TControl::Align, &TControl::SetAlign,
+           [](const TControl& c) { return c.Align() != c.DefaultAlign(); }),
+       BooleanProperty<TControl>("AlignWithMargins", &TControl::AlignWithMargins,
+                                 &TControl::SetAlignWithMargins,
+                                 [](const TControl& c) { return c.AlignWithMargins(); }),
+       SetProperty<TControl>("Anchors", {"akLeft", "akTop", "akRight", "akBottom"},
+                             &TControl::Anchors, &TControl::SetAnchors,
+                             [](const TControl& c) { return c.Anchors() != kDefaultAnchors; }),
+       ClassProperty<TControl>(
+           "Constraints", [](TControl& c) -> TSizeConstraints& { return c.Constraints(); },
+           [](const TControl& c) { return c.Constraints().Any(); }),
+       BooleanProperty<TControl>("Enabled", &TControl::Enabled, &TControl::SetEnabled,
+                                 [](const TControl& c) { return !c.Enabled(); }),
+       ClassProperty<TControl>(
+           "Margins", [](TControl& c) -> TMargins& { return c.Margins(); },
+           [](const TControl& c) { return !c.Margins().IsDefault(); }),
+       BooleanProperty<TControl>("Visible", &TControl::Visible, &TControl::SetVisible,
+                                 [](const TControl& c) { return !c.Visible(); })},
       {}};
   return info;
 }
@@ -24,10 +44,14 @@ const TClassInfo& TGraphicControl::StaticClassInfo() {
 
 TControl::TControl(TComponent* owner) : TComponent(owner) {
   font_.OnChange = [this] { OnFontChange(); };
+  constraints_.OnChange = [this] { LayoutChanged(); };
+  margins_.OnChange = [this] { LayoutChanged(); };
 }
 
 TControl::~TControl() {
   font_.OnChange = nullptr;
+  constraints_.OnChange = nullptr;
+  margins_.OnChange = nullptr;
   if (parent_ != nullptr) parent_->RemoveControl(this);
 }
 
@@ -117,6 +141,41 @@ std::string TControl::GetText() const {
 
 void TControl::SetText(const std::string& text) {
   text_ = text;
+}
+
+void TControl::SetVisible(bool on) {
+  if (visible_ == on) return;
+  visible_ = on;
+  VisibleChanged();
+  LayoutChanged();
+}
+
+void TControl::SetEnabled(bool on) {
+  if (enabled_ == on) return;
+  enabled_ = on;
+  EnabledChanged();
+}
+
+void TControl::SetAlign(TAlign align) {
+  if (align_ == align) return;
+  align_ = align;
+  LayoutChanged();
+}
+
+void TControl::SetAnchors(TAnchors anchors) {
+  if (anchors_ == anchors) return;
+  anchors_ = anchors;
+  LayoutChanged();
+}
+
+void TControl::SetAlignWithMargins(bool on) {
+  if (alignWithMargins_ == on) return;
+  alignWithMargins_ = on;
+  LayoutChanged();
+}
+
+void TControl::LayoutChanged() {
+  if (parent_ != nullptr) parent_->ChildLayoutChanged(*this);
 }
 
 int TControl::ClientWidth() const {

@@ -5,8 +5,9 @@
 // writes a form made in code, and an object whose component is gone is
 // removed. Everything else keeps the bytes it was read from.
 #include <cmath>
-#include <set>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "form_values.h"
@@ -53,38 +54,45 @@ class FileSaver {
                    : 96;
   }
 
-  formats::FormDocument Save() {
+  // The document as saved; saved gets which of the read objects each of
+  // its objects is.
+  formats::FormDocument Save(SavedPlaces& saved) {
     Claim(file_.root, root_, root_);
     formats::FormDocument out = file_.document;
-    out.root = Merge(root_, file_.document.root, file_.root, root_);
+    out.root = Merge(root_, file_.document.root, file_.root, root_, saved);
     return out;
   }
 
  private:
   // The component record stands for, if it still lives; owner is the form
-  // or frame it was read into.
-  static TComponent* Alive(const TFormFile::Object& record, TComponent& owner, TComponent* self) {
-    if (self != nullptr) return self;
+  // or frame it was read into. A named one is looked up by its name, an
+  // unnamed one among the owner's components, gathered once per owner, so
+  // that a form of many unnamed components is matched in linear time.
+  TComponent* Alive(const TFormFile::Object& record, TComponent& owner) {
     if (!record.name.empty()) {
       TComponent* found = owner.FindComponent(record.name);
       return found == record.component ? found : nullptr;
     }
-    for (int i = 0; i < owner.ComponentCount(); ++i) {
-      if (owner.Components(i) == record.component) return owner.Components(i);
+    auto [at, made] = owned_.try_emplace(&owner);
+    if (made) {
+      at->second.reserve(static_cast<std::size_t>(owner.ComponentCount()));
+      for (int i = 0; i < owner.ComponentCount(); ++i) at->second.insert(owner.Components(i));
     }
-    return nullptr;
+    // Compared, never followed: a component gone is not among them.
+    const auto found = at->second.find(record.component);
+    return found != at->second.end() ? const_cast<TComponent*>(*found) : nullptr;
   }
 
   void Claim(const TFormFile::Object& record, TComponent& component, TComponent& ownerRoot) {
     claimed_.insert(&component);
     TComponent& childOwner = dynamic_cast<TFrame*>(&component) != nullptr ? component : ownerRoot;
     for (const TFormFile::Object& child : record.children) {
-      if (TComponent* alive = Alive(child, childOwner, nullptr)) Claim(child, *alive, childOwner);
+      if (TComponent* alive = Alive(child, childOwner)) Claim(child, *alive, childOwner);
     }
   }
 
   FormObject Merge(TComponent& c, const FormObject& read, const TFormFile::Object& record,
-                   TComponent& ownerRoot) {
+                   TComponent& ownerRoot, SavedPlaces& saved) {
     FormObject out(read.ObjectKind(), read.Name(), read.ClassName(), read.Index());
     out.SetHeaderSource(read.HeaderSource());
     out.SetEndSource(read.EndSource());
@@ -93,19 +101,24 @@ class FileSaver {
     Patch(out, read, record.written, WrittenProperties(c, fontDpi_), &c == &form_);
     TComponent& childOwner = dynamic_cast<TFrame*>(&c) != nullptr ? c : ownerRoot;
     for (std::size_t i = 0; i < read.children.size() && i < record.children.size(); ++i) {
-      if (TComponent* alive = Alive(record.children[i], childOwner, nullptr)) {
-        out.children.push_back(Merge(*alive, read.children[i], record.children[i], childOwner));
+      if (TComponent* alive = Alive(record.children[i], childOwner)) {
+        SavedPlaces& childSaved = saved.children.emplace_back();
+        childSaved.from = i;
+        out.children.push_back(
+            Merge(*alive, read.children[i], record.children[i], childOwner, childSaved));
       }
     }
     ForEachWrittenChild(c, ownerRoot, [&](TComponent& child, TComponent& childOwnerRoot) {
-      if (!claimed_.contains(&child)) out.children.push_back(Fresh(child, childOwnerRoot));
+      if (claimed_.contains(&child)) return;
+      saved.children.emplace_back();
+      out.children.push_back(Fresh(child, childOwnerRoot));
     });
     return out;
   }
 
   FormObject Fresh(TComponent& c, TComponent& ownerRoot) {
     formats::FormDocument made =
-        formats::ParseFormText(WriteObjectText(c, ownerRoot, fontDpi_), c.Name());
+        formats::ParseFormText(WriteAddedObjectText(c, ownerRoot, fontDpi_), c.Name());
     DropSources(made.root);
     return std::move(made.root);
   }
@@ -194,7 +207,9 @@ class FileSaver {
   const TFormFile& file_;
   int fontDpi_ = 0;
   int fileDpi_ = 96;
-  std::set<const TComponent*> claimed_;
+  std::unordered_set<const TComponent*> claimed_;
+  // Each owner's components, for Alive.
+  std::unordered_map<const TComponent*, std::unordered_set<const TComponent*>> owned_;
 };
 
 }  // namespace
@@ -211,10 +226,11 @@ std::string WriteThroughFile(TCustomForm& form, const TFormFile& file, std::uint
     }
   }
   FileSaver saver(form, *root, file);
-  formats::FormDocument document = saver.Save();
+  SavedPlaces saved;
+  formats::FormDocument document = saver.Save(saved);
   if (file.inheritedFile) {
     formats::FormDocument own = *file.inheritedFile;
-    CarryIntoDerived(file.document.root, document.root, own.root);
+    CarryIntoDerived(file.document.root, document.root, own.root, file.inheritedPlaces, saved);
     document = std::move(own);
   }
   std::string text = document.format == formats::FormDocument::Format::Binary

@@ -1,10 +1,10 @@
 // Merging an inherited form file with its base's (form_inheritance.h).
 #include "form_inheritance.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include <ampliform/classlib/errors.h>
 
@@ -45,6 +45,7 @@ void MergeInherited(FormObject& base, ObjectPlaces& basePlaces, const FormObject
   if (base.ObjectKind() == FormObject::Kind::Inherited) base.SetKind(FormObject::Kind::Object);
   // The merged object is where the nearer file says it is.
   basePlaces.header = derivedPlaces.header;
+  basePlaces.place = derivedPlaces.place;
   basePlaces.frame = basePlaces.frame || derivedPlaces.frame;
   for (std::size_t i = 0; i < derived.properties.size(); ++i) {
     const FormProperty& p = derived.properties[i];
@@ -73,6 +74,14 @@ void MergeInherited(FormObject& base, ObjectPlaces& basePlaces, const FormObject
   }
 }
 
+TFormFile::Place OwnPlaces(const ObjectPlaces& places) {
+  TFormFile::Place out;
+  if (places.header.keyword.file == 0) out.own = places.place;
+  out.children.reserve(places.children.size());
+  for (const ObjectPlaces& child : places.children) out.children.push_back(OwnPlaces(child));
+  return out;
+}
+
 namespace {
 
 std::string Describe(const FormObject& object) {
@@ -84,21 +93,24 @@ std::string Describe(const FormObject& object) {
                     ", which its base form or frame gives, so it is not written");
 }
 
-const FormObject* FindNamed(const std::vector<FormObject>& objects, const std::string& name) {
-  if (name.empty()) return nullptr;
-  for (const FormObject& o : objects) {
-    if (formats::SameName(o.Name(), name)) return &o;
-  }
-  return nullptr;
-}
-
 bool IsOwn(const FormObject* derived) {
   return derived != nullptr && derived->ObjectKind() != FormObject::Kind::Inherited;
 }
 
+const TFormFile::Place& PlaceAt(const TFormFile::Place& places, std::size_t i) {
+  static const TFormFile::Place kNone;
+  return i < places.children.size() ? places.children[i] : kNone;
+}
+
+const SavedPlaces& SavedAt(const SavedPlaces& saved, std::size_t i) {
+  static const SavedPlaces kAdded;
+  return i < saved.children.size() ? saved.children[i] : kAdded;
+}
+
 }  // namespace
 
-void CarryIntoDerived(const FormObject& before, const FormObject& after, FormObject& derived) {
+void CarryIntoDerived(const FormObject& before, const FormObject& after, FormObject& derived,
+                      const TFormFile::Place& places, const SavedPlaces& saved) {
   const bool own = IsOwn(&derived);
   if (!formats::SameName(before.Name(), after.Name())) {
     if (!own) Refuse(before, "it was renamed " + after.Name());
@@ -122,30 +134,55 @@ void CarryIntoDerived(const FormObject& before, const FormObject& after, FormObj
     }
     static_cast<void>(derived.RemoveProperty(p.Name()));
   }
-  for (const FormObject& child : after.children) {
-    const FormObject* was = FindNamed(before.children, child.Name());
-    if (was == nullptr) {
-      derived.children.push_back(child);
+  // Derived's children are changed in place first and removed last, so that
+  // the places stay true throughout; what is added goes after them.
+  std::vector<bool> kept(before.children.size(), false);
+  std::vector<FormObject> added;
+  for (std::size_t k = 0; k < after.children.size(); ++k) {
+    const FormObject& child = after.children[k];
+    const SavedPlaces& childSaved = SavedAt(saved, k);
+    if (!childSaved.from || *childSaved.from >= before.children.size() || kept[*childSaved.from]) {
+      added.push_back(child);
       continue;
     }
-    if (FormObject* inDerived = derived.FindChild(child.Name())) {
-      CarryIntoDerived(*was, child, *inDerived);
+    const std::size_t from = *childSaved.from;
+    kept[from] = true;
+    const FormObject& was = before.children[from];
+    const TFormFile::Place& wasPlaces = PlaceAt(places, from);
+    if (wasPlaces.own && *wasPlaces.own < derived.children.size()) {
+      CarryIntoDerived(was, child, derived.children[*wasPlaces.own], wasPlaces, childSaved);
       continue;
     }
-    FormObject entry(FormObject::Kind::Inherited, was->Name(), was->ClassName());
-    CarryIntoDerived(*was, child, entry);
-    if (!entry.properties.empty() || !entry.children.empty()) {
-      derived.children.push_back(std::move(entry));
+    FormObject entry(FormObject::Kind::Inherited, was.Name(), was.ClassName());
+    CarryIntoDerived(was, child, entry, wasPlaces, childSaved);
+    if (entry.properties.empty() && entry.children.empty()) continue;
+    if (was.Name().empty()) {
+      throw EWriteError("The form file cannot change the unnamed " + was.ClassName() +
+                        " its base form or frame gives (an inherited entry names the object it "
+                        "changes), so it is not written");
     }
+    added.push_back(std::move(entry));
   }
-  for (const FormObject& child : before.children) {
-    if (FindNamed(after.children, child.Name()) != nullptr) continue;
-    FormObject* inDerived = derived.FindChild(child.Name());
-    if (!IsOwn(inDerived)) Refuse(child, "it was deleted");
-    const auto at = std::find_if(derived.children.begin(), derived.children.end(),
-                                 [&](const FormObject& o) { return &o == inDerived; });
-    derived.children.erase(at);
+  std::vector<bool> removed(derived.children.size(), false);
+  bool anyRemoved = false;
+  for (std::size_t j = 0; j < before.children.size(); ++j) {
+    if (kept[j]) continue;
+    const TFormFile::Place& gone = PlaceAt(places, j);
+    if (!gone.own || *gone.own >= derived.children.size() || !IsOwn(&derived.children[*gone.own])) {
+      Refuse(before.children[j], "it was deleted");
+    }
+    removed[*gone.own] = true;
+    anyRemoved = true;
   }
+  if (anyRemoved) {
+    std::vector<FormObject> children;
+    children.reserve(derived.children.size());
+    for (std::size_t i = 0; i < derived.children.size(); ++i) {
+      if (!removed[i]) children.push_back(std::move(derived.children[i]));
+    }
+    derived.children = std::move(children);
+  }
+  for (FormObject& object : added) derived.children.push_back(std::move(object));
 }
 
 }  // namespace ampliform::vcl

@@ -6,6 +6,11 @@
 // children, or at its [n] position when it has one.
 #pragma once
 
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+#include <ampliform/classlib/formfile.h>
 #include <ampliform/formats/form_document.h>
 #include "form_source_map.h"
 
@@ -20,15 +25,34 @@ namespace ampliform::vcl {
 void MergeInherited(formats::FormObject& base, ObjectPlaces& basePlaces,
                     const formats::FormObject& derived, const ObjectPlaces& derivedPlaces);
 
+// For each object of a merge whose places are places, the place among its
+// parent's children in the file of index 0 (the one a save writes) of the
+// object it was merged from: none for one only a base or a frame gives.
+TFormFile::Place OwnPlaces(const ObjectPlaces& places);
+
+// For each object of a saved merged form, the place among the merged form's
+// children (as read) of the object it was saved from; none for one added
+// since. Children parallel to the saved object's.
+struct SavedPlaces {
+  std::optional<std::size_t> from;
+  std::vector<SavedPlaces> children;
+};
+
 // Carries a save of a merged form into the inherited file's own objects:
-// before is the merge as read, after the same saved with what changed, and
-// derived the inherited file's object that before was merged from. A value
-// that changed is set on derived (an "inherited Name: TClass" entry is added
-// for a base's object the file did not mention); an object added is added
-// to derived; one of the file's own objects deleted is removed. Throws
-// EWriteError for what an inherited file cannot say: a base's object
-// deleted or renamed, a base's value removed.
+// before is the merge as read (places: where its objects are in derived),
+// after the same saved with what changed (saved: which of before's objects
+// each of its objects is), and derived the inherited file's object that
+// before was merged from. Objects are matched by those places, never by
+// name, so unnamed ones keep theirs. A value that changed is set on derived
+// (an "inherited Name: TClass" entry is added for a base's object the file
+// did not mention); an object added is added to derived; one of the file's
+// own objects deleted is removed. Throws EWriteError for what the file
+// cannot say: a base's or a frame's object deleted or renamed, a value it
+// gives removed (an inherited entry or an inline frame takes it from there),
+// its unnamed object changed (an entry names its object).
+// Takes time linear in the number of objects.
 void CarryIntoDerived(const formats::FormObject& before, const formats::FormObject& after,
-                      formats::FormObject& derived);
+                      formats::FormObject& derived, const TFormFile::Place& places,
+                      const SavedPlaces& saved);
 
 }  // namespace ampliform::vcl

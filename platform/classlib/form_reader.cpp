@@ -10,8 +10,6 @@
 
 #include "file_text.h"
 #include "form_inheritance.h"
-#include "form_legacy_syntax.h"
-#include "form_lexer.h"
 #include "form_merge.h"
 #include "form_source_map.h"
 #include "form_values.h"
@@ -603,18 +601,7 @@ formats::FormDocument ParseDocument(std::string_view bytes, const std::string& f
   formats::FormTextLimits limits;
   limits.maxNesting = kMaxNesting;
   limits.maxBytes = ~0ull;
-  try {
-    return formats::ParseFormText(bytes, fileName, limits);
-  } catch (const EReadError& refused) {
-    // Text of the library's own older grammar keeps the messages it had:
-    // when that grammar also fails on the line refused, its error is told.
-    try {
-      CheckLegacySyntax(bytes, fileName, kMaxNesting);
-    } catch (const EReadError& legacy) {
-      if (legacy.Line() == refused.Line()) throw;
-    }
-    throw;
-  }
+  return formats::ParseFormText(bytes, fileName, limits);
 }
 
 std::string TFormNote::ToString() const {
@@ -628,6 +615,7 @@ std::unique_ptr<TForm> ReadDocument(MergedDocument merged, const TFormReadOption
   auto file = std::make_shared<TFormFile>();
   file->document = std::move(merged.document);
   file->inheritedFile = std::move(merged.own);
+  if (file->inheritedFile) file->inheritedPlaces = OwnPlaces(merged.places);
   merged.places.frame = merged.places.frame || merged.frameRoot;
   file->hostsFrame = merged.places.frame;
   std::vector<TFormNote> read;

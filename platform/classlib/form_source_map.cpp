@@ -124,6 +124,7 @@ ObjectPlaces PlaceObject(const formats::FormObject& object, SourceMap& map) {
   places.children.reserve(object.children.size());
   for (const formats::FormObject& child : object.children) {
     places.children.push_back(PlaceObject(child, map));
+    places.children.back().place = places.children.size() - 1;
   }
   map.Skip(object.EndSource());
   return places;

@@ -11,7 +11,7 @@
 
 #include <ampliform/formats/form_document.h>
 
-#include "form_lexer.h"
+#include "source_pos.h"
 
 namespace ampliform::vcl {
 
@@ -62,6 +62,9 @@ struct ObjectPlaces {
   HeaderPlaces header;
   std::vector<PropertyPlaces> properties;
   std::vector<ObjectPlaces> children;
+  // Where the object is among its parent's children in the file its header
+  // is in (header.keyword.file).
+  std::size_t place = 0;
   // An inline object merged with its frame's file, or a root that is a
   // frame: read as a frame.
   bool frame = false;

@@ -139,11 +139,15 @@ std::size_t IndentColumns(int depth) {
 // Collects the published values of obj, as written, after prefix.
 class ValueCollector {
  public:
-  ValueCollector(int fontDpi, WrittenValues& out) : fontDpi_(fontDpi), out_(out) {}
+  // leaveOutDefaults: a value at its class's declared default is not
+  // collected.
+  ValueCollector(int fontDpi, WrittenValues& out, bool leaveOutDefaults = false)
+      : fontDpi_(fontDpi), out_(out), leaveOutDefaults_(leaveOutDefaults) {}
 
   void Properties(TObject& obj, const std::string& prefix) {
     for (const TPropInfo* p : GetPropList(obj)) {
       if (p->IsStored && !p->IsStored(obj)) continue;
+      if (leaveOutDefaults_ && p->Default && p->GetOrd && p->GetOrd(obj) == *p->Default) continue;
       const std::string name = prefix + p->Name;
       switch (p->Kind) {
         case TPropKind::Integer:
@@ -238,11 +242,13 @@ class ValueCollector {
 
   int fontDpi_;
   WrittenValues& out_;
+  bool leaveOutDefaults_;
 };
 
 class FormWriter {
  public:
-  FormWriter(int fontDpi, std::uint64_t maxBytes) : fontDpi_(fontDpi), maxBytes_(maxBytes) {}
+  FormWriter(int fontDpi, std::uint64_t maxBytes, bool leaveOutDefaults = false)
+      : fontDpi_(fontDpi), maxBytes_(maxBytes), leaveOutDefaults_(leaveOutDefaults) {}
 
   std::string Write(TComponent& root, TComponent& ownerRoot) {
     WriteObject(root, 0, ownerRoot);
@@ -268,7 +274,11 @@ class FormWriter {
   void WriteObject(TComponent& c, int depth, TComponent& ownerRoot) {
     current_ = &c;
     Line(depth, "object " + (c.Name().empty() ? "" : c.Name() + ": ") + c.ReadClassName());
-    for (const auto& [name, value] : WrittenProperties(c, fontDpi_)) {
+    WrittenValues values;
+    ValueCollector collector(fontDpi_, values, leaveOutDefaults_);
+    collector.Properties(c, "");
+    collector.Defined(c);
+    for (const auto& [name, value] : values) {
       Line(depth + 1, name + " = " + FormatValue(value));
     }
     ForEachWrittenChild(c, ownerRoot, [&](TComponent& child, TComponent& childOwnerRoot) {
@@ -280,6 +290,7 @@ class FormWriter {
 
   int fontDpi_;
   std::uint64_t maxBytes_;
+  bool leaveOutDefaults_;
   TComponent* current_ = nullptr;  // the object whose lines are being written
   std::string out_;
 };
@@ -294,8 +305,8 @@ WrittenValues WrittenProperties(TComponent& c, int fontDpi) {
   return out;
 }
 
-std::string WriteObjectText(TComponent& c, TComponent& ownerRoot, int fontDpi) {
-  FormWriter writer(fontDpi, kMaxFormFileBytes);
+std::string WriteAddedObjectText(TComponent& c, TComponent& ownerRoot, int fontDpi) {
+  FormWriter writer(fontDpi, kMaxFormFileBytes, true);
   return writer.Write(c, ownerRoot);
 }
 

@@ -21,8 +21,9 @@ WrittenValues WrittenProperties(TComponent& c, int fontDpi);
 
 // The text (LF, indented from column 1) of c and everything written inside
 // it; ownerRoot is the form or frame whose components are written at c's
-// level.
-std::string WriteObjectText(TComponent& c, TComponent& ownerRoot, int fontDpi);
+// level. As a designer writes a component added to its form: a value at
+// the default its class declares (TPropInfo::Default) is left out.
+std::string WriteAddedObjectText(TComponent& c, TComponent& ownerRoot, int fontDpi);
 
 // The file form was read from with what changed since set in it.
 std::string WriteThroughFile(TCustomForm& form, const TFormFile& file, std::uint64_t maxBytes);

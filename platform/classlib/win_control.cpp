@@ -112,6 +112,12 @@ void TWinControl::AdoptWindow(HWND hwnd, TWinControl* parent) {
   originalFont_ = reinterpret_cast<HFONT>(os::SendMessageW(hwnd, WM_GETFONT, 0, 0));
   sentFont_ = originalFont_;
   StoreBounds(CurrentBounds());
+  // A child shows and takes input as its window does.
+  if (!IsTopLevel()) {
+    const auto style = static_cast<DWORD>(os::GetWindowLongPtrW(hwnd, GWL_STYLE));
+    visible_ = (style & WS_VISIBLE) != 0;
+    enabled_ = (style & WS_DISABLED) == 0;
+  }
 }
 
 void TWinControl::GiveBackFont() {
@@ -140,6 +146,10 @@ void TWinControl::CreateHandle() {
   }
   TCreateParams params;
   CreateParams(params);
+  if (!IsTopLevel()) {
+    if (!Visible()) params.style &= ~static_cast<DWORD>(WS_VISIBLE);
+    if (!Enabled()) params.style |= WS_DISABLED;
+  }
   if (params.ownClass) RegisterOwnClass(params.className);
   const Bounds b = TControl::CurrentBounds();
   const os::WString text = os::Utf8ToWide(StoredText());
@@ -230,6 +240,20 @@ int TWinControl::ClientHeight() const {
 void TWinControl::FontChanged() {
   if (HandleAllocated() && !DeferFont()) SendFontIfChanged();
   ParentFontChanged();
+}
+
+void TWinControl::VisibleChanged() {
+  if (!HandleAllocated() || IsTopLevel()) return;
+  os::ShowWindow(window_.Get(), Visible() ? SW_SHOW : SW_HIDE);
+}
+
+void TWinControl::EnabledChanged() {
+  if (!HandleAllocated() || IsTopLevel()) return;
+  // The style bit is what IsWindowEnabled reads and what the pictures show.
+  HWND hwnd = window_.Get();
+  auto style = static_cast<DWORD>(os::GetWindowLongPtrW(hwnd, GWL_STYLE));
+  style = Enabled() ? (style & ~static_cast<DWORD>(WS_DISABLED)) : (style | WS_DISABLED);
+  os::SetWindowLongPtrW(hwnd, GWL_STYLE, static_cast<LONG_PTR>(style));
 }
 
 void TWinControl::SendFontIfChanged() {

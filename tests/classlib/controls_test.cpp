@@ -385,3 +385,105 @@ TEST_F(ControlsTest, ALabeledEditOwnsItsLabelAndKeepsItAbove) {
 }
 
 }  // namespace
+
+namespace {
+
+// A form file's visibility, input and layout values, as designers write them.
+constexpr const char* kLayoutForm =
+    "object frmLayout: TfrmLayout\r\n"
+    "  ClientWidth = 300\r\n"
+    "  ClientHeight = 200\r\n"
+    "  object pnlTop: TPanel\r\n"
+    "    Left = 0\r\n"
+    "    Top = 0\r\n"
+    "    Width = 300\r\n"
+    "    Height = 41\r\n"
+    "    Align = alTop\r\n"
+    "    AlignWithMargins = True\r\n"
+    "    Margins.Left = 0\r\n"
+    "    Constraints.MinHeight = 30\r\n"
+    "    Constraints.MaxWidth = 900\r\n"
+    "  end\r\n"
+    "  object btnHidden: TButton\r\n"
+    "    Left = 8\r\n"
+    "    Top = 50\r\n"
+    "    Width = 75\r\n"
+    "    Height = 25\r\n"
+    "    Anchors = [akRight, akBottom]\r\n"
+    "    Visible = False\r\n"
+    "  end\r\n"
+    "  object edtOff: TEdit\r\n"
+    "    Left = 8\r\n"
+    "    Top = 80\r\n"
+    "    Width = 121\r\n"
+    "    Height = 21\r\n"
+    "    Enabled = False\r\n"
+    "  end\r\n"
+    "end\r\n";
+
+DWORD StyleOf(HWND hwnd) {
+  return static_cast<DWORD>(os::GetWindowLongPtrW(hwnd, GWL_STYLE));
+}
+
+}  // namespace
+
+// The values are understood (no note), reach the windows, and a form saved
+// unchanged gives the same bytes.
+TEST_F(ControlsTest, VisibleEnabledAndLayoutValuesOfAFormFileAreUnderstood) {
+  std::vector<vcl::TFormNote> notes;
+  auto read = vcl::ReadForm(kLayoutForm, "layout.dfm", vcl::TFormReadOptions{}, &notes);
+  for (const vcl::TFormNote& n : notes) ADD_FAILURE() << n.ToString();
+  auto& top = dynamic_cast<vcl::TControl&>(*read->FindComponent("pnlTop"));
+  EXPECT_EQ(top.Align(), vcl::alTop);
+  EXPECT_TRUE(top.AlignWithMargins());
+  EXPECT_EQ(top.Margins().Left(), 0);
+  EXPECT_EQ(top.Margins().Top(), vcl::TMargins::kDefault);
+  EXPECT_EQ(top.Constraints().MinHeight(), 30);
+  EXPECT_EQ(top.Constraints().MaxWidth(), 900);
+  auto& hidden = dynamic_cast<vcl::TWinControl&>(*read->FindComponent("btnHidden"));
+  EXPECT_EQ(hidden.Anchors(), vcl::AnchorBit(vcl::akRight) | vcl::AnchorBit(vcl::akBottom));
+  EXPECT_FALSE(hidden.Visible());
+  auto& off = dynamic_cast<vcl::TWinControl&>(*read->FindComponent("edtOff"));
+  EXPECT_FALSE(off.Enabled());
+  EXPECT_TRUE(off.Visible());
+
+  read->Handle();
+  EXPECT_FALSE(os::IsWindowVisible(hidden.Handle()));
+  EXPECT_EQ(StyleOf(hidden.Handle()) & WS_VISIBLE, 0U);
+  EXPECT_NE(StyleOf(off.Handle()) & WS_DISABLED, 0U);
+  EXPECT_EQ(vcl::WriteForm(*read), kLayoutForm);
+
+  // Changed at run time, the windows follow.
+  hidden.SetVisible(true);
+  off.SetEnabled(true);
+  EXPECT_NE(StyleOf(hidden.Handle()) & WS_VISIBLE, 0U);
+  EXPECT_EQ(StyleOf(off.Handle()) & WS_DISABLED, 0U);
+}
+
+// Written from code, each value is stored only when it differs from the
+// control's default; out-of-range values are refused.
+TEST_F(ControlsTest, LayoutValuesAreStoredOnlyAwayFromTheirDefaults) {
+  auto& button = Child<vcl::TButton>(*form, "btn");
+  auto stored = [&](const char* name) {
+    const vcl::TPropInfo* p = vcl::GetPropInfo(button, name);
+    return p != nullptr && p->IsStored && p->IsStored(button);
+  };
+  for (const char* name :
+       {"Align", "AlignWithMargins", "Anchors", "Constraints", "Enabled", "Margins", "Visible"}) {
+    EXPECT_FALSE(stored(name)) << name;
+  }
+  button.SetAlign(vcl::alClient);
+  button.SetAnchors(vcl::kDefaultAnchors | vcl::AnchorBit(vcl::akRight));
+  button.Constraints().SetMinWidth(-5);  // no bound
+  EXPECT_EQ(button.Constraints().MinWidth(), 0);
+  EXPECT_FALSE(stored("Constraints"));
+  button.Constraints().SetMinWidth(40);
+  button.Margins().SetBottom(0);
+  button.SetVisible(false);
+  button.SetEnabled(false);
+  for (const char* name : {"Align", "Anchors", "Constraints", "Enabled", "Margins", "Visible"}) {
+    EXPECT_TRUE(stored(name)) << name;
+  }
+  EXPECT_THROW(vcl::GetPropInfo(button, "Align")->SetOrd(button, 7), vcl::EInvalidOperation);
+  EXPECT_THROW(vcl::GetPropInfo(button, "Anchors")->SetOrd(button, 16), vcl::EInvalidOperation);
+}

@@ -247,6 +247,32 @@ TEST_F(DesignerNotesTest, AddedAndDeletedComponentsChangeOnlyTheirLines) {
   EXPECT_EQ(again->FindComponent("btnCancel"), nullptr);
 }
 
+// Unnamed objects, which designers allow: a change to the first property
+// after an unnamed object's header rewrites that line alone, in the file's
+// line ends, whichever of them is changed.
+TEST_F(DesignerNotesTest, AnUnnamedObjectsChangedValueRewritesOnlyItsLine) {
+  const auto lines = [](const std::string& end, int firstLeft, int secondLeft) {
+    return "object Form1: TForm" + end + "  ClientWidth = 300" + end + "  object TLabel" + end +
+           "    Left = " + std::to_string(firstLeft) + end + "    Caption = 'One'" + end + "  end" +
+           end + "  object TLabel // a comment" + end + "    Left = " + std::to_string(secondLeft) +
+           end + "    Caption = 'Two'" + end + "  end" + end + "end" + end;
+  };
+  for (const std::string end : {"\r\n", "\n"}) {
+    SCOPED_TRACE(end == "\n" ? "LF" : "CRLF");
+    const struct {
+      int which;  // the unnamed label moved, 0 or 1
+      std::string expected;
+    } cases[] = {{0, lines(end, 20, 8)}, {1, lines(end, 8, 20)}};
+    for (const auto& c : cases) {
+      const auto form = vcl::ReadForm(lines(end, 8, 8), "unnamed.dfm");
+      ASSERT_EQ(form->ControlCount(), 2);
+      EXPECT_EQ(vcl::WriteForm(*form), lines(end, 8, 8));
+      form->Controls(c.which)->SetLeft(20);
+      EXPECT_EQ(vcl::WriteForm(*form), c.expected);
+    }
+  }
+}
+
 // A binary form file (TPF0) reads the same way and saves unchanged byte for
 // byte.
 TEST_F(DesignerNotesTest, ABinaryFormReadsAndSavesUnchanged) {

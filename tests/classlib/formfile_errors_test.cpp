@@ -26,7 +26,7 @@ struct BrokenForm {
 };
 
 constexpr BrokenForm kBroken[] = {
-    {"EmptyFile", "", 1, 1, "Expected 'object' but found end of file"},
+    {"EmptyFile", "", 1, 1, "Unexpected end of file: expected 'object', 'inherited' or 'inline'"},
     {"RootNotAForm", "object B: TButton\nend\n", 1, 11,
      "The root object must be a form, not TButton"},
     {"MissingClassName", "object F: 5\nend\n", 1, 11, "Expected a class name but found integer 5"},
@@ -63,7 +63,7 @@ constexpr BrokenForm kBroken[] = {
      "Integer value out of range"},
     {"IntegerTooSmall", "object F: TForm\n  Left = -2147483649\nend\n", 2, 10,
      "Integer value out of range"},
-    {"NumberWithUnit", "object F: TForm\n  Left = 12px\nend\n", 2, 10, "Invalid number"},
+    {"NumberWithUnit", "object F: TForm\n  Left = 12px\nend\n", 2, 10, "Invalid number '12px'"},
     {"InvalidUtf8InString",
      "object F: TForm\n  Caption = 'ab\xFF"
      "cd'\nend\n",
@@ -71,17 +71,20 @@ constexpr BrokenForm kBroken[] = {
     {"InvalidUtf8AfterAccent", "object F: TForm\n  Caption = '\xC3\xA9\xC3('\nend\n", 2, 15,
      "Invalid UTF-8 in string"},
     {"SurrogateCharacterCode", "object F: TForm\n  Caption = 'a'#55296\nend\n", 2, 16,
-     "Invalid character code"},
+     "Invalid character code: half of a surrogate pair without its other half"},
     {"UnterminatedString", "object F: TForm\n  Caption = 'abc\nend\n", 2, 13,
-     "Unterminated string"},
-    {"TruncatedBody", "object F: TForm\n  Left = 1\n", 3, 1, "Unexpected end of file"},
-    {"TruncatedValue", "object F: TForm\n  Left =", 2, 9, "Unexpected end of file"},
+     "Unterminated string: its closing quote is not on its line"},
+    {"TruncatedBody", "object F: TForm\n  Left = 1\n", 3, 1,
+     "Unexpected end of file: expected 'end' of the object begun at line 1"},
+    {"TruncatedValue", "object F: TForm\n  Left =", 2, 9,
+     "Unexpected end of file: expected a value"},
     {"TruncatedNested", "object F: TForm\n  object P: TPanel\n    Left = 1\n  end\n", 5, 1,
-     "Unexpected end of file"},
+     "Unexpected end of file: expected 'end' of the object begun at line 1"},
     {"MissingEquals", "object F: TForm\n  Left 5\nend\n", 2, 8, "Expected '=' but found integer 5"},
-    {"InvalidCharacter", "object F: TForm\n  Left = 1;\nend\n", 2, 11, "Invalid character ';'"},
+    {"InvalidCharacter", "object F: TForm\n  Left = 1;\nend\n", 2, 11,
+     "Expected a property, 'object' or 'end' but found ';'"},
     {"TextAfterTheForm", "object F: TForm\nend\nobject\n", 3, 1,
-     "Expected end of file but found 'object'"},
+     "Expected end of file after the form's 'end' but found 'object'"},
     {"StrayValue", "object F: TForm\n  'loose'\nend\n", 2, 3,
      "Expected a property, 'object' or 'end' but found a string"},
     {"SetterRefuses", "object F: TForm\n  object P: TProbe\n    Value = -1\n  end\nend\n", 3, 13,
@@ -167,7 +170,7 @@ TEST_P(LineEndTest, ErrorsGiveTheLineAndCodePointColumnWhateverTheLineEnds) {
                      c.separator),
               c.valueLine, c.valueColumn, "Invalid property value");
   ExpectError(Joined({"object F: TForm", "  Left = 1"}, c.separator), c.endLine, c.endColumn,
-              "Unexpected end of file");
+              "Unexpected end of file: expected 'end' of the object begun at line 1");
   // And the form without the fault reads.
   const auto form = vcl::ReadForm(
       Joined({"object F: TForm", "  Caption = '\xC3\xA9\xE2\x82\xAC'", "  Left = 7", "end"},

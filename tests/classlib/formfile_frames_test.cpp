@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -429,6 +430,111 @@ TEST_F(InlineFrameTest, AnInheritedTextWithoutItsBaseIsAnError) {
   EXPECT_THROW(static_cast<void>(vcl::ReadForm("inherited frmChild: TfrmChild\nend\n", "Child.dfm",
                                                options, nullptr)),
                vcl::EReadError);
+}
+
+// Unnamed objects in a frame's text and in an inline object: the inline
+// object's own keep their places between its inherited entries, told apart
+// by where they are, not by a name.
+const char* const kFrameWithUnnamed =
+    "object frmNote: TfrmNote\n"
+    "  Width = 200\n"
+    "  Height = 80\n"
+    "  object TLabel\n"
+    "    Caption = 'Frame note'\n"
+    "  end\n"
+    "  object lblTitle: TLabel\n"
+    "    Caption = 'Title'\n"
+    "  end\n"
+    "end\n";
+
+const char* const kFormWithUnnamedInFrame =
+    "object frmMain: TfrmMain\n"
+    "  ClientWidth = 300\n"
+    "  ClientHeight = 200\n"
+    "  inline fraNote: TfrmNote\n"
+    "    Top = 10\n"
+    "    object TLabel\n"
+    "      Top = 30\n"
+    "      Caption = 'First'\n"
+    "    end\n"
+    "    inherited lblTitle: TLabel\n"
+    "      Caption = 'Heading'\n"
+    "    end\n"
+    "    object TLabel\n"
+    "      Top = 50\n"
+    "      Caption = 'Second'\n"
+    "    end\n"
+    "  end\n"
+    "end\n";
+
+vcl::TLabel& UnnamedLabelIn(vcl::TComponent& owner, const std::string& caption) {
+  for (int i = 0; i < owner.ComponentCount(); ++i) {
+    auto* label = dynamic_cast<vcl::TLabel*>(owner.Components(i));
+    if (label != nullptr && label->Name().empty() && label->GetText() == caption) return *label;
+  }
+  throw std::runtime_error("no unnamed label " + caption);
+}
+
+std::string ReplacedOnce(std::string text, const std::string& from, const std::string& to) {
+  const std::size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
+}
+
+TEST_F(InlineFrameTest, AnInlineObjectsUnnamedObjectsAreSavedInTheirPlaces) {
+  vcl::TFormReadOptions options;
+  options.ancestorTexts = {{"NoteFrame.dfm", kFrameWithUnnamed}};
+  const std::string text = kFormWithUnnamedInFrame;
+  const struct {
+    const char* what;
+    std::function<void(vcl::TFrame&)> change;
+    std::string expected;
+  } cases[] = {
+      {"unchanged", [](vcl::TFrame&) {}, text},
+      {"the second's caption",
+       [](vcl::TFrame& frame) { UnnamedLabelIn(frame, "Second").SetText("Changed"); },
+       ReplacedOnce(text, "'Second'", "'Changed'")},
+      {"the first's top", [](vcl::TFrame& frame) { UnnamedLabelIn(frame, "First").SetTop(33); },
+       ReplacedOnce(text, "Top = 30", "Top = 33")},
+      {"the first deleted", [](vcl::TFrame& frame) { UnnamedLabelIn(frame, "First").Free(); },
+       ReplacedOnce(text,
+                    "    object TLabel\n"
+                    "      Top = 30\n"
+                    "      Caption = 'First'\n"
+                    "    end\n",
+                    "")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto form = vcl::ReadForm(text, "Main.dfm", options, nullptr);
+    vcl::TFrame& frame = FrameNamed(*form, "fraNote");
+    EXPECT_EQ(In<vcl::TLabel>(frame, "lblTitle").GetText(), "Heading");
+    c.change(frame);
+    const std::string saved = vcl::WriteForm(*form);
+    EXPECT_EQ(saved, c.expected);
+    auto again = vcl::ReadForm(saved, "Main.dfm", options, nullptr);
+    EXPECT_EQ(vcl::WriteForm(*again), saved);
+  }
+}
+
+TEST_F(InlineFrameTest, ChangingTheFramesUnnamedObjectIsRefused) {
+  vcl::TFormReadOptions options;
+  options.ancestorTexts = {{"NoteFrame.dfm", kFrameWithUnnamed}};
+  const std::function<void(vcl::TFrame&)> changes[] = {
+      [](vcl::TFrame& frame) { UnnamedLabelIn(frame, "Frame note").SetText("Other"); },
+      [](vcl::TFrame& frame) { UnnamedLabelIn(frame, "Frame note").Free(); },
+  };
+  for (const auto& change : changes) {
+    auto form = vcl::ReadForm(kFormWithUnnamedInFrame, "Main.dfm", options, nullptr);
+    change(FrameNamed(*form, "fraNote"));
+    try {
+      static_cast<void>(vcl::WriteForm(*form));
+      ADD_FAILURE() << "saved";
+    } catch (const vcl::EWriteError& e) {
+      EXPECT_NE(std::string(e.what()).find("TLabel"), std::string::npos) << e.what();
+    }
+  }
 }
 
 }  // namespace

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <ampliform/classlib/classes.h>
 #include <ampliform/classlib/errors.h>
+#include <ampliform/classlib/stdctrls.h>
 #include "support/sim_fixture.h"
 #include "tools/scratch_dir.h"
 
@@ -215,6 +218,117 @@ TEST_F(InheritedFormTest, AnErrorInTheBaseNamesTheBasesFile) {
   } catch (const vcl::EReadError& e) {
     EXPECT_EQ(e.File(), base) << e.what();
     EXPECT_EQ(e.Line(), 18);
+  }
+}
+
+// Unnamed objects in the base and in the inherited file. The inherited
+// file's own are kept in their places, between its other entries; they are
+// told apart by where they are, not by a name.
+const char* const kBaseWithUnnamed =
+    "object frmBase: TfrmBase\n"
+    "  ClientWidth = 300\n"
+    "  ClientHeight = 200\n"
+    "  object TLabel\n"
+    "    Left = 8\n"
+    "    Caption = 'Base note'\n"
+    "  end\n"
+    "  object btnOK: TButton\n"
+    "    Left = 8\n"
+    "    Top = 160\n"
+    "    Caption = 'OK'\n"
+    "  end\n"
+    "end\n";
+
+const char* const kChildWithUnnamed =
+    "inherited frmChild: TfrmChild\n"
+    "  Caption = 'Child'\n"
+    "  object TLabel\n"
+    "    Left = 8\n"
+    "    Top = 40\n"
+    "    Caption = 'First'\n"
+    "  end\n"
+    "  inherited btnOK: TButton\n"
+    "    Caption = 'Find'\n"
+    "  end\n"
+    "  object TLabel\n"
+    "    Left = 8\n"
+    "    Top = 70\n"
+    "    Caption = 'Second'\n"
+    "  end\n"
+    "end\n";
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+  const std::size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
+}
+
+// The unnamed label whose caption is caption.
+vcl::TLabel& UnnamedLabel(vcl::TForm& form, const std::string& caption) {
+  for (int i = 0; i < form.ComponentCount(); ++i) {
+    auto* label = dynamic_cast<vcl::TLabel*>(form.Components(i));
+    if (label != nullptr && label->Name().empty() && label->GetText() == caption) return *label;
+  }
+  throw std::runtime_error("no unnamed label " + caption);
+}
+
+TEST_F(InheritedFormTest, UnnamedObjectsAreSavedInTheirPlaces) {
+  WriteText(dir.File("BaseForm.dfm"), kBaseWithUnnamed);
+  WriteText(childPath, kChildWithUnnamed);
+  const std::string child = kChildWithUnnamed;
+  const struct {
+    const char* what;
+    std::function<void(vcl::TForm&)> change;
+    std::string expected;
+  } cases[] = {
+      {"unchanged", [](vcl::TForm&) {}, child},
+      {"the second's caption",
+       [](vcl::TForm& form) { UnnamedLabel(form, "Second").SetText("Changed"); },
+       Replaced(child, "'Second'", "'Changed'")},
+      {"the first's top", [](vcl::TForm& form) { UnnamedLabel(form, "First").SetTop(44); },
+       Replaced(child, "Top = 40", "Top = 44")},
+      {"both, and a named one",
+       [](vcl::TForm& form) {
+         UnnamedLabel(form, "First").SetText("One");
+         UnnamedLabel(form, "Second").SetLeft(12);
+         dynamic_cast<vcl::TButton&>(*form.FindComponent("btnOK")).SetText("Go");
+       },
+       Replaced(
+           Replaced(Replaced(child, "'First'", "'One'"), "8\n    Top = 70", "12\n    Top = 70"),
+           "'Find'", "'Go'")},
+      {"the first deleted", [](vcl::TForm& form) { UnnamedLabel(form, "First").Free(); },
+       Replaced(child,
+                "  object TLabel\n    Left = 8\n    Top = 40\n    Caption = 'First'\n  end\n", "")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto form = vcl::ReadFormFile(childPath, vcl::TFormReadOptions{}, nullptr);
+    ASSERT_EQ(form->ControlCount(), 4);
+    c.change(*form);
+    const std::string saved = vcl::WriteForm(*form);
+    EXPECT_EQ(saved, c.expected);
+  }
+}
+
+// The base's unnamed object has no name an inherited entry could give: a
+// change to it, or its deletion, is refused, and names its class.
+TEST_F(InheritedFormTest, ChangingTheBasesUnnamedObjectIsRefused) {
+  WriteText(dir.File("BaseForm.dfm"), kBaseWithUnnamed);
+  WriteText(childPath, kChildWithUnnamed);
+  const std::function<void(vcl::TForm&)> changes[] = {
+      [](vcl::TForm& form) { UnnamedLabel(form, "Base note").SetTop(20); },
+      [](vcl::TForm& form) { UnnamedLabel(form, "Base note").Free(); },
+  };
+  for (const auto& change : changes) {
+    auto form = vcl::ReadFormFile(childPath, vcl::TFormReadOptions{}, nullptr);
+    change(*form);
+    try {
+      static_cast<void>(vcl::WriteForm(*form));
+      ADD_FAILURE() << "saved";
+    } catch (const vcl::EWriteError& e) {
+      EXPECT_NE(std::string(e.what()).find("TLabel"), std::string::npos) << e.what();
+    }
   }
 }
 

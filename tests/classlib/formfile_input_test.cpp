@@ -91,7 +91,10 @@ TEST_F(FormFileInputTest, AFileAboveTheLimitIsRefusedAndOneAtTheLimitRead) {
     (void)vcl::ReadFormFile(path, 0);
     FAIL() << "an empty file gave a form";
   } catch (const vcl::EReadError& e) {
-    EXPECT_STREQ(e.what(), (path + ":1:1: Expected 'object' but found end of file").c_str());
+    EXPECT_STREQ(e.what(),
+                 (path + ":1:1: Unexpected end of file: expected 'object', 'inherited' or "
+                         "'inline'")
+                     .c_str());
   }
 }
 
@@ -165,7 +168,9 @@ TEST_F(FormFileInputTest, AFileThatGrowsPastItsSizeIsReadToTheLimit) {
     FAIL() << "/proc/self/status gave a form";
   } catch (const vcl::EReadError& e) {
     // Read, then refused as text: its first word is not 'object'.
-    EXPECT_STREQ(e.what(), "/proc/self/status:1:1: Expected 'object' but found 'Name'");
+    EXPECT_STREQ(
+        e.what(),
+        "/proc/self/status:1:1: Expected 'object', 'inherited' or 'inline' but found 'Name'");
   }
 }
 

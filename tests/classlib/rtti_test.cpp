@@ -79,12 +79,14 @@ TEST(RttiTest, AClassOutsideTheLibraryPublishesItsProperties) {
 TEST(RttiTest, PropertyListsPutTheBaseFirstAndARedeclarationTakesItsPlace) {
   vcl::TButton button(nullptr);
   EXPECT_EQ(Names(vcl::GetPropList(button)),
-            (std::vector<std::string>{"Left", "Top", "Width", "Height", "Caption", "Font",
-                                      "ParentFont"}));
+            (std::vector<std::string>{"Left", "Top", "Width", "Height", "Align", "AlignWithMargins",
+                                      "Anchors", "Constraints", "Enabled", "Margins", "Visible",
+                                      "Caption", "Font", "ParentFont"}));
   vcl::TForm form(nullptr);
   const auto formProps = Names(vcl::GetPropList(form));
-  EXPECT_EQ(std::vector<std::string>(formProps.begin(), formProps.begin() + 5),
-            (std::vector<std::string>{"Left", "Top", "Width", "Height", "Caption"}));
+  EXPECT_EQ(std::vector<std::string>(formProps.begin(), formProps.begin() + 4),
+            (std::vector<std::string>{"Left", "Top", "Width", "Height"}));
+  EXPECT_EQ(std::count(formProps.begin(), formProps.end(), "Caption"), 1);
   EXPECT_EQ(std::count(formProps.begin(), formProps.end(), "Width"), 1);
   // The form's Width is the form's own (not stored: the client size is).
   const vcl::TPropInfo* width = vcl::GetPropInfo(form, "Width");

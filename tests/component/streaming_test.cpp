@@ -1,6 +1,9 @@
 // The hidden design metrics in form files, and the palette registration.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "palette_glyph.h"
 #include "component_fixture.h"
 
@@ -60,6 +63,46 @@ TEST_F(ComponentTest, InvalidPropertyInTheFileNamesThePosition) {
   } catch (const vcl::EReadError& e) {
     EXPECT_EQ(e.Line(), 3);
     EXPECT_NE(e.Message().find("Set this value equal to or greater than 0"), std::string::npos);
+  }
+}
+
+// Put on a form read from a file, the component is written as a designer
+// writes one it adds: the values that differ from its defaults, then its
+// design metrics. Read back and saved again, the file keeps its bytes. The
+// same form written whole, as one made in code, still gives every value.
+TEST_F(ComponentTest, AComponentAddedToAReadFormIsWrittenWithoutItsDefaults) {
+  if (!RunAtDpi(96)) GTEST_SKIP() << "a worked example for a screen at 96 dpi";
+  const std::string head =
+      "object Form1: TRecordingForm\n  ClientWidth = 400\n  ClientHeight = 300\n";
+  const struct {
+    std::function<void(TAmpliform&)> set;
+    std::string lines;
+  } cases[] = {
+      {[](TAmpliform&) {}, ""},
+      {[](TAmpliform& a) {
+         a.SetFormMaxWidth(900);
+         a.SetResizeFont(false);
+       },
+       "    FormMaxWidth = 900\n    ResizeFont = False\n"},
+      {[](TAmpliform& a) {
+         a.SetFormMinHeight(120);
+         a.SetValidTaskbar(false);
+         a.SetEnabled(true);  // its default
+       },
+       "    FormMinHeight = 120\n    ValidTaskbar = False\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.lines);
+    auto& form = Load(head + "end\n");
+    c.set(DropOn(form));
+    const std::string saved = vcl::WriteForm(form);
+    EXPECT_EQ(saved, head + "  object Ampliform1: TAmpliform\n" + c.lines + Hidden(400, 300) +
+                         "  end\nend\n");
+    EXPECT_EQ(vcl::WriteForm(Load(saved)), saved);
+    form.SetFormFile(nullptr);
+    const std::string whole = vcl::WriteForm(form);
+    EXPECT_NE(whole.find("    FormPos = rpDefault\n"), std::string::npos) << whole;
+    EXPECT_NE(whole.find("    Enabled = True\n"), std::string::npos) << whole;
   }
 }
 

@@ -118,7 +118,7 @@ if(MODE STREQUAL "find_package")
   endforeach()
   foreach(_header ampliform/core/scaling_math.h ampliform/core/ctrl_records.h
                   ampliform/geometry/placement.h ampliform/os/sim/sim_window.h
-                  ampliform/classlib/form_lexer.h instance_registry.h control_walk.h)
+                  ampliform/classlib/form_source_map.h instance_registry.h control_walk.h)
     if(EXISTS "${_prefix}/include/${_header}")
       message(FATAL_ERROR "the internal header ${_header} was installed")
     endif()
@@ -144,14 +144,17 @@ if(MODE STREQUAL "find_package")
       # The count is for an optimised build: a sanitizer's build keeps more
       # of the standard library's instantiations out of line. The form file
       # document model (ampliform::formats) and the reading of any designer's
-      # form file took it from about 790 to about 845.
-      if(_exported GREATER 900 AND NOT CXX_FLAGS MATCHES "-fsanitize")
-        message(FATAL_ERROR "the shared library exports ${_exported} symbols (at most 900)")
+      # form file took it from about 790 to about 845; the controls' layout
+      # values (Visible, Enabled, Align, Anchors, Constraints, Margins) and
+      # the inline frames to about 905; the standard controls add their
+      # classes.
+      if(_exported GREATER 1500 AND NOT CXX_FLAGS MATCHES "-fsanitize")
+        message(FATAL_ERROR "the shared library exports ${_exported} symbols (at most 1500)")
       endif()
       # No internal class or namespace of its own (their names may still
       # appear as the parameter types of an exported class's members).
       string(REGEX MATCH
-             "[0-9a-fA-F]+ [A-Za-z] ((typeinfo|typeinfo name|vtable|guard variable) for )?ampliform::(core::|registry::|vcl::FormLexer|TCtrlList::|TExclusionList::|TDpiState::|TControlWalk::|TRecordCursor::)[^\n]*"
+             "[0-9a-fA-F]+ [A-Za-z] ((typeinfo|typeinfo name|vtable|guard variable) for )?ampliform::(core::|registry::|vcl::SourceMap|TCtrlList::|TExclusionList::|TDpiState::|TControlWalk::|TRecordCursor::)[^\n]*"
              _internal "${STEP_OUTPUT}")
       if(_internal)
         message(FATAL_ERROR "the shared library exports an internal:${_internal}")

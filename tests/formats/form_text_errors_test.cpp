@@ -14,7 +14,7 @@ struct ErrorCase {
   std::string text;
   int line;
   int column;
-  const char* message;  // what the message contains
+  std::string message;
 };
 
 class FormTextErrors : public ::testing::TestWithParam<ErrorCase> {};
@@ -28,7 +28,7 @@ TEST_P(FormTextErrors, NamesTheFileLineAndColumn) {
     EXPECT_EQ(e.File(), "broken.dfm");
     EXPECT_EQ(e.Line(), c.line) << e.what();
     EXPECT_EQ(e.Column(), c.column) << e.what();
-    EXPECT_NE(e.Message().find(c.message), std::string::npos) << e.what();
+    EXPECT_EQ(e.Message(), c.message);
     EXPECT_EQ(
         std::string(e.what()).rfind(
             "broken.dfm:" + std::to_string(c.line) + ":" + std::to_string(c.column) + ": ", 0),
@@ -40,36 +40,100 @@ TEST_P(FormTextErrors, NamesTheFileLineAndColumn) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, FormTextErrors,
     ::testing::Values(
-        ErrorCase{"Empty", "", 1, 1, "expected 'object'"},
-        ErrorCase{"NotAnObject", "\xEF\xBB\xBF  form A: TA\nend\n", 1, 3, "expected 'object'"},
-        ErrorCase{"NoEnd", "object A: TA\n  Left = 1\n", 3, 1, "expected 'end'"},
-        ErrorCase{"NoEquals", "object A: TA\n  Left 1\nend\n", 2, 8, "expected '='"},
-        ErrorCase{"NoValue", "object A: TA\n  Left = )\nend\n", 2, 10, "expected a value"},
-        ErrorCase{"NoClass", "object A: 5\nend\n", 1, 11, "class name"},
-        ErrorCase{"UnclosedString", "object A: TA\n  Caption = 'abc\nend\n", 2, 13, "not closed"},
+        ErrorCase{"Empty", "", 1, 1,
+                  "Unexpected end of file: expected 'object', 'inherited' or 'inline'"},
+        ErrorCase{"NotAnObject", "\xEF\xBB\xBF  form A: TA\nend\n", 1, 3,
+                  "Expected 'object', 'inherited' or 'inline' but found 'form'"},
+        ErrorCase{"NoEnd", "object A: TA\n  Left = 1\n", 3, 1,
+                  "Unexpected end of file: expected 'end' of the object begun at line 1"},
+        ErrorCase{"NoEndOfTheInnerObject", "object A: TA\n  object B: TB\n    Left = 1\n", 4, 1,
+                  "Unexpected end of file: expected 'end' of the object begun at line 2"},
+        ErrorCase{"NoEquals", "object A: TA\n  Left 1\nend\n", 2, 8,
+                  "Expected '=' but found integer 1"},
+        ErrorCase{"NoValue", "object A: TA\n  Left = )\nend\n", 2, 10,
+                  "Expected a value but found ')'"},
+        ErrorCase{"NoValueAtTheEnd", "object A: TA\n  Left =", 2, 9,
+                  "Unexpected end of file: expected a value"},
+        ErrorCase{"NoClass", "object A: 5\nend\n", 1, 11,
+                  "Expected a class name but found integer 5"},
+        ErrorCase{"UnclosedString", "object A: TA\n  Caption = 'abc\nend\n", 2, 13,
+                  "Unterminated string: its closing quote is not on its line"},
+        ErrorCase{"UnclosedStringAtTheEnd", "object A: TA\n  Caption = 'it''s", 2, 13,
+                  "Unterminated string: its closing quote is not on its line"},
+        ErrorCase{"UnclosedStringOfInvalidUtf8", "object A: TA\n  C = 'a''b\xE2\x82", 2, 7,
+                  "Invalid UTF-8 in an unterminated string (its closing quote is not on its line)"},
         ErrorCase{"PlusWithoutString", "object A: TA\n  Caption = 'a' + 5\nend\n", 2, 19,
-                  "string after '+'"},
-        ErrorCase{"CodeTooLarge", "object A: TA\n  C = #1114112\nend\n", 2, 7, "character code"},
-        ErrorCase{"LoneSurrogate", "object A: TA\n  C = 'x'#55357'y'\nend\n", 2, 10, "surrogate"},
+                  "Expected a string after '+' but found integer 5"},
+        ErrorCase{"CodeWithoutDigits", "object A: TA\n  C = #x\nend\n", 2, 8,
+                  "Expected a character code after '#' but found 'x'"},
+        ErrorCase{"CodeTooLarge", "object A: TA\n  C = #1114112\nend\n", 2, 7,
+                  "Invalid character code: above 1114111"},
+        ErrorCase{"HexCodeTooLarge", "object A: TA\n  C = #$110000\nend\n", 2, 7,
+                  "Invalid character code: above $10FFFF"},
+        ErrorCase{"LoneSurrogate", "object A: TA\n  C = 'x'#55357'y'\nend\n", 2, 10,
+                  "Invalid character code: half of a surrogate pair without its other half"},
         ErrorCase{"IntegerTooLarge", "object A: TA\n  W = 9223372036854775808\nend\n", 2, 7,
-                  "64-bit"},
-        ErrorCase{"HexTooLong", "object A: TA\n  W = $10000000000000000\nend\n", 2, 7, "64 bits"},
-        ErrorCase{"HexWithoutDigits", "object A: TA\n  W = $\nend\n", 2, 8, "hexadecimal"},
-        ErrorCase{"DigitsThenLetters", "object A: TA\n  W = 12px\nend\n", 2, 9, "not a digit"},
-        ErrorCase{"ExponentWithoutDigits", "object A: TA\n  W = 1.5E\nend\n", 2, 11, "exponent"},
-        ErrorCase{"SetWithoutComma", "object A: TA\n  S = [a b]\nend\n", 2, 10, "',' or ']'"},
-        ErrorCase{"UnclosedList", "object A: TA\n  L = (1 2\n", 2, 7, "not closed"},
-        ErrorCase{"CollectionWithoutItem", "object A: TA\n  C = < x >\nend\n", 2, 9, "'item'"},
-        ErrorCase{"BinaryOddDigits", "object A: TA\n  B = {\n    0954F}\nend\n", 3, 9, "odd"},
-        ErrorCase{"BinaryNotHex", "object A: TA\n  B = {09G4}\nend\n", 2, 10, "hexadecimal"},
-        ErrorCase{"BinaryUnclosed", "object A: TA\n  B = {0954\n", 2, 7, "not closed"},
-        ErrorCase{"IndexNotInteger", "object A: TA [x]\nend\n", 1, 15, "expected a digit"},
-        ErrorCase{"TextAfterEnd", "object A: TA\nend\nobject B: TB\nend\n", 3, 1, "after the end"},
+                  "Integer value out of range: '9223372036854775808' is outside the 64-bit range"},
+        ErrorCase{"HexTooLong", "object A: TA\n  W = $10000000000000000\nend\n", 2, 7,
+                  "Integer value out of range: '$10000000000000000' has more than 64 bits"},
+        ErrorCase{"HexWithoutDigits", "object A: TA\n  W = $\nend\n", 2, 8,
+                  "Expected hexadecimal digits after '$' but found end of line"},
+        ErrorCase{"SignWithoutDigits", "object A: TA\n  W = -x\nend\n", 2, 8,
+                  "Expected digits after '-' but found 'x'"},
+        ErrorCase{"DigitsThenLetters", "object A: TA\n  W = 12px\nend\n", 2, 7,
+                  "Invalid number '12px'"},
+        ErrorCase{"HexDigitsThenLetters", "object A: TA\n  W = -$1FG\nend\n", 2, 7,
+                  "Invalid number '-$1FG'"},
+        ErrorCase{"FractionThenLetters", "object A: TA\n  W = 1.5x\nend\n", 2, 7,
+                  "Invalid number '1.5x'"},
+        ErrorCase{"ExponentWithoutDigits", "object A: TA\n  W = 1.5E\nend\n", 2, 11,
+                  "Expected the exponent's digits but found end of line"},
+        ErrorCase{"NumberTooLarge", "object A: TA\n  W = 1E99999\nend\n", 2, 7,
+                  "Number out of range: '1E99999'"},
+        ErrorCase{"SetWithoutComma", "object A: TA\n  S = [a b]\nend\n", 2, 10,
+                  "Expected ',' or ']' but found 'b'"},
+        ErrorCase{"SetWithoutElement", "object A: TA\n  S = [a, ]\nend\n", 2, 11,
+                  "Expected a set element but found ']'"},
+        ErrorCase{"UnclosedList", "object A: TA\n  L = (1 2\n", 2, 7,
+                  "Unterminated list: no ')' before the end of the file"},
+        ErrorCase{"CollectionWithoutItem", "object A: TA\n  C = < x >\nend\n", 2, 9,
+                  "Expected 'item' or '>' but found 'x'"},
+        ErrorCase{"ObjectInACollectionItem",
+                  "object A: TA\n  C = <\n    item\n      object B: TB\n      end\n    end>\nend\n",
+                  4, 7, "Expected a property or the item's 'end' but found 'object'"},
+        ErrorCase{"UnclosedCollectionItem", "object A: TA\n  C = <item\n", 2, 7,
+                  "Unterminated collection: no 'end' of its item before the end of the file"},
+        ErrorCase{"UnclosedCollection", "object A: TA\n  C = <item end\n", 2, 7,
+                  "Unterminated collection: no '>' before the end of the file"},
+        ErrorCase{"BinaryOddDigits", "object A: TA\n  B = {\n    0954F}\nend\n", 3, 9,
+                  "Binary data with an odd number of hexadecimal digits"},
+        ErrorCase{"BinaryNotHex", "object A: TA\n  B = {09G4}\nend\n", 2, 10,
+                  "Expected a hexadecimal digit or '}' in binary data but found 'G'"},
+        ErrorCase{"BinaryUnclosed", "object A: TA\n  B = {0954\n", 2, 7,
+                  "Unterminated binary data: no '}' before the end of the file"},
+        ErrorCase{"IndexNotInteger", "object A: TA [x]\nend\n", 1, 15,
+                  "Expected an integer index but found 'x'"},
+        ErrorCase{"IndexOfAFraction", "object A: TA [1.5]\nend\n", 1, 15,
+                  "Expected an integer index but found number '1.5'"},
+        ErrorCase{"IndexNotClosed", "object A: TA [1\nend\n", 2, 1, "Expected ']' but found 'end'"},
+        ErrorCase{"TextAfterEnd", "object A: TA\nend\nobject B: TB\nend\n", 3, 1,
+                  "Expected end of file after the form's 'end' but found 'object'"},
         ErrorCase{"ColumnsCountCodePoints", "object \xC3\x89t\xC3\xA9: TA\n  L = ?\nend\n", 2, 7,
-                  "expected a value"},
+                  "Expected a value but found '?'"},
         ErrorCase{"PropertyAfterChild", "object A: TA\n  object B: TB\n  end\n  Left = 1\nend\n", 4,
-                  3, "after the object's child objects"},
-        ErrorCase{"StrayCharacter", "object A: TA\n  ; = 1\nend\n", 2, 3, "expected a property"}),
+                  3,
+                  "Property 'Left' after the object's child objects (an object's properties come "
+                  "before its children)"},
+        ErrorCase{"StrayCharacterAfterChild", "object A: TA\n  object B: TB\n  end\n  ;\nend\n", 4,
+                  3, "Expected 'object' or 'end' but found ';'"},
+        ErrorCase{"StrayCharacter", "object A: TA\n  ; = 1\nend\n", 2, 3,
+                  "Expected a property, 'object' or 'end' but found ';'"},
+        ErrorCase{"ControlCharacter", "object A: TA\n  \x01 = 1\nend\n", 2, 3,
+                  "Expected a property, 'object' or 'end' but found character #1"},
+        ErrorCase{"LongWordIsCut", "object A: TA\n  Left " + std::string(50, 'x') + "\nend\n", 2, 8,
+                  "Expected '=' but found '" + std::string(40, 'x') + "...'"},
+        ErrorCase{"WordOfInvalidUtf8", "object A: TA\n  Left \xFF\xFE\nend\n", 2, 8,
+                  "Expected '=' but found a name that is not valid UTF-8"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 std::string Nested(int levels) {
@@ -86,7 +150,8 @@ TEST(FormTextLimits, ObjectsNestAsDeepAsTheLimitAndNoDeeper) {
     FAIL() << "read 65 levels";
   } catch (const vcl::EReadError& e) {
     EXPECT_EQ(e.Line(), 65);
-    EXPECT_NE(e.Message().find("nested deeper than 64"), std::string::npos) << e.what();
+    EXPECT_EQ(e.Column(), 1);
+    EXPECT_EQ(e.Message(), "Objects nested deeper than 64 levels");
   }
 }
 
@@ -95,11 +160,21 @@ TEST(FormTextLimits, ListsAndCollectionsCountTowardsTheNesting) {
   limits.maxNesting = 4;
   // The object is one level; three lists make four.
   EXPECT_NO_THROW((void)ParseFormText("object A: TA\n  L = (((1)))\nend\n", "l.dfm", limits));
-  EXPECT_THROW((void)ParseFormText("object A: TA\n  L = ((((1))))\nend\n", "l.dfm", limits),
-               vcl::EReadError);
-  EXPECT_THROW(
-      (void)ParseFormText("object A: TA\n  C = <item L = (((1))) end>\nend\n", "c.dfm", limits),
-      vcl::EReadError);
+  // The value that passes the limit is refused where it opens.
+  const auto refusal = [&](const std::string& text) {
+    try {
+      (void)ParseFormText(text, "l.dfm", limits);
+    } catch (const vcl::EReadError& e) {
+      return std::string(e.what());
+    }
+    return std::string("read");
+  };
+  EXPECT_EQ(refusal("object A: TA\n  L = ((((1))))\nend\n"),
+            "l.dfm:2:10: A list nested deeper than 4 levels");
+  EXPECT_EQ(refusal("object A: TA\n  C = <item L = (((1))) end>\nend\n"),
+            "l.dfm:2:19: A list nested deeper than 4 levels");
+  EXPECT_EQ(refusal("object A: TA\n  L = (((<>)))\nend\n"),
+            "l.dfm:2:10: A collection nested deeper than 4 levels");
   // A stack-deep input is refused at the limit, not by running out of stack.
   EXPECT_THROW(
       (void)ParseFormText("object A: TA\n  L = " + std::string(100000, '(') + "\nend\n", "l.dfm"),

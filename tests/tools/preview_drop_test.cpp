@@ -192,6 +192,49 @@ TEST_F(PreviewDrop, TheComponentTakesTheFirstFreeNameAndIsSavedWithIt) {
   }
 }
 
+// --save writes the dropped component as a designer writes one it adds to
+// the form: its design metrics and the properties a step set away from
+// their defaults, nothing at its default; the rest of the file keeps its
+// bytes, and the component's lines take the file's line ends.
+TEST_F(PreviewDrop, TheSavedComponentHoldsOnlyWhatDiffersFromItsDefaults) {
+  const auto formText = [](const std::string& end, const std::string& component) {
+    return "object DropForm: TForm" + end + "  ClientWidth = 320" + end + "  ClientHeight = 200" +
+           end + "  object Edit1: TEdit" + end + "    Left = 8" + end + "    Top = 8" + end +
+           "  end" + end + component + "end" + end;
+  };
+  const auto block = [](const std::string& end, const std::string& set) {
+    return "  object Ampliform1: TAmpliform" + end + set + "    DesignFrmW = 320" + end +
+           "    DesignFrmH = 200" + end + "    DesignDpiW = 96" + end + "    DesignDpiH = 96" +
+           end + "  end" + end;
+  };
+  const struct {
+    std::string end;
+    std::vector<std::string> steps;
+    std::string set;  // the lines the steps give the component
+  } cases[] = {
+      {"\n", {}, ""},
+      {"\r\n", {}, ""},
+      {"\n", {"--set", "FormMaxWidth=800"}, "    FormMaxWidth = 800\n"},
+      {"\r\n",
+       {"--set", "ValidTaskbar=False", "--set", "ResizeFont=False", "--set", "FormMinHeight=150"},
+       "    FormMinHeight = 150\r\n    ResizeFont = False\r\n    ValidTaskbar = False\r\n"},
+      // Set to its default, a value is left out as well.
+      {"\n", {"--set", "Enabled=True", "--set", "FormWidth=0"}, ""},
+  };
+  int i = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.steps) + (c.end == "\n" ? " LF" : " CRLF"));
+    const std::string form = Write("defaults" + std::to_string(i) + ".dfm", formText(c.end, ""));
+    const std::string saved = dir_.File("defaults_saved" + std::to_string(i++) + ".dfm");
+    std::vector<std::string> args = {form, "--drop"};
+    args.insert(args.end(), c.steps.begin(), c.steps.end());
+    args.insert(args.end(), {"--save", saved});
+    const ToolRun run = RunTool(args);
+    ASSERT_EQ(run.status, preview::kExitOk) << run.err;
+    EXPECT_EQ(ReadText(saved), formText(c.end, block(c.end, c.set)));
+  }
+}
+
 // Saved right after loading, the form holds the component with the file's
 // design metrics: it runs as the dropped one does.
 TEST_F(PreviewDrop, TheSavedFormRunsAsTheDroppedOne) {

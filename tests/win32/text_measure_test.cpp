@@ -24,7 +24,8 @@
 #include <string>
 #include <vector>
 
-#include "form_lexer.h"
+#include <ampliform/formats/form_text.h>
+
 #include "real_window_fixture.h"
 #include "sim/sim_text_model.h"
 
@@ -147,6 +148,30 @@ TEST_F(TextMeasureTest, InvalidHandlesFail) {
   EXPECT_EQ(os::GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
 }
 
+// The non-empty Caption and Text strings among properties, wherever they
+// stand: in the objects and in their collections' items.
+void CollectCaptions(const std::vector<formats::FormProperty>& properties,
+                     std::vector<std::wstring>& captions) {
+  for (const formats::FormProperty& p : properties) {
+    const formats::FormValue& value = p.Value();
+    if ((p.Name() == "Caption" || p.Name() == "Text") &&
+        value.kind == formats::FormValue::Kind::String && !value.text.empty()) {
+      const os::WString wide = os::Utf8ToWide(value.text);
+      captions.emplace_back(wide.begin(), wide.end());
+    }
+    if (value.kind == formats::FormValue::Kind::Collection) {
+      for (const formats::CollectionItem& item : value.collection) {
+        CollectCaptions(item.properties, captions);
+      }
+    }
+  }
+}
+
+void CollectCaptions(const formats::FormObject& object, std::vector<std::wstring>& captions) {
+  CollectCaptions(object.properties, captions);
+  for (const formats::FormObject& child : object.children) CollectCaptions(child, captions);
+}
+
 // Every Caption and Text string of the example forms, as the form files
 // spell them (empty ones left out: they measure 0 on either side).
 std::vector<std::wstring> ExampleCaptions() {
@@ -159,23 +184,7 @@ std::vector<std::wstring> ExampleCaptions() {
     EXPECT_TRUE(in) << path;
     std::stringstream text;
     text << in.rdbuf();
-    const std::string source = text.str();
-    vcl::FormLexer lexer(source, path);
-    vcl::FormToken before;
-    for (vcl::FormToken t = lexer.Next(); t.kind != vcl::FormToken::Kind::End; t = lexer.Next()) {
-      const bool named = t.kind == vcl::FormToken::Kind::Identifier &&
-                         (t.text == "Caption" || t.text == "Text") &&
-                         !(before.kind == vcl::FormToken::Kind::Symbol && before.text == ".");
-      before = t;
-      if (!named || lexer.Peek().text != "=") continue;
-      lexer.Next();
-      const vcl::FormToken value = lexer.Next();
-      if (value.kind == vcl::FormToken::Kind::String && !value.text.empty()) {
-        const os::WString wide = os::Utf8ToWide(value.text);
-        captions.emplace_back(wide.begin(), wide.end());
-      }
-      before = value;
-    }
+    CollectCaptions(formats::ParseFormText(text.str(), path).root, captions);
   }
   std::sort(captions.begin(), captions.end());
   captions.erase(std::unique(captions.begin(), captions.end()), captions.end());

@@ -13,6 +13,7 @@
 #include <string>
 #include <utility>
 
+#include "form_text_found.h"
 #include "text_cursor.h"
 
 namespace ampliform::formats {
@@ -51,10 +52,13 @@ class TextFormParser {
     SkipTrivia();
     document.prefix = std::string(cursor_.Text().substr(0, cursor_.Offset()));
     pieceStart_ = cursor_.Offset();
-    if (!AtObjectKeyword()) Fail(cursor_.Position(), "expected 'object', 'inherited' or 'inline'");
+    if (!AtObjectKeyword()) FailExpected("'object', 'inherited' or 'inline'");
     document.root = ParseObject();
     SkipTrivia();
-    if (!cursor_.AtEnd()) Fail(cursor_.Position(), "text after the end of the form");
+    if (!cursor_.AtEnd()) {
+      Fail(cursor_.Position(), "Expected end of file after the form's 'end' but found " +
+                                   DescribeFound(cursor_.Rest()));
+    }
     document.suffix = std::string(cursor_.Text().substr(pieceStart_));
     return document;
   }
@@ -70,9 +74,18 @@ class TextFormParser {
     throw vcl::EReadError(fileName_, pos.line, pos.column, message);
   }
 
-  void EnterNesting(TextPosition pos) {
+  // "Expected what but found ..." at the cursor; at the end of the text
+  // "Unexpected end of file: expected what".
+  [[noreturn]] void FailExpected(const std::string& what) const {
+    if (cursor_.AtEnd()) Fail(cursor_.Position(), "Unexpected end of file: expected " + what);
+    Fail(cursor_.Position(), "Expected " + what + " but found " + DescribeFound(cursor_.Rest()));
+  }
+
+  // what names the nested thing for the message: "Objects", "A list" ...
+  void EnterNesting(TextPosition pos, const char* what) {
     if (++depth_ > limits_.maxNesting) {
-      Fail(pos, "nested deeper than " + std::to_string(limits_.maxNesting) + " levels");
+      Fail(pos, std::string(what) + " nested deeper than " + std::to_string(limits_.maxNesting) +
+                    " levels");
     }
   }
   void LeaveNesting() { --depth_; }
@@ -138,7 +151,7 @@ class TextFormParser {
 
   std::string ReadIdentifier(const char* what) {
     const std::string_view word = PeekWord();
-    if (word.empty()) Fail(cursor_.Position(), std::string("expected ") + what);
+    if (word.empty()) FailExpected(what);
     cursor_.Advance(word.size());
     return std::string(word);
   }
@@ -155,37 +168,36 @@ class TextFormParser {
 
   void Expect(char symbol) {
     SkipTrivia();
-    if (cursor_.Peek() != symbol) {
-      Fail(cursor_.Position(), std::string("expected '") + symbol + "'" + Found());
-    }
+    if (cursor_.Peek() != symbol) FailExpected(std::string("'") + symbol + "'");
     cursor_.Advance();
   }
 
-  std::string Found() {
-    if (cursor_.AtEnd()) return ", found the end of the file";
-    const std::string_view word = PeekWord();
-    if (!word.empty()) return ", found '" + std::string(word.substr(0, 40)) + "'";
+  [[nodiscard]] bool AtNumber() const {
     const char c = cursor_.Peek();
-    if (static_cast<unsigned char>(c) < 0x20) {
-      return ", found character " + std::to_string(static_cast<unsigned char>(c));
-    }
-    return std::string(", found '") + c + "'";
+    const char next = cursor_.Peek(1);
+    return IsDigit(c) || c == '$' || ((c == '-' || c == '+') && (IsDigit(next) || next == '$'));
   }
 
+  // "[n]" after an object's class or a collection's item.
   std::int64_t ReadIndex() {
     SkipTrivia();
-    const TextPosition pos = cursor_.Position();
     cursor_.Advance();  // '['
     SkipTrivia();
+    if (!AtNumber()) FailExpected("an integer index");
+    const TextPosition pos = cursor_.Position();
+    const std::size_t begin = cursor_.Offset();
     FormValue value = ReadNumber();
-    if (value.kind != FormValue::Kind::Integer) Fail(pos, "an index is an integer");
+    if (value.kind != FormValue::Kind::Integer) {
+      Fail(pos, "Expected an integer index but found number " +
+                    QuotedExcerpt(cursor_.Text().substr(begin, cursor_.Offset() - begin)));
+    }
     Expect(']');
     return value.integer;
   }
 
   FormObject ParseObject() {
     const TextPosition start = cursor_.Position();
-    EnterNesting(start);
+    EnterNesting(start, "Objects");
     const std::string keyword = ReadIdentifier("'object'");
     FormObject::Kind kind = FormObject::Kind::Object;
     if (SameName(keyword, "inherited")) kind = FormObject::Kind::Inherited;
@@ -193,12 +205,15 @@ class TextFormParser {
     SkipTrivia();
     std::string name = ReadQualified("an object's name or class");
     std::string className;
+    // An unnamed object's header ends at its class, before the line end.
+    const TextCursor::State afterName = cursor_.Save();
     SkipTrivia();
     if (cursor_.Peek() == ':') {
       cursor_.Advance();
       SkipTrivia();
       className = ReadQualified("a class name");
     } else {
+      cursor_.Restore(afterName);
       className = std::move(name);
       name.clear();
     }
@@ -215,9 +230,11 @@ class TextFormParser {
 
     for (;;) {
       SkipTrivia();
-      if (cursor_.AtEnd())
+      if (cursor_.AtEnd()) {
         Fail(cursor_.Position(),
-             "expected 'end' of the object begun at line " + std::to_string(start.line));
+             "Unexpected end of file: expected 'end' of the object begun at line " +
+                 std::to_string(start.line));
+      }
       if (AtKeyword("end")) {
         cursor_.Advance(3);
         object.SetEndSource(FinishPiece());
@@ -228,20 +245,22 @@ class TextFormParser {
       } else {
         // As the designers read it: an object's properties, then its children.
         if (!object.children.empty()) {
-          Fail(cursor_.Position(), "a property after the object's child objects");
+          if (PeekWord().empty()) FailExpected("'object' or 'end'");
+          Fail(cursor_.Position(), "Property " + QuotedExcerpt(PeekWord()) +
+                                       " after the object's child objects (an object's "
+                                       "properties come before its children)");
         }
-        object.properties.push_back(ParseProperty());
+        object.properties.push_back(ParseProperty("a property, 'object' or 'end'"));
       }
     }
     LeaveNesting();
     return object;
   }
 
-  FormProperty ParseProperty() {
+  // expected names what may stand here, for the message when nothing does.
+  FormProperty ParseProperty(const char* expected) {
     const std::size_t start = pieceStart_;
-    if (PeekWord().empty()) {
-      Fail(cursor_.Position(), "expected a property, an object or 'end'" + Found());
-    }
+    if (PeekWord().empty()) FailExpected(expected);
     std::string name = ReadQualified("a property name");
     Expect('=');
     SkipTrivia();
@@ -261,7 +280,7 @@ class TextFormParser {
     if (c == '<') return ParseCollection(pos);
     if (c == '{') return ParseBinary();
     if (IsIdentStart(c)) return FormValue::Ident(ReadQualified("a value"));
-    Fail(pos, "expected a value" + Found());
+    FailExpected("a value");
   }
 
   FormValue ReadNumber() {
@@ -277,17 +296,22 @@ class TextFormParser {
       std::uint64_t bits = 0;
       int digits = 0;
       for (int d = HexDigit(cursor_.Peek()); d >= 0; d = HexDigit(cursor_.Peek())) {
-        if (++digits > 16) Fail(pos, "a hexadecimal integer of more than 64 bits");
+        if (++digits > 16) {
+          Fail(pos, "Integer value out of range: " + QuotedExcerpt(SpellingFrom(begin)) +
+                        " has more than 64 bits");
+        }
         bits = bits << 4 | static_cast<std::uint64_t>(d);
         cursor_.Advance();
       }
-      if (digits == 0) Fail(cursor_.Position(), "expected hexadecimal digits after '$'");
-      if (IsIdentChar(cursor_.Peek())) Fail(cursor_.Position(), "not a hexadecimal digit");
+      if (digits == 0) FailExpected("hexadecimal digits after '$'");
+      if (IsIdentChar(cursor_.Peek())) FailInvalidNumber(begin, pos);
       auto value = static_cast<std::int64_t>(bits);
       if (negative) value = static_cast<std::int64_t>(0 - bits);
       return FormValue::Int(value, true);
     }
-    if (!IsDigit(cursor_.Peek())) Fail(cursor_.Position(), "expected a digit" + Found());
+    if (!IsDigit(cursor_.Peek())) {
+      FailExpected(std::string("digits after '") + (negative ? '-' : '+') + "'");
+    }
     std::uint64_t magnitude = 0;
     bool overflow = false;
     while (IsDigit(cursor_.Peek())) {
@@ -299,12 +323,28 @@ class TextFormParser {
     const bool fraction = cursor_.Peek() == '.' && IsDigit(cursor_.Peek(1));
     const bool exponent = (cursor_.Peek() == 'E' || cursor_.Peek() == 'e');
     if (fraction || exponent) return ReadFloatRest(begin, pos);
-    if (IsIdentChar(cursor_.Peek())) Fail(cursor_.Position(), "not a digit" + Found());
+    if (IsIdentChar(cursor_.Peek())) FailInvalidNumber(begin, pos);
     const std::uint64_t limit =
         negative ? std::uint64_t{1} << 63 : std::uint64_t{std::numeric_limits<std::int64_t>::max()};
-    if (overflow || magnitude > limit) Fail(pos, "an integer out of the 64-bit range");
+    if (overflow || magnitude > limit) {
+      Fail(pos, "Integer value out of range: " + QuotedExcerpt(SpellingFrom(begin)) +
+                    " is outside the 64-bit range");
+    }
     return FormValue::Int(negative ? static_cast<std::int64_t>(0 - magnitude)
                                    : static_cast<std::int64_t>(magnitude));
+  }
+
+  // The number begun at begin, through the letters and digits that follow
+  // the cursor.
+  [[nodiscard]] std::string_view SpellingFrom(std::size_t begin) const {
+    const std::string_view text = cursor_.Text();
+    std::size_t end = cursor_.Offset();
+    while (end < text.size() && IsIdentChar(text[end])) ++end;
+    return text.substr(begin, end - begin);
+  }
+  // Letters run on from a number: "12px", "$1FG", "1.5x".
+  [[noreturn]] void FailInvalidNumber(std::size_t begin, TextPosition pos) const {
+    Fail(pos, "Invalid number " + QuotedExcerpt(SpellingFrom(begin)));
   }
 
   FormValue ReadFloatRest(std::size_t begin, TextPosition pos) {
@@ -315,7 +355,7 @@ class TextFormParser {
     if (cursor_.Peek() == 'E' || cursor_.Peek() == 'e') {
       cursor_.Advance();
       if (cursor_.Peek() == '+' || cursor_.Peek() == '-') cursor_.Advance();
-      if (!IsDigit(cursor_.Peek())) Fail(cursor_.Position(), "expected the exponent's digits");
+      if (!IsDigit(cursor_.Peek())) FailExpected("the exponent's digits");
       while (IsDigit(cursor_.Peek())) cursor_.Advance();
     }
     const std::size_t numberEnd = cursor_.Offset();
@@ -337,14 +377,14 @@ class TextFormParser {
         break;
     }
     if (kind != FormValue::FloatKind::Extended) cursor_.Advance();
-    if (IsIdentChar(cursor_.Peek())) Fail(cursor_.Position(), "not part of a number" + Found());
+    if (IsIdentChar(cursor_.Peek())) FailInvalidNumber(begin, pos);
     const std::string_view spelling = cursor_.Text().substr(begin, cursor_.Offset() - begin);
     const std::string number(cursor_.Text().substr(begin, numberEnd - begin));
     double value = 0.0;
     try {
       value = std::stod(number);
     } catch (const std::out_of_range&) {
-      Fail(pos, "a number out of range");
+      Fail(pos, "Number out of range: " + QuotedExcerpt(spelling));
     }
     return FormValue::Float(value, std::string(spelling), kind);
   }
@@ -358,18 +398,18 @@ class TextFormParser {
     for (;;) {
       const char c = cursor_.Peek();
       if (c == '\'') {
-        if (pendingHigh != 0) Fail(pendingPos, "half of a surrogate pair");
+        if (pendingHigh != 0) FailLoneSurrogate(pendingPos);
         ReadQuoted(value);
       } else if (c == '#') {
         const TextPosition pos = cursor_.Position();
         const std::uint32_t code = ReadCharCode();
         if (code >= 0xDC00 && code <= 0xDFFF) {
-          if (pendingHigh == 0) Fail(pos, "half of a surrogate pair");
+          if (pendingHigh == 0) FailLoneSurrogate(pos);
           os::utf8::Append(value, static_cast<char32_t>(0x10000 + ((pendingHigh - 0xD800) << 10) +
                                                         (code - 0xDC00)));
           pendingHigh = 0;
         } else {
-          if (pendingHigh != 0) Fail(pendingPos, "half of a surrogate pair");
+          if (pendingHigh != 0) FailLoneSurrogate(pendingPos);
           if (code >= 0xD800 && code <= 0xDBFF) {
             pendingHigh = code;
             pendingPos = pos;
@@ -384,7 +424,7 @@ class TextFormParser {
           cursor_.Advance();
           SkipTrivia();
           if (cursor_.Peek() != '\'' && cursor_.Peek() != '#') {
-            Fail(cursor_.Position(), "expected a string after '+'" + Found());
+            FailExpected("a string after '+'");
           }
           continue;
         }
@@ -392,17 +432,36 @@ class TextFormParser {
         break;
       }
     }
-    if (pendingHigh != 0) Fail(pendingPos, "half of a surrogate pair");
+    if (pendingHigh != 0) FailLoneSurrogate(pendingPos);
     return FormValue::Str(std::move(value));
+  }
+
+  [[noreturn]] void FailLoneSurrogate(TextPosition pos) const {
+    Fail(pos, "Invalid character code: half of a surrogate pair without its other half");
+  }
+
+  // A string that runs to the end of its line. Its text is told to be no
+  // UTF-8 as well where it is not, as happens in a file cut short inside a
+  // character.
+  [[noreturn]] void FailUnterminated(TextPosition start, std::size_t startOffset) const {
+    const std::string_view line = cursor_.Text().substr(0, cursor_.Offset());
+    bool utf8 = true;
+    for (std::size_t at = startOffset; at < line.size() && utf8;) {
+      char32_t ignored = 0;
+      utf8 = os::utf8::Decode(line, at, ignored);
+    }
+    if (!utf8) {
+      Fail(start, "Invalid UTF-8 in an unterminated string (its closing quote is not on its line)");
+    }
+    Fail(start, "Unterminated string: its closing quote is not on its line");
   }
 
   void ReadQuoted(std::string& value) {
     const TextPosition start = cursor_.Position();
+    const std::size_t startOffset = cursor_.Offset();
     cursor_.Advance();
     for (;;) {
-      if (cursor_.AtEnd() || cursor_.LineEndLength() > 0) {
-        Fail(start, "a string not closed on its line");
-      }
+      if (cursor_.AtEnd() || cursor_.LineEndLength() > 0) FailUnterminated(start, startOffset);
       const char c = cursor_.Peek();
       cursor_.Advance();
       if (c == '\'') {
@@ -422,19 +481,19 @@ class TextFormParser {
       cursor_.Advance();
       for (int d = HexDigit(cursor_.Peek()); d >= 0; d = HexDigit(cursor_.Peek())) {
         code = code * 16 + static_cast<std::uint32_t>(d);
-        if (code > 0x10FFFF) Fail(pos, "a character code above $10FFFF");
+        if (code > 0x10FFFF) Fail(pos, "Invalid character code: above $10FFFF");
         ++digits;
         cursor_.Advance();
       }
     } else {
       while (IsDigit(cursor_.Peek())) {
         code = code * 10 + static_cast<std::uint32_t>(cursor_.Peek() - '0');
-        if (code > 0x10FFFF) Fail(pos, "a character code above 1114111");
+        if (code > 0x10FFFF) Fail(pos, "Invalid character code: above 1114111");
         ++digits;
         cursor_.Advance();
       }
     }
-    if (digits == 0) Fail(cursor_.Position(), "expected a character code after '#'");
+    if (digits == 0) FailExpected("a character code after '#'");
     return code;
   }
 
@@ -448,11 +507,11 @@ class TextFormParser {
     }
     for (;;) {
       SkipTrivia();
-      if (PeekWord().empty()) Fail(cursor_.Position(), "expected a set element" + Found());
+      if (PeekWord().empty()) FailExpected("a set element");
       elements.push_back(ReadQualified("a set element"));
       SkipTrivia();
       if (cursor_.Peek() == ']') break;
-      if (cursor_.Peek() != ',') Fail(cursor_.Position(), "expected ',' or ']'" + Found());
+      if (cursor_.Peek() != ',') FailExpected("',' or ']'");
       cursor_.Advance();
     }
     cursor_.Advance();
@@ -460,13 +519,13 @@ class TextFormParser {
   }
 
   FormValue ParseList(TextPosition pos) {
-    EnterNesting(pos);
+    EnterNesting(pos, "A list");
     cursor_.Advance();  // '('
     std::vector<FormValue> items;
     for (;;) {
       SkipTrivia();
       if (cursor_.Peek() == ')') break;
-      if (cursor_.AtEnd()) Fail(pos, "a list not closed with ')'");
+      if (cursor_.AtEnd()) Fail(pos, "Unterminated list: no ')' before the end of the file");
       items.push_back(ParseValue());
     }
     cursor_.Advance();
@@ -475,16 +534,14 @@ class TextFormParser {
   }
 
   FormValue ParseCollection(TextPosition pos) {
-    EnterNesting(pos);
+    EnterNesting(pos, "A collection");
     cursor_.Advance();  // '<'
     std::vector<CollectionItem> items;
     for (;;) {
       SkipTrivia();
       if (cursor_.Peek() == '>') break;
-      if (cursor_.AtEnd()) Fail(pos, "a collection not closed with '>'");
-      if (!SameName(PeekWord(), "item")) {
-        Fail(cursor_.Position(), "expected 'item' or '>'" + Found());
-      }
+      if (cursor_.AtEnd()) Fail(pos, "Unterminated collection: no '>' before the end of the file");
+      if (!SameName(PeekWord(), "item")) FailExpected("'item' or '>'");
       cursor_.Advance(4);
       CollectionItem item;
       const TextCursor::State afterItem = cursor_.Save();
@@ -500,9 +557,12 @@ class TextFormParser {
       FinishPiece();
       for (;;) {
         SkipTrivia();
-        if (cursor_.AtEnd()) Fail(pos, "expected 'end' of a collection item");
+        if (cursor_.AtEnd()) {
+          Fail(pos, "Unterminated collection: no 'end' of its item before the end of the file");
+        }
         if (AtKeyword("end")) break;
-        item.properties.push_back(ParseProperty());
+        if (AtObjectKeyword()) FailExpected("a property or the item's 'end'");
+        item.properties.push_back(ParseProperty("a property or the item's 'end'"));
       }
       cursor_.Advance(3);
       items.push_back(std::move(item));
@@ -520,10 +580,21 @@ class TextFormParser {
     TextPosition highPos;
     for (;;) {
       SkipTrivia();
-      if (cursor_.AtEnd()) Fail(start, "binary data not closed with '}'");
+      if (cursor_.AtEnd())
+        Fail(start, "Unterminated binary data: no '}' before the end of the file");
       if (cursor_.Peek() == '}') break;
       const int d = HexDigit(cursor_.Peek());
-      if (d < 0) Fail(cursor_.Position(), "not a hexadecimal digit in binary data" + Found());
+      if (d < 0) {
+        // Hexadecimal digits run on without a break: the character is what
+        // is wrong, not the word it starts.
+        const char c = cursor_.Peek();
+        if (c > ' ' && c < 0x7F) {
+          Fail(cursor_.Position(),
+               std::string("Expected a hexadecimal digit or '}' in binary data but found '") + c +
+                   "'");
+        }
+        FailExpected("a hexadecimal digit or '}' in binary data");
+      }
       if (high < 0) {
         high = d;
         highPos = cursor_.Position();
@@ -533,7 +604,7 @@ class TextFormParser {
       }
       cursor_.Advance();
     }
-    if (high >= 0) Fail(highPos, "binary data with an odd number of hexadecimal digits");
+    if (high >= 0) Fail(highPos, "Binary data with an odd number of hexadecimal digits");
     cursor_.Advance();
     return FormValue::BinaryOf(std::move(bytes));
   }

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "form_lexer.h"
+#include "source_pos.h"
 #include "text_cursor.h"
 
 namespace ampliform::vcl {

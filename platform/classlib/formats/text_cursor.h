@@ -1,8 +1,9 @@
 // A position in a text being read: byte offset, line and column (columns
 // count code points from 1; LF, CRLF and a lone CR each end a line). Every
 // step is constant time, so a reader on a cursor is linear in its text
-// whatever the line structure. The lexers of form files and resource scripts
-// step through their text the same way and can stand on this cursor.
+// whatever the line structure. The text form reader and the resource-script
+// lexer step through their text on it, and places in their messages are its
+// positions.
 #pragma once
 
 #include <climits>

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <ampliform/classlib/component.h>
+#include <ampliform/classlib/control_layout.h>
 #include <ampliform/classlib/font.h>
 #include <ampliform/classlib/os_handles.h>
 #include <ampliform/classlib/window_batch.h>
@@ -70,7 +71,43 @@ class TControl : public TComponent {
   void SetName(const std::string& name) override;
   using TComponent::SetName;
 
+  // Shown (the default). A hidden child's window is hidden; a form only
+  // keeps the value, as a form is shown by Show.
+  [[nodiscard]] bool Visible() const { return visible_; }
+  void SetVisible(bool on);
+  // Takes input (the default); a disabled child's window has WS_DISABLED.
+  [[nodiscard]] bool Enabled() const { return enabled_; }
+  void SetEnabled(bool on);
+
+  // Where the control sits in its parent (alNone unless its class says
+  // otherwise), the edges it keeps its distance to, the bounds of its size,
+  // and the margins it keeps when AlignWithMargins is on.
+  [[nodiscard]] TAlign Align() const { return align_; }
+  void SetAlign(TAlign align);
+  [[nodiscard]] TAnchors Anchors() const { return anchors_; }
+  void SetAnchors(TAnchors anchors);
+  [[nodiscard]] TSizeConstraints& Constraints() { return constraints_; }
+  [[nodiscard]] const TSizeConstraints& Constraints() const { return constraints_; }
+  [[nodiscard]] TMargins& Margins() { return margins_; }
+  [[nodiscard]] const TMargins& Margins() const { return margins_; }
+  [[nodiscard]] bool AlignWithMargins() const { return alignWithMargins_; }
+  void SetAlignWithMargins(bool on);
+  // The alignment the control's class gives it; a form file omits it.
+  [[nodiscard]] TAlign DefaultAlign() const { return defaultAlign_; }
+
  protected:
+  // Gives the class its own alignment (a status bar's alBottom), from its
+  // constructor: the control takes it, and it is not stored.
+  void SetDefaultAlign(TAlign align) {
+    defaultAlign_ = align;
+    align_ = align;
+  }
+  // Called after the alignment, anchors, constraints, margins or visibility
+  // changed; tells the parent.
+  virtual void LayoutChanged();
+  // Called after Visible or Enabled changed.
+  virtual void VisibleChanged() {}
+  virtual void EnabledChanged() {}
   // Whether renaming carries over into the text (true for buttons, labels,
   // edits, panels and forms).
   void SetCaptionFollowsName(bool on) { captionFollowsName_ = on; }
@@ -106,6 +143,14 @@ class TControl : public TComponent {
   bool parentFont_ = true;
   bool takingParentFont_ = false;
   bool captionFollowsName_ = false;
+  bool visible_ = true;
+  bool enabled_ = true;
+  bool alignWithMargins_ = false;
+  TAlign align_ = alNone;
+  TAlign defaultAlign_ = alNone;
+  TAnchors anchors_ = kDefaultAnchors;
+  TSizeConstraints constraints_;
+  TMargins margins_;
   TFont font_;
   std::string text_;
 };
@@ -191,6 +236,11 @@ class TWinControl : public TControl {
 
   [[nodiscard]] Bounds CurrentBounds() const override;
   void FontChanged() override;
+  void VisibleChanged() override;
+  void EnabledChanged() override;
+  // Called when a child's alignment, anchors, constraints, margins or
+  // visibility changed.
+  virtual void ChildLayoutChanged(TControl& /*child*/) {}
 
   // Destroys the window (and with it the children's windows), keeping bounds
   // and text so that a new window gets them back. An adopted window is only

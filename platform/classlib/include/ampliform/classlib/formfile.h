@@ -27,6 +27,7 @@
 // called on the form, then on every component in creation order.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -165,6 +166,17 @@ struct TFormFile {
   // plain host form of its size (root's component), and a save writes the
   // frame, not the host.
   bool hostsFrame = false;
+  // For a form read with its ancestors or its frames: for each object of
+  // document, the place among its parent's children in inheritedFile of the
+  // object it was read from (none for one only a base or a frame gives);
+  // children parallel to the document object's (a shorter list: none beyond
+  // it). A save finds through it where a change goes, for unnamed objects
+  // too.
+  struct Place {
+    std::optional<std::size_t> own;
+    std::vector<Place> children;
+  };
+  Place inheritedPlaces;
 };
 
 // Lines are indented two columns a level, to at most this many levels.

@@ -29,6 +29,7 @@
 #include <climits>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -70,7 +71,17 @@ struct TPropInfo {
   std::function<TObject*(TObject&)> GetObj;
   // Whether the writer stores the value; empty means always.
   std::function<bool(const TObject&)> IsStored;
+  // Integer, Boolean, Enumeration and Set: the value the class starts with,
+  // which a component added to a designer's form file leaves out of it (as
+  // a designer writes only what differs); none: always written.
+  std::optional<long long> Default;
 };
+
+// p with the value its class starts with (TPropInfo::Default).
+inline TPropInfo WithDefault(TPropInfo p, long long value) {
+  p.Default = value;
+  return p;
+}
 
 struct TClassInfo {
   std::string Name;
