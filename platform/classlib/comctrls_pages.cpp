@@ -185,8 +185,12 @@ void TPageControl::PageTextChanged() {
 }
 
 RECT TPageControl::DisplayRect() {
-  RECT r{0, 0, ClientWidth(), ClientHeight()};
+  // Without a window the client area is taken as the bounds' size: asking
+  // ClientWidth would make the window (and the form's) while a form file
+  // is read.
+  RECT r{0, 0, Width(), Height()};
   if (HandleAllocated()) {
+    os::GetClientRect(Handle(), &r);
     os::SendMessageW(Handle(), styles::kTcmAdjustRect, FALSE, reinterpret_cast<LPARAM>(&r));
   }
   if (r.right < r.left) r.right = r.left;

@@ -173,10 +173,13 @@ DWORD ScrollBarStyle(TScrollStyle bars) {
     case ssNone:
       return 0;
     case ssHorizontal:
+    case ssAutoHorizontal:
       return WS_HSCROLL;
     case ssVertical:
+    case ssAutoVertical:
       return WS_VSCROLL;
     case ssBoth:
+    case ssAutoBoth:
       return WS_HSCROLL | WS_VSCROLL;
   }
   return 0;
@@ -193,7 +196,9 @@ const TClassInfo& TMemo::StaticClassInfo() {
                BooleanProperty<TMemo>("ReadOnly", &TMemo::ReadOnly, &TMemo::SetReadOnly,
                                       [](const TMemo& m) { return m.ReadOnly(); }),
                EnumProperty<TMemo, TScrollStyle>(
-                   "ScrollBars", {"ssNone", "ssHorizontal", "ssVertical", "ssBoth"},
+                   "ScrollBars",
+                   {"ssNone", "ssHorizontal", "ssVertical", "ssBoth", "ssAutoHorizontal",
+                    "ssAutoVertical", "ssAutoBoth"},
                    &TMemo::ScrollBars, &TMemo::SetScrollBars,
                    [](const TMemo& m) { return m.ScrollBars() != ssNone; }),
                BooleanProperty<TMemo>("WordWrap", &TMemo::WordWrap, &TMemo::SetWordWrap,

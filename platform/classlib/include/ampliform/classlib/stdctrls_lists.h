@@ -79,7 +79,17 @@ class TListBox : public TWinControl {
   bool integralHeight_ = false;
 };
 
-enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
+// The ssAuto kinds (Lazarus form files) show a bar only when needed; the
+// window gets the bar's style all the same.
+enum TScrollStyle {
+  ssNone,
+  ssHorizontal,
+  ssVertical,
+  ssBoth,
+  ssAutoHorizontal,
+  ssAutoVertical,
+  ssAutoBoth
+};
 
 // The window style bits of a scroll bar setting.
 DWORD ScrollBarStyle(TScrollStyle bars);
