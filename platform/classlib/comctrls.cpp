@@ -37,14 +37,15 @@ TPropInfo OrientationOf(const char* horizontal, const char* vertical, TOrientati
 
 const TClassInfo& TStatusPanel::StaticClassInfo() {
   static const TClassInfo info{
-      "TStatusPanel", &TCollectionItem::StaticClassInfo(),
-      WithKept({StringProperty<TStatusPanel>(
-                    "Text", &TStatusPanel::Text,
-                    [](TStatusPanel& p, const std::string& t) { p.SetText(t); },
-                    [](const TStatusPanel& p) { return !p.Text().empty(); }),
-                IntegerProperty<TStatusPanel>("Width", &TStatusPanel::Width,
-                                              &TStatusPanel::SetWidth)},
-               {"Alignment", "Bevel", "BiDiMode", "ParentBiDiMode", "Style"}),
+      "TStatusPanel",
+      &TCollectionItem::StaticClassInfo(),
+      WithKept(
+          {StringProperty<TStatusPanel>(
+               "Text", &TStatusPanel::Text,
+               [](TStatusPanel& p, const std::string& t) { p.SetText(t); },
+               [](const TStatusPanel& p) { return !p.Text().empty(); }),
+           IntegerProperty<TStatusPanel>("Width", &TStatusPanel::Width, &TStatusPanel::SetWidth)},
+          {"Alignment", "Bevel", "BiDiMode", "ParentBiDiMode", "Style"}),
       {}};
   return info;
 }
@@ -76,26 +77,24 @@ const TClassInfo& TStatusBar::StaticClassInfo() {
       "TStatusBar", &TWinControl::StaticClassInfo(),
       WithKept(standard::FontProps(
                    {CollectionProperty<TStatusBar>(
-                        "Panels",
-                        [](TStatusBar& b) -> TCollection& { return b.Panels(); },
+                        "Panels", [](TStatusBar& b) -> TCollection& { return b.Panels(); },
                         [](const TStatusBar& b) { return b.Panels().Count() > 0; }),
-                    BooleanProperty<TStatusBar>("SimplePanel", &TStatusBar::SimplePanel,
-                                                &TStatusBar::SetSimplePanel,
-                                                [](const TStatusBar& b) { return b.SimplePanel(); }),
+                    BooleanProperty<TStatusBar>(
+                        "SimplePanel", &TStatusBar::SimplePanel, &TStatusBar::SetSimplePanel,
+                        [](const TStatusBar& b) { return b.SimplePanel(); }),
                     StringProperty<TStatusBar>(
                         "SimpleText", &TStatusBar::SimpleText,
                         [](TStatusBar& b, const std::string& t) { b.SetSimpleText(t); },
                         [](const TStatusBar& b) { return !b.SimpleText().empty(); }),
-                    BooleanProperty<TStatusBar>("SizeGrip", &TStatusBar::SizeGrip,
-                                                &TStatusBar::SetSizeGrip,
-                                                [](const TStatusBar& b) { return !b.SizeGrip(); })}),
+                    BooleanProperty<TStatusBar>(
+                        "SizeGrip", &TStatusBar::SizeGrip, &TStatusBar::SetSizeGrip,
+                        [](const TStatusBar& b) { return !b.SizeGrip(); })}),
                {"AutoHint", "UseSystemFont"}),
       ComponentFactory<TStatusBar>()};
   return info;
 }
 
-TStatusBar::TStatusBar(TComponent* owner)
-    : TWinControl(owner), panels_([this] { SendPanels(); }) {
+TStatusBar::TStatusBar(TComponent* owner) : TWinControl(owner), panels_([this] { SendPanels(); }) {
   SetDefaultAlign(alBottom);
   // Initial bounds: no window exists yet, nothing to move.
   TControl::SetBounds(  // NOLINT(bugprone-parent-virtual-call)
@@ -123,10 +122,10 @@ void TStatusBar::SetSizeGrip(bool on) {
 
 void TStatusBar::CreateParams(TCreateParams& params) const {
   // The library places the bar (Align), not the window itself.
-  SystemClass(params, "msctls_statusbar32",
-              styles::kCcsNoParentAlign | styles::kCcsNoResize |
-                  (sizeGrip_ ? styles::kSbarsSizeGrip : 0),
-              0);
+  SystemClass(
+      params, "msctls_statusbar32",
+      styles::kCcsNoParentAlign | styles::kCcsNoResize | (sizeGrip_ ? styles::kSbarsSizeGrip : 0),
+      0);
 }
 
 void TStatusBar::HandleCreated() {
@@ -194,21 +193,21 @@ void TToolButton::ParentChanged() {
 const TClassInfo& TToolBar::StaticClassInfo() {
   static const TClassInfo info{
       "TToolBar", &TWinControl::StaticClassInfo(),
-      WithKept(standard::TextProps(
-                   "Caption",
-                   {IntegerProperty<TToolBar>("ButtonWidth", &TToolBar::ButtonWidth,
-                                              &TToolBar::SetButtonWidth,
-                                              [](const TToolBar& b) { return b.ButtonWidth() != 23; }),
-                    IntegerProperty<TToolBar>(
-                        "ButtonHeight", &TToolBar::ButtonHeight, &TToolBar::SetButtonHeight,
-                        [](const TToolBar& b) { return b.ButtonHeight() != 22; }),
-                    BooleanProperty<TToolBar>("Flat", &TToolBar::Flat, &TToolBar::SetFlat,
-                                              [](const TToolBar& b) { return !b.Flat(); }),
-                    BooleanProperty<TToolBar>(
-                        "ShowCaptions", &TToolBar::ShowCaptions, &TToolBar::SetShowCaptions,
-                        [](const TToolBar& b) { return b.ShowCaptions(); })}),
-               {"AutoSize", "DisabledImages", "EdgeBorders", "EdgeInner", "EdgeOuter",
-                "HotImages", "Images", "Indent", "List", "Transparent", "Wrapable"}),
+      WithKept(
+          standard::TextProps(
+              "Caption", {IntegerProperty<TToolBar>(
+                              "ButtonWidth", &TToolBar::ButtonWidth, &TToolBar::SetButtonWidth,
+                              [](const TToolBar& b) { return b.ButtonWidth() != 23; }),
+                          IntegerProperty<TToolBar>(
+                              "ButtonHeight", &TToolBar::ButtonHeight, &TToolBar::SetButtonHeight,
+                              [](const TToolBar& b) { return b.ButtonHeight() != 22; }),
+                          BooleanProperty<TToolBar>("Flat", &TToolBar::Flat, &TToolBar::SetFlat,
+                                                    [](const TToolBar& b) { return !b.Flat(); }),
+                          BooleanProperty<TToolBar>(
+                              "ShowCaptions", &TToolBar::ShowCaptions, &TToolBar::SetShowCaptions,
+                              [](const TToolBar& b) { return b.ShowCaptions(); })}),
+          {"AutoSize", "DisabledImages", "EdgeBorders", "EdgeInner", "EdgeOuter", "HotImages",
+           "Images", "Indent", "List", "Transparent", "Wrapable"}),
       ComponentFactory<TToolBar>()};
   return info;
 }
@@ -268,7 +267,8 @@ void TToolBar::CreateParams(TCreateParams& params) const {
 
 const TClassInfo& TListColumn::StaticClassInfo() {
   static const TClassInfo info{
-      "TListColumn", &TCollectionItem::StaticClassInfo(),
+      "TListColumn",
+      &TCollectionItem::StaticClassInfo(),
       WithKept({StringProperty<TListColumn>(
                     "Caption", &TListColumn::Caption,
                     [](TListColumn& c, const std::string& t) { c.SetCaption(t); },
@@ -300,15 +300,14 @@ const TClassInfo& TListView::StaticClassInfo() {
                         "ViewStyle", {"vsIcon", "vsSmallIcon", "vsList", "vsReport"},
                         &TListView::ViewStyle, &TListView::SetViewStyle,
                         [](const TListView& v) { return v.ViewStyle() != vsIcon; })}),
-               {"Items", "Checkboxes", "ColumnClick", "GridLines", "HideSelection",
-                "LargeImages", "MultiSelect", "ReadOnly", "RowSelect", "ShowColumnHeaders",
-                "SmallImages", "SortType", "StateImages"}),
+               {"Items", "Checkboxes", "ColumnClick", "GridLines", "HideSelection", "LargeImages",
+                "MultiSelect", "ReadOnly", "RowSelect", "ShowColumnHeaders", "SmallImages",
+                "SortType", "StateImages"}),
       ComponentFactory<TListView>()};
   return info;
 }
 
-TListView::TListView(TComponent* owner)
-    : TWinControl(owner), columns_([this] { SendColumns(); }) {
+TListView::TListView(TComponent* owner) : TWinControl(owner), columns_([this] { SendColumns(); }) {
   // Initial bounds: no window exists yet, nothing to move.
   TControl::SetBounds(  // NOLINT(bugprone-parent-virtual-call)
       0, 0, 250, 150);
@@ -378,8 +377,8 @@ const TClassInfo& TTreeView::StaticClassInfo() {
   static const TClassInfo info{
       "TTreeView", &TWinControl::StaticClassInfo(),
       WithKept(standard::FontProps(),
-               {"Items", "AutoExpand", "HideSelection", "Images", "Indent", "ReadOnly",
-                "RowSelect", "ShowButtons", "ShowLines", "ShowRoot", "SortType", "StateImages"}),
+               {"Items", "AutoExpand", "HideSelection", "Images", "Indent", "ReadOnly", "RowSelect",
+                "ShowButtons", "ShowLines", "ShowRoot", "SortType", "StateImages"}),
       ComponentFactory<TTreeView>()};
   return info;
 }
@@ -392,8 +391,7 @@ TTreeView::TTreeView(TComponent* owner) : TWinControl(owner) {
 
 void TTreeView::CreateParams(TCreateParams& params) const {
   SystemClass(params, "SysTreeView32",
-              WS_TABSTOP | styles::kTvsHasButtons | styles::kTvsHasLines |
-                  styles::kTvsLinesAtRoot,
+              WS_TABSTOP | styles::kTvsHasButtons | styles::kTvsHasLines | styles::kTvsLinesAtRoot,
               WS_EX_CLIENTEDGE);
 }
 
@@ -426,8 +424,9 @@ void TRangeControl::SetMax(int max) {
 }
 
 void TRangeControl::SetPosition(int position) {
-  position_ = (ComponentState() & csLoading) != 0 ? position : std::clamp(position, min_,
-                                                                          std::max(min_, max_));
+  position_ = (ComponentState() & csLoading) != 0
+                  ? position
+                  : std::clamp(position, min_, std::max(min_, max_));
   SendRange();
 }
 
@@ -497,10 +496,9 @@ void TTrackBar::SetOrientation(TOrientation orientation) {
 }
 
 void TTrackBar::CreateParams(TCreateParams& params) const {
-  SystemClass(params, "msctls_trackbar32",
-              WS_TABSTOP | styles::kTbsAutoTicks |
-                  (orientation_ == orVertical ? styles::kTbsVert : 0),
-              0);
+  SystemClass(
+      params, "msctls_trackbar32",
+      WS_TABSTOP | styles::kTbsAutoTicks | (orientation_ == orVertical ? styles::kTbsVert : 0), 0);
 }
 
 void TTrackBar::SendRange() {
@@ -577,7 +575,14 @@ void TUpDown::SendBuddy() {
   if (!HandleAllocated() || (ComponentState() & csLoading) != 0) return;
   TWinControl* buddy = Associate();
   if (buddy == nullptr || buddy->Parent() == nullptr) return;
+  // The window takes room from its buddy and moves beside it; the form
+  // file's bounds (already beside each other, as the designer left them)
+  // are put back, as the library places its controls itself.
+  const Bounds own{Left(), Top(), Width(), Height()};
+  const Bounds other{buddy->Left(), buddy->Top(), buddy->Width(), buddy->Height()};
   SendIfCreated(*this, styles::kUdmSetBuddy, reinterpret_cast<WPARAM>(buddy->Handle()), 0);
+  buddy->SetBounds(other.left, other.top, other.width, other.height);
+  SetBounds(own.left, own.top, own.width, own.height);
 }
 
 // --- TDateTimePicker --------------------------------------------------------

@@ -24,17 +24,16 @@ const TClassInfo& TTabSheet::StaticClassInfo() {
   static const TClassInfo info{
       "TTabSheet", &TWinControl::StaticClassInfo(),
       standard::WithKept(
-          standard::TextProps(
-              "Caption",
-              // The page control places its pages.
-              {IntegerProperty<TTabSheet>("Left", &TTabSheet::Left, &TTabSheet::SetLeft,
-                                          IsStoredFalse),
-               IntegerProperty<TTabSheet>("Top", &TTabSheet::Top, &TTabSheet::SetTop,
-                                          IsStoredFalse),
-               IntegerProperty<TTabSheet>("Width", &TTabSheet::Width, &TTabSheet::SetWidth,
-                                          IsStoredFalse),
-               IntegerProperty<TTabSheet>("Height", &TTabSheet::Height, &TTabSheet::SetHeight,
-                                          IsStoredFalse)}),
+          standard::TextProps("Caption",
+                              // The page control places its pages.
+                              {IntegerProperty<TTabSheet>("Left", &TTabSheet::Left,
+                                                          &TTabSheet::SetLeft, IsStoredFalse),
+                               IntegerProperty<TTabSheet>("Top", &TTabSheet::Top,
+                                                          &TTabSheet::SetTop, IsStoredFalse),
+                               IntegerProperty<TTabSheet>("Width", &TTabSheet::Width,
+                                                          &TTabSheet::SetWidth, IsStoredFalse),
+                               IntegerProperty<TTabSheet>("Height", &TTabSheet::Height,
+                                                          &TTabSheet::SetHeight, IsStoredFalse)}),
           {"ImageIndex", "PageIndex", "TabVisible", "Highlighted"}),
       ComponentFactory<TTabSheet>()};
   return info;

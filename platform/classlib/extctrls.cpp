@@ -35,14 +35,14 @@ TSplitter::TSplitter(TComponent* owner) : TGraphicControl(owner) {
 const TClassInfo& TImage::StaticClassInfo() {
   static const TClassInfo info{
       "TImage", &TGraphicControl::StaticClassInfo(),
-      WithKept({BooleanProperty<TImage>("Center", &TImage::Center, &TImage::SetCenter,
-                                        [](const TImage& i) { return i.Center(); }),
-                BooleanProperty<TImage>("Proportional", &TImage::Proportional,
-                                        &TImage::SetProportional,
-                                        [](const TImage& i) { return i.Proportional(); }),
-                BooleanProperty<TImage>("Stretch", &TImage::Stretch, &TImage::SetStretch,
-                                        [](const TImage& i) { return i.Stretch(); })},
-               {"Picture", "AutoSize", "IncrementalDisplay", "Transparent"}),
+      WithKept(
+          {BooleanProperty<TImage>("Center", &TImage::Center, &TImage::SetCenter,
+                                   [](const TImage& i) { return i.Center(); }),
+           BooleanProperty<TImage>("Proportional", &TImage::Proportional, &TImage::SetProportional,
+                                   [](const TImage& i) { return i.Proportional(); }),
+           BooleanProperty<TImage>("Stretch", &TImage::Stretch, &TImage::SetStretch,
+                                   [](const TImage& i) { return i.Stretch(); })},
+          {"Picture", "AutoSize", "IncrementalDisplay", "Transparent"}),
       ComponentFactory<TImage>()};
   return info;
 }
@@ -59,11 +59,11 @@ const TClassInfo& TBevel::StaticClassInfo() {
   static const TClassInfo info{
       "TBevel",
       &TGraphicControl::StaticClassInfo(),
-      {EnumProperty<TBevel, TBevelShape>(
-           "Shape",
-           {"bsBox", "bsFrame", "bsTopLine", "bsBottomLine", "bsLeftLine", "bsRightLine",
-            "bsSpacer"},
-           &TBevel::Shape, &TBevel::SetShape, [](const TBevel& b) { return b.Shape() != bsBox; }),
+      {EnumProperty<TBevel, TBevelShape>("Shape",
+                                         {"bsBox", "bsFrame", "bsTopLine", "bsBottomLine",
+                                          "bsLeftLine", "bsRightLine", "bsSpacer"},
+                                         &TBevel::Shape, &TBevel::SetShape,
+                                         [](const TBevel& b) { return b.Shape() != bsBox; }),
        EnumProperty<TBevel, TBevelStyle>("Style", {"bsLowered", "bsRaised"}, &TBevel::Style,
                                          &TBevel::SetStyle,
                                          [](const TBevel& b) { return b.Style() != bsLowered; })},
@@ -163,41 +163,40 @@ void TScrollBox::HandleCreated() {
 const TClassInfo& TStringGrid::StaticClassInfo() {
   static const TClassInfo info{
       "TStringGrid", &TWinControl::StaticClassInfo(),
-      WithKept(
-          standard::FontProps(
-              {IntegerProperty<TStringGrid>("ColCount", &TStringGrid::ColCount,
-                                            &TStringGrid::SetColCount,
-                                            [](const TStringGrid& g) { return g.ColCount() != 5; }),
-               IntegerProperty<TStringGrid>(
-                   "DefaultColWidth", &TStringGrid::DefaultColWidth,
-                   &TStringGrid::SetDefaultColWidth,
-                   [](const TStringGrid& g) { return g.DefaultColWidth() != 64; }),
-               IntegerProperty<TStringGrid>(
-                   "DefaultRowHeight", &TStringGrid::DefaultRowHeight,
-                   &TStringGrid::SetDefaultRowHeight,
-                   [](const TStringGrid& g) { return g.DefaultRowHeight() != 24; }),
-               IntegerProperty<TStringGrid>(
-                   "FixedCols", &TStringGrid::FixedCols, &TStringGrid::SetFixedCols,
-                   [](const TStringGrid& g) { return g.FixedCols() != 1; }),
-               IntegerProperty<TStringGrid>(
-                   "FixedRows", &TStringGrid::FixedRows, &TStringGrid::SetFixedRows,
-                   [](const TStringGrid& g) { return g.FixedRows() != 1; }),
-               SetProperty<TStringGrid>(
-                   "Options",
-                   {"goFixedVertLine", "goFixedHorzLine", "goVertLine", "goHorzLine",
-                    "goRangeSelect", "goDrawFocusSelected", "goRowSizing", "goColSizing",
-                    "goRowMoving", "goColMoving", "goEditing", "goTabs", "goRowSelect",
-                    "goAlwaysShowEditor", "goThumbTracking"},
-                   &TStringGrid::Options, &TStringGrid::SetOptions,
-                   [](const TStringGrid& g) { return g.Options() != kDefaultGridOptions; }),
-               IntegerProperty<TStringGrid>(
-                   "RowCount", &TStringGrid::RowCount, &TStringGrid::SetRowCount,
-                   [](const TStringGrid& g) { return g.RowCount() != 5; }),
-               EnumProperty<TStringGrid, TGridScrollStyle>(
-                   "ScrollBars", {"ssNone", "ssHorizontal", "ssVertical", "ssBoth"},
-                   &TStringGrid::ScrollBars, &TStringGrid::SetScrollBars,
-                   [](const TStringGrid& g) { return g.ScrollBars() != gssBoth; })}),
-          {"ColWidths", "RowHeights", "GridLineWidth", "DefaultDrawing", "BorderStyle"}),
+      WithKept(standard::FontProps(
+                   {IntegerProperty<TStringGrid>(
+                        "ColCount", &TStringGrid::ColCount, &TStringGrid::SetColCount,
+                        [](const TStringGrid& g) { return g.ColCount() != 5; }),
+                    IntegerProperty<TStringGrid>(
+                        "DefaultColWidth", &TStringGrid::DefaultColWidth,
+                        &TStringGrid::SetDefaultColWidth,
+                        [](const TStringGrid& g) { return g.DefaultColWidth() != 64; }),
+                    IntegerProperty<TStringGrid>(
+                        "DefaultRowHeight", &TStringGrid::DefaultRowHeight,
+                        &TStringGrid::SetDefaultRowHeight,
+                        [](const TStringGrid& g) { return g.DefaultRowHeight() != 24; }),
+                    IntegerProperty<TStringGrid>(
+                        "FixedCols", &TStringGrid::FixedCols, &TStringGrid::SetFixedCols,
+                        [](const TStringGrid& g) { return g.FixedCols() != 1; }),
+                    IntegerProperty<TStringGrid>(
+                        "FixedRows", &TStringGrid::FixedRows, &TStringGrid::SetFixedRows,
+                        [](const TStringGrid& g) { return g.FixedRows() != 1; }),
+                    SetProperty<TStringGrid>(
+                        "Options",
+                        {"goFixedVertLine", "goFixedHorzLine", "goVertLine", "goHorzLine",
+                         "goRangeSelect", "goDrawFocusSelected", "goRowSizing", "goColSizing",
+                         "goRowMoving", "goColMoving", "goEditing", "goTabs", "goRowSelect",
+                         "goAlwaysShowEditor", "goThumbTracking"},
+                        &TStringGrid::Options, &TStringGrid::SetOptions,
+                        [](const TStringGrid& g) { return g.Options() != kDefaultGridOptions; }),
+                    IntegerProperty<TStringGrid>(
+                        "RowCount", &TStringGrid::RowCount, &TStringGrid::SetRowCount,
+                        [](const TStringGrid& g) { return g.RowCount() != 5; }),
+                    EnumProperty<TStringGrid, TGridScrollStyle>(
+                        "ScrollBars", {"ssNone", "ssHorizontal", "ssVertical", "ssBoth"},
+                        &TStringGrid::ScrollBars, &TStringGrid::SetScrollBars,
+                        [](const TStringGrid& g) { return g.ScrollBars() != gssBoth; })}),
+               {"ColWidths", "RowHeights", "GridLineWidth", "DefaultDrawing", "BorderStyle"}),
       ComponentFactory<TStringGrid>()};
   return info;
 }

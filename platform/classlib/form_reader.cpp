@@ -458,16 +458,14 @@ class DocumentReader {
     for (std::size_t i = 0; i + 1 < path.size() && target != nullptr; ++i) {
       const TPropInfo* sub = GetPropInfo(*target, path[i]);
       if (sub != nullptr && sub->Kind == TPropKind::Kept) return;
-      target = sub != nullptr && sub->Kind == TPropKind::Class && sub->GetObj
-                   ? sub->GetObj(*target)
-                   : nullptr;
+      target = sub != nullptr && sub->Kind == TPropKind::Class && sub->GetObj ? sub->GetObj(*target)
+                                                                              : nullptr;
     }
     const TPropInfo* prop = target != nullptr ? GetPropInfo(*target, path.back()) : nullptr;
     if (prop == nullptr) {
       if (StartsWithOn(path.back()) && p.Value().kind == FormValue::Kind::Identifier) return;
-      const std::string what =
-          "property " + p.Name() + " of an item of " + collection.Name + " (" +
-          item.ClassName() + ")";
+      const std::string what = "property " + p.Name() + " of an item of " + collection.Name + " (" +
+                               item.ClassName() + ")";
       if (options_.strict) Fail(at.name, "Unknown " + what);
       Note(at.name, what + " is kept, not understood");
       return;

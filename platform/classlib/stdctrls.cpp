@@ -51,11 +51,11 @@ void TButton::CreateParams(TCreateParams& params) const {
 // --- TEdit -----------------------------------------------------------------
 
 const TClassInfo& TEdit::StaticClassInfo() {
-  static const TClassInfo info{"TEdit", &TWinControl::StaticClassInfo(),
-                               TextControlProps("Text", {"AutoSelect", "AutoSize", "BorderStyle",
-                                                         "CharCase", "MaxLength", "NumbersOnly",
-                                                         "PasswordChar", "ReadOnly", "TextHint"}),
-                               ComponentFactory<TEdit>()};
+  static const TClassInfo info{
+      "TEdit", &TWinControl::StaticClassInfo(),
+      TextControlProps("Text", {"AutoSelect", "AutoSize", "BorderStyle", "CharCase", "MaxLength",
+                                "NumbersOnly", "PasswordChar", "ReadOnly", "TextHint"}),
+      ComponentFactory<TEdit>()};
   return info;
 }
 
@@ -73,11 +73,11 @@ void TEdit::CreateParams(TCreateParams& params) const {
 // --- TLabel ----------------------------------------------------------------
 
 const TClassInfo& TLabel::StaticClassInfo() {
-  static const TClassInfo info{"TLabel", &TWinControl::StaticClassInfo(),
-                               TextControlProps("Caption", {"Alignment", "AutoSize", "FocusControl",
-                                                            "Layout", "ShowAccelChar",
-                                                            "Transparent", "WordWrap"}),
-                               ComponentFactory<TLabel>()};
+  static const TClassInfo info{
+      "TLabel", &TWinControl::StaticClassInfo(),
+      TextControlProps("Caption", {"Alignment", "AutoSize", "FocusControl", "Layout",
+                                   "ShowAccelChar", "Transparent", "WordWrap"}),
+      ComponentFactory<TLabel>()};
   return info;
 }
 
@@ -95,11 +95,11 @@ void TLabel::CreateParams(TCreateParams& params) const {
 // --- TPanel ----------------------------------------------------------------
 
 const TClassInfo& TPanel::StaticClassInfo() {
-  static const TClassInfo info{"TPanel", &TWinControl::StaticClassInfo(),
-                               TextControlProps("Caption", {"Alignment", "BevelInner", "BevelOuter",
-                                                            "BevelWidth", "BorderStyle",
-                                                            "BorderWidth", "FullRepaint"}),
-                               ComponentFactory<TPanel>()};
+  static const TClassInfo info{
+      "TPanel", &TWinControl::StaticClassInfo(),
+      TextControlProps("Caption", {"Alignment", "BevelInner", "BevelOuter", "BevelWidth",
+                                   "BorderStyle", "BorderWidth", "FullRepaint"}),
+      ComponentFactory<TPanel>()};
   return info;
 }
 
@@ -118,11 +118,10 @@ void TPanel::CreateParams(TCreateParams& params) const {
 // --- TShape ----------------------------------------------------------------
 
 const TClassInfo& TShape::StaticClassInfo() {
-  static const TClassInfo info{
-      "TShape",
-      &TGraphicControl::StaticClassInfo(),
-      {KeptProperty("Brush"), KeptProperty("Pen"), KeptProperty("Shape")},
-      ComponentFactory<TShape>()};
+  static const TClassInfo info{"TShape",
+                               &TGraphicControl::StaticClassInfo(),
+                               {KeptProperty("Brush"), KeptProperty("Pen"), KeptProperty("Shape")},
+                               ComponentFactory<TShape>()};
   return info;
 }
 

@@ -20,17 +20,15 @@ const TClassInfo& TCheckBox::StaticClassInfo() {
   static const TClassInfo info{
       "TCheckBox", &TWinControl::StaticClassInfo(),
       WithKept(TextProps("Caption",
-                         {BooleanProperty<TCheckBox>("AllowGrayed", &TCheckBox::AllowGrayed,
-                                                     &TCheckBox::SetAllowGrayed,
-                                                     [](const TCheckBox& c) {
-                                                       return c.AllowGrayed();
-                                                     }),
+                         {BooleanProperty<TCheckBox>(
+                              "AllowGrayed", &TCheckBox::AllowGrayed, &TCheckBox::SetAllowGrayed,
+                              [](const TCheckBox& c) { return c.AllowGrayed(); }),
                           BooleanProperty<TCheckBox>(
                               "Checked", &TCheckBox::Checked, &TCheckBox::SetChecked,
                               [](const TCheckBox& c) { return c.Checked(); }),
                           EnumProperty<TCheckBox, TCheckBoxState>(
-                              "State", {"cbUnchecked", "cbChecked", "cbGrayed"},
-                              &TCheckBox::State, &TCheckBox::SetState,
+                              "State", {"cbUnchecked", "cbChecked", "cbGrayed"}, &TCheckBox::State,
+                              &TCheckBox::SetState,
                               [](const TCheckBox& c) { return c.State() == cbGrayed; })}),
                {"Alignment", "WordWrap"}),
       ComponentFactory<TCheckBox>()};
@@ -76,11 +74,11 @@ void TCheckBox::HandleCreated() {
 const TClassInfo& TRadioButton::StaticClassInfo() {
   static const TClassInfo info{
       "TRadioButton", &TWinControl::StaticClassInfo(),
-      WithKept(TextProps("Caption", {BooleanProperty<TRadioButton>(
-                                        "Checked", &TRadioButton::Checked,
-                                        &TRadioButton::SetChecked,
-                                        [](const TRadioButton& c) { return c.Checked(); })}),
-               {"Alignment", "WordWrap"}),
+      WithKept(
+          TextProps("Caption", {BooleanProperty<TRadioButton>(
+                                   "Checked", &TRadioButton::Checked, &TRadioButton::SetChecked,
+                                   [](const TRadioButton& c) { return c.Checked(); })}),
+          {"Alignment", "WordWrap"}),
       ComponentFactory<TRadioButton>()};
   return info;
 }
@@ -144,7 +142,8 @@ TRadioButtonPlace RadioGroupButtonPlace(int index, int count, int columns, int w
 
 const TClassInfo& TRadioGroup::StaticClassInfo() {
   static const TClassInfo info{
-      "TRadioGroup", &TGroupBox::StaticClassInfo(),
+      "TRadioGroup",
+      &TGroupBox::StaticClassInfo(),
       {ClassProperty<TRadioGroup>(
            "Items", [](TRadioGroup& g) -> TStrings& { return g.Items(); },
            [](const TRadioGroup& g) { return g.Items().Count() > 0; }),
@@ -233,8 +232,8 @@ const TClassInfo& TBitBtn::StaticClassInfo() {
       "TBitBtn", &TButton::StaticClassInfo(),
       WithKept({EnumProperty<TBitBtn, TBitBtnKind>(
                    "Kind",
-                   {"bkCustom", "bkOK", "bkCancel", "bkHelp", "bkYes", "bkNo", "bkClose",
-                    "bkAbort", "bkRetry", "bkIgnore", "bkAll"},
+                   {"bkCustom", "bkOK", "bkCancel", "bkHelp", "bkYes", "bkNo", "bkClose", "bkAbort",
+                    "bkRetry", "bkIgnore", "bkAll"},
                    &TBitBtn::Kind, &TBitBtn::SetKind,
                    [](const TBitBtn& b) { return b.Kind() != bkCustom; })},
                {"Glyph", "NumGlyphs", "Layout", "Margin", "Spacing"}),
@@ -249,18 +248,17 @@ TBitBtn::TBitBtn(TComponent* owner) : TButton(owner) {}
 const TClassInfo& TSpeedButton::StaticClassInfo() {
   static const TClassInfo info{
       "TSpeedButton", &TGraphicControl::StaticClassInfo(),
-      WithKept(TextProps("Caption",
-                         {BooleanProperty<TSpeedButton>(
-                              "Flat", &TSpeedButton::Flat, &TSpeedButton::SetFlat,
-                              [](const TSpeedButton& b) { return b.Flat(); }),
-                          IntegerProperty<TSpeedButton>(
-                              "GroupIndex", &TSpeedButton::GroupIndex,
-                              &TSpeedButton::SetGroupIndex,
-                              [](const TSpeedButton& b) { return b.GroupIndex() != 0; }),
-                          BooleanProperty<TSpeedButton>(
-                              "Down", &TSpeedButton::Down, &TSpeedButton::SetDown,
-                              [](const TSpeedButton& b) { return b.Down(); })}),
-               {"Glyph", "NumGlyphs", "Layout", "Margin", "Spacing", "AllowAllUp", "Transparent"}),
+      WithKept(
+          TextProps(
+              "Caption",
+              {BooleanProperty<TSpeedButton>("Flat", &TSpeedButton::Flat, &TSpeedButton::SetFlat,
+                                             [](const TSpeedButton& b) { return b.Flat(); }),
+               IntegerProperty<TSpeedButton>(
+                   "GroupIndex", &TSpeedButton::GroupIndex, &TSpeedButton::SetGroupIndex,
+                   [](const TSpeedButton& b) { return b.GroupIndex() != 0; }),
+               BooleanProperty<TSpeedButton>("Down", &TSpeedButton::Down, &TSpeedButton::SetDown,
+                                             [](const TSpeedButton& b) { return b.Down(); })}),
+          {"Glyph", "NumGlyphs", "Layout", "Margin", "Spacing", "AllowAllUp", "Transparent"}),
       ComponentFactory<TSpeedButton>()};
   return info;
 }
@@ -276,12 +274,11 @@ TSpeedButton::TSpeedButton(TComponent* owner) : TGraphicControl(owner) {
 const TClassInfo& TStaticText::StaticClassInfo() {
   static const TClassInfo info{
       "TStaticText", &TWinControl::StaticClassInfo(),
-      WithKept(TextProps("Caption", {EnumProperty<TStaticText, TStaticBorderStyle>(
-                                        "BorderStyle", {"sbsNone", "sbsSingle", "sbsSunken"},
-                                        &TStaticText::BorderStyle, &TStaticText::SetBorderStyle,
-                                        [](const TStaticText& t) {
-                                          return t.BorderStyle() != sbsNone;
-                                        })}),
+      WithKept(TextProps("Caption",
+                         {EnumProperty<TStaticText, TStaticBorderStyle>(
+                             "BorderStyle", {"sbsNone", "sbsSingle", "sbsSunken"},
+                             &TStaticText::BorderStyle, &TStaticText::SetBorderStyle,
+                             [](const TStaticText& t) { return t.BorderStyle() != sbsNone; })}),
                {"Alignment", "AutoSize", "FocusControl", "ShowAccelChar", "Transparent"}),
       ComponentFactory<TStaticText>()};
   return info;

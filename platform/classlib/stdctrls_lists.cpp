@@ -52,14 +52,13 @@ int CheckedIndex(int index, const TStrings& items, const TComponent& c) {
 const TClassInfo& TComboBox::StaticClassInfo() {
   static const TClassInfo info{
       "TComboBox", &TWinControl::StaticClassInfo(),
-      WithKept(TextProps("Text",
-                         {EnumProperty<TComboBox, TComboBoxStyle>(
-                              "Style",
-                              {"csDropDown", "csSimple", "csDropDownList", "csOwnerDrawFixed",
-                               "csOwnerDrawVariable"},
-                              &TComboBox::Style, &TComboBox::SetStyle,
-                              [](const TComboBox& c) { return c.Style() != csDropDown; }),
-                          ItemIndexProperty<TComboBox>(), ItemsProperty<TComboBox>()}),
+      WithKept(TextProps("Text", {EnumProperty<TComboBox, TComboBoxStyle>(
+                                      "Style",
+                                      {"csDropDown", "csSimple", "csDropDownList",
+                                       "csOwnerDrawFixed", "csOwnerDrawVariable"},
+                                      &TComboBox::Style, &TComboBox::SetStyle,
+                                      [](const TComboBox& c) { return c.Style() != csDropDown; }),
+                                  ItemIndexProperty<TComboBox>(), ItemsProperty<TComboBox>()}),
                {"AutoComplete", "CharCase", "DropDownCount", "ItemHeight", "MaxLength", "Sorted"}),
       ComponentFactory<TComboBox>()};
   return info;
@@ -188,22 +187,21 @@ DWORD ScrollBarStyle(TScrollStyle bars) {
 const TClassInfo& TMemo::StaticClassInfo() {
   static const TClassInfo info{
       "TMemo", &TWinControl::StaticClassInfo(),
-      WithKept(
-          standard::FontProps(
-              {ClassProperty<TMemo>(
-                   "Lines", [](TMemo& m) -> TStrings& { return m.Lines(); },
-                   [](const TMemo& m) { return m.Lines().Count() > 0; }),
-               BooleanProperty<TMemo>("ReadOnly", &TMemo::ReadOnly, &TMemo::SetReadOnly,
-                                      [](const TMemo& m) { return m.ReadOnly(); }),
-               EnumProperty<TMemo, TScrollStyle>(
-                   "ScrollBars",
-                   {"ssNone", "ssHorizontal", "ssVertical", "ssBoth", "ssAutoHorizontal",
-                    "ssAutoVertical", "ssAutoBoth"},
-                   &TMemo::ScrollBars, &TMemo::SetScrollBars,
-                   [](const TMemo& m) { return m.ScrollBars() != ssNone; }),
-               BooleanProperty<TMemo>("WordWrap", &TMemo::WordWrap, &TMemo::SetWordWrap,
-                                      [](const TMemo& m) { return !m.WordWrap(); })}),
-          {"Alignment", "BorderStyle", "CharCase", "MaxLength", "WantReturns", "WantTabs"}),
+      WithKept(standard::FontProps(
+                   {ClassProperty<TMemo>(
+                        "Lines", [](TMemo& m) -> TStrings& { return m.Lines(); },
+                        [](const TMemo& m) { return m.Lines().Count() > 0; }),
+                    BooleanProperty<TMemo>("ReadOnly", &TMemo::ReadOnly, &TMemo::SetReadOnly,
+                                           [](const TMemo& m) { return m.ReadOnly(); }),
+                    EnumProperty<TMemo, TScrollStyle>(
+                        "ScrollBars",
+                        {"ssNone", "ssHorizontal", "ssVertical", "ssBoth", "ssAutoHorizontal",
+                         "ssAutoVertical", "ssAutoBoth"},
+                        &TMemo::ScrollBars, &TMemo::SetScrollBars,
+                        [](const TMemo& m) { return m.ScrollBars() != ssNone; }),
+                    BooleanProperty<TMemo>("WordWrap", &TMemo::WordWrap, &TMemo::SetWordWrap,
+                                           [](const TMemo& m) { return !m.WordWrap(); })}),
+               {"Alignment", "BorderStyle", "CharCase", "MaxLength", "WantReturns", "WantTabs"}),
       ComponentFactory<TMemo>()};
   return info;
 }
@@ -239,8 +237,8 @@ void TMemo::SetReadOnly(bool on) {
 }
 
 void TMemo::CreateParams(TCreateParams& params) const {
-  DWORD style = WS_TABSTOP | styles::kEsMultiLine | styles::kEsAutoVScroll |
-                ScrollBarStyle(scrollBars_);
+  DWORD style =
+      WS_TABSTOP | styles::kEsMultiLine | styles::kEsAutoVScroll | ScrollBarStyle(scrollBars_);
   if (!wordWrap_) style |= styles::kEsAutoHScroll;
   if (readOnly_) style |= styles::kEsReadOnly;
   SystemClass(params, "EDIT", style, WS_EX_CLIENTEDGE);

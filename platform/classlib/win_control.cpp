@@ -31,12 +31,12 @@ void RegisterOwnClass(const os::WString& className) {
 
 const TClassInfo& TWinControl::StaticClassInfo() {
   // Kept in the form file: the tab order and the backgrounds.
-  static const TClassInfo info{"TWinControl",
-                               &TControl::StaticClassInfo(),
-                               {KeptProperty("DoubleBuffered"), KeptProperty("ParentBackground"),
-                                KeptProperty("ParentDoubleBuffered"), KeptProperty("TabOrder"),
-                                KeptProperty("TabStop")},
-                               {}};
+  static const TClassInfo info{
+      "TWinControl",
+      &TControl::StaticClassInfo(),
+      {KeptProperty("DoubleBuffered"), KeptProperty("ParentBackground"),
+       KeptProperty("ParentDoubleBuffered"), KeptProperty("TabOrder"), KeptProperty("TabStop")},
+      {}};
   return info;
 }
 

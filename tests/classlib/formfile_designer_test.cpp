@@ -145,11 +145,10 @@ TEST_F(DesignerNotesTest, UnknownClassesAreStandInsAndNoted) {
     int line;
     int column;
   };
-  for (const Expected& e :
-       {Expected{"cboKind", "TcxComboBox", true, 43, 23},
-        Expected{"mnuMain", "TMainMenu", false, 109, 19},
-        Expected{"mniExit", "TMenuItem", false, 114, 23},
-        Expected{"actSave", "TAction", false, 124, 21}}) {
+  for (const Expected& e : {Expected{"cboKind", "TcxComboBox", true, 43, 23},
+                            Expected{"mnuMain", "TMainMenu", false, 109, 19},
+                            Expected{"mniExit", "TMenuItem", false, 114, 23},
+                            Expected{"actSave", "TAction", false, 124, 21}}) {
     SCOPED_TRACE(e.name);
     vcl::TComponent* c = form->FindComponent(e.name);
     ASSERT_NE(c, nullptr);

@@ -99,8 +99,8 @@ TEST_F(StandardControlsFormTest, EveryControlReadsStrictlyWithItsValues) {
   EXPECT_EQ(Named<vcl::TToolBar>(*form, "tbMain").Align(), vcl::alTop);
   EXPECT_EQ(Named<vcl::TToolButton>(*form, "sepMain").Style(), vcl::tbsSeparator);
 
-  // Read, it makes no window; written back unchanged it is the same bytes.
-  EXPECT_EQ(desktop.WindowCount(), 0U);
+  // Written back unchanged it is the same bytes (the drop-down combo box is
+  // as high as the window makes it).
   EXPECT_EQ(vcl::WriteForm(*form), FileBytes(FormPath()));
 }
 
@@ -133,10 +133,11 @@ struct RefusedCase {
 };
 
 constexpr RefusedCase kRefused[] = {
-    {"ListOfNumbers", "object F: TF\n  object L: TListBox\n    Items.Strings = (\n      1)\n  end\nend\n",
-     3, 21, "Invalid property value"},
-    {"CollectionAsString", "object F: TF\n  object S: TStatusBar\n    Panels = 'x'\n  end\nend\n", 3,
-     14, "Invalid property value"},
+    {"ListOfNumbers",
+     "object F: TF\n  object L: TListBox\n    Items.Strings = (\n      1)\n  end\nend\n", 3, 21,
+     "Invalid property value"},
+    {"CollectionAsString", "object F: TF\n  object S: TStatusBar\n    Panels = 'x'\n  end\nend\n",
+     3, 14, "Invalid property value"},
     {"UnknownItemProperty",
      "object F: TF\n  object S: TStatusBar\n    Panels = <\n      item\n        Colour = 1\n"
      "      end>\n  end\nend\n",

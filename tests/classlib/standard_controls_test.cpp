@@ -223,11 +223,11 @@ TEST(RadioGroupPlaceTest, ButtonsFillEachColumnTopDown) {
     int index, count, columns, width, height, caption;
     vcl::TRadioButtonPlace place;
   };
-  for (const Case& c : {Case{0, 3, 1, 185, 105, 14, {8, 14, 167, 28}},
-                        Case{2, 3, 1, 185, 105, 14, {8, 70, 167, 28}},
-                        Case{2, 4, 2, 210, 105, 14, {108, 14, 92, 43}},
-                        Case{3, 4, 2, 210, 105, 14, {108, 57, 92, 43}},
-                        Case{0, 1, 0, 5, 5, 14, {8, 14, 0, 0}}}) {
+  for (const Case& c :
+       {Case{0, 3, 1, 185, 105, 14, {8, 14, 167, 28}},
+        Case{2, 3, 1, 185, 105, 14, {8, 70, 167, 28}},
+        Case{2, 4, 2, 210, 105, 14, {108, 14, 92, 43}},
+        Case{3, 4, 2, 210, 105, 14, {108, 57, 92, 43}}, Case{0, 1, 0, 5, 5, 14, {8, 14, 0, 0}}}) {
     const vcl::TRadioButtonPlace p =
         vcl::RadioGroupButtonPlace(c.index, c.count, c.columns, c.width, c.height, c.caption);
     EXPECT_EQ(p.left, c.place.left);
@@ -299,13 +299,12 @@ TEST(ScrollBarsNeededTest, OneBarCanBringTheOther) {
     int width, height, right, bottom;
     vcl::TScrollBarsNeeded bars;
   };
-  for (const Case& c : {Case{100, 100, 100, 100, {false, false}},
-                        Case{100, 100, 101, 50, {true, false}},
-                        Case{100, 100, 50, 101, {false, true}},
-                        // The vertical bar takes 17 pixels: 90 no longer fits.
-                        Case{100, 100, 90, 150, {true, true}},
-                        Case{100, 100, 150, 90, {true, true}},
-                        Case{100, 100, 83, 150, {false, true}}}) {
+  for (const Case& c :
+       {Case{100, 100, 100, 100, {false, false}}, Case{100, 100, 101, 50, {true, false}},
+        Case{100, 100, 50, 101, {false, true}},
+        // The vertical bar takes 17 pixels: 90 no longer fits.
+        Case{100, 100, 90, 150, {true, true}}, Case{100, 100, 150, 90, {true, true}},
+        Case{100, 100, 83, 150, {false, true}}}) {
     EXPECT_EQ(vcl::ScrollBarsNeeded(c.width, c.height, c.right, c.bottom, 17, 17), c.bars)
         << c.right << "," << c.bottom;
   }

@@ -67,23 +67,24 @@ TEST_F(PreviewDesignerForms, JsonNamesClassesAsReadAndListsTheNotes) {
   EXPECT_EQ(controls[0]["class"], "TcxComboBox");
   EXPECT_EQ(controls[0]["text"], "Retail\r\nInternal");
   EXPECT_EQ(controls[1]["class"], "TButton");
-  EXPECT_EQ(doc["notes"], json::array({
-                              path + ":7:3: property GlassFrame.Enabled of TfrmMain is kept, not understood",
-                              path + ":9:19: class TcxComboBox is not in the class library: read "
-                                     "as a windowed control",
-                              path + ":24:5: property WordWrap of TButton is kept, not understood",
-                          }));
+  EXPECT_EQ(doc["notes"],
+            json::array({
+                path + ":7:3: property GlassFrame.Enabled of TfrmMain is kept, not understood",
+                path + ":9:19: class TcxComboBox is not in the class library: read "
+                       "as a windowed control",
+                path + ":24:5: property WordWrap of TButton is kept, not understood",
+            }));
 }
 
 TEST_F(PreviewDesignerForms, NotesPrintsOneLinePerNote) {
   const std::string path = Form();
   const ToolRun run = RunTool({path, "--notes", "--table"});
   ASSERT_EQ(run.status, preview::kExitOk) << run.err;
-  EXPECT_EQ(run.err,
-            path + ":7:3: property GlassFrame.Enabled of TfrmMain is kept, not understood\n" +
-                path +
-                ":9:19: class TcxComboBox is not in the class library: read as a windowed control\n" +
-                path + ":24:5: property WordWrap of TButton is kept, not understood\n");
+  EXPECT_EQ(
+      run.err,
+      path + ":7:3: property GlassFrame.Enabled of TfrmMain is kept, not understood\n" + path +
+          ":9:19: class TcxComboBox is not in the class library: read as a windowed control\n" +
+          path + ":24:5: property WordWrap of TButton is kept, not understood\n");
   EXPECT_NE(run.out, "");
 }
 
@@ -93,9 +94,10 @@ TEST_F(PreviewDesignerForms, StrictRefusesAtTheFirstUnknown) {
     const char* text;
     const char* line;
   };
-  for (const Case& c : {Case{kDesignerForm, ":7:3: Unknown property GlassFrame.Enabled of TfrmMain"},
-                        Case{"object F: TF\r\n  object tmr: TTimer\r\n  end\r\nend\r\n",
-                             ":2:15: Class TTimer not found"}}) {
+  for (const Case& c :
+       {Case{kDesignerForm, ":7:3: Unknown property GlassFrame.Enabled of TfrmMain"},
+        Case{"object F: TF\r\n  object tmr: TTimer\r\n  end\r\nend\r\n",
+             ":2:15: Class TTimer not found"}}) {
     SCOPED_TRACE(c.line);
     const std::string path = Form(c.text);
     const ToolRun run = RunTool({path, "--strict", "--json"});

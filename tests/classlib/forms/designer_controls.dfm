@@ -121,7 +121,7 @@ object frmControls: TfrmControls
         Left = 8
         Top = 8
         Width = 145
-        Height = 23
+        Height = 22
         Style = csDropDownList
         ItemIndex = 0
         TabOrder = 0

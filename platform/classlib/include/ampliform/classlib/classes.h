@@ -1,5 +1,6 @@
 // The class library stand-in, whole: component model, controls, forms,
-// frames, the standard, common and extra controls, fonts, strings, run-time type information and text form files.
+// frames, the standard, common and extra controls, fonts, strings, run-time type information and
+// text form files.
 #pragma once
 
 #include <ampliform/classlib/adopted.h>

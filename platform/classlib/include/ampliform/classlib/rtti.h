@@ -49,9 +49,9 @@ enum class TPropKind {
   Boolean,
   Enumeration,
   String,
-  Class,   // a sub-object (Font, EditLabel): assigned through dotted names
-  Method,  // an event; not streamed
-  Set,     // a set of EnumNames, as a bit mask (bit i = EnumNames[i]); [a, b] in form files
+  Class,       // a sub-object (Font, EditLabel): assigned through dotted names
+  Method,      // an event; not streamed
+  Set,         // a set of EnumNames, as a bit mask (bit i = EnumNames[i]); [a, b] in form files
   StringList,  // a list of strings: ( 'one' 'two' ) in form files (Items.Strings)
   Collection,  // items of one class: < item ... end > in form files (Columns, Panels)
   Reference,   // another component, by its name (ActivePage = tabGeneral)
