@@ -32,7 +32,14 @@ const TClassInfo& TControl::StaticClassInfo() {
            "Margins", [](TControl& c) -> TMargins& { return c.Margins(); },
            [](const TControl& c) { return !c.Margins().IsDefault(); }),
        BooleanProperty<TControl>("Visible", &TControl::Visible, &TControl::SetVisible,
-                                 [](const TControl& c) { return !c.Visible(); })},
+                                 [](const TControl& c) { return !c.Visible(); }),
+       // What designers write of every control that its layout does not
+       // depend on: taken and kept in the form file.
+       KeptProperty("Color"), KeptProperty("Cursor"), KeptProperty("ExplicitHeight"),
+       KeptProperty("ExplicitLeft"), KeptProperty("ExplicitTop"), KeptProperty("ExplicitWidth"),
+       KeptProperty("HelpContext"), KeptProperty("Hint"), KeptProperty("ParentColor"),
+       KeptProperty("ParentShowHint"), KeptProperty("PopupMenu"), KeptProperty("ShowHint"),
+       KeptProperty("Tag")},
       {}};
   return info;
 }

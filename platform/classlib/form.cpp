@@ -45,7 +45,17 @@ const TClassInfo& TCustomForm::StaticClassInfo() {
            "FormStyle", {"fsNormal", "fsMDIChild", "fsMDIForm", "fsStayOnTop"},
            &TCustomForm::FormStyle, &TCustomForm::SetFormStyle,
            [](const TCustomForm& f) { return f.FormStyle() != fsNormal; }),
-       ClassProperty<TCustomForm>("Font", [](TCustomForm& f) -> TFont& { return f.Font(); })},
+       ClassProperty<TCustomForm>("Font", [](TCustomForm& f) -> TFont& { return f.Font(); }),
+       EnumProperty<TCustomForm, TPosition>(
+           "Position",
+           {"poDesigned", "poDefault", "poDefaultPosOnly", "poDefaultSizeOnly", "poScreenCenter",
+            "poDesktopCenter", "poMainFormCenter", "poOwnerFormCenter"},
+           &TCustomForm::Position, &TCustomForm::SetPosition,
+           [](const TCustomForm& f) { return f.Position() != poDefaultPosOnly; }),
+       // Kept in the form file.
+       KeptProperty("AutoScroll"), KeptProperty("BorderIcons"), KeptProperty("DefaultMonitor"),
+       KeptProperty("Icon"), KeptProperty("KeyPreview"), KeptProperty("Menu"),
+       KeptProperty("OldCreateOrder"), KeptProperty("Scaled")},
       {}};
   return info;
 }

@@ -30,7 +30,13 @@ void RegisterOwnClass(const os::WString& className) {
 }  // namespace
 
 const TClassInfo& TWinControl::StaticClassInfo() {
-  static const TClassInfo info{"TWinControl", &TControl::StaticClassInfo(), {}, {}};
+  // Kept in the form file: the tab order and the backgrounds.
+  static const TClassInfo info{
+      "TWinControl",
+      &TControl::StaticClassInfo(),
+      {KeptProperty("DoubleBuffered"), KeptProperty("ParentBackground"),
+       KeptProperty("ParentDoubleBuffered"), KeptProperty("TabOrder"), KeptProperty("TabStop")},
+      {}};
   return info;
 }
 
