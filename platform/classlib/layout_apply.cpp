@@ -92,15 +92,17 @@ void TLayoutEngine::LayoutClientSize(const TWinControl& w, int& width, int& heig
   }
   RECT client{};
   os::GetClientRect(w.window_.Get(), &client);
-  width = client.right - client.left;
-  height = client.bottom - client.top;
+  width = static_cast<int>(client.right - client.left);
+  height = static_cast<int>(client.bottom - client.top);
   if (!w.PendingMove()) return;
   // A batch holds the window's next bounds: its frame stays what it is.
   RECT window{};
   os::GetWindowRect(w.window_.Get(), &window);
+  const int frameWidth = static_cast<int>(window.right - window.left) - width;
+  const int frameHeight = static_cast<int>(window.bottom - window.top) - height;
   const TControl::Bounds target = w.TControl::CurrentBounds();
-  width = std::max(0, target.width - ((window.right - window.left) - width));
-  height = std::max(0, target.height - ((window.bottom - window.top) - height));
+  width = std::max(0, target.width - frameWidth);
+  height = std::max(0, target.height - frameHeight);
 }
 
 bool TLayoutEngine::ChildrenNeedLayout(const TWinControl& w) {
