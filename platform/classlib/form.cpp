@@ -195,8 +195,16 @@ void TCustomForm::Loaded() {
   const int width = std::exchange(pendingClientWidth_, -1);
   const int height = std::exchange(pendingClientHeight_, -1);
   if (width >= 0 || height >= 0) {
+    // The form takes the size it was designed at: its controls are where
+    // the file puts them, and their anchors count from there.
+    struct Hold {
+      TCustomForm& form;
+      explicit Hold(TCustomForm& f) : form(f) { form.HoldLayout(true); }
+      ~Hold() { form.HoldLayout(false); }
+    } const hold(*this);
     ResizeForClient(width >= 0 ? width : ClientWidth(), height >= 0 ? height : ClientHeight());
   }
+  SettleAnchorOrigins();
 }
 
 void TCustomForm::TrackWindowState(HWND hwnd, WPARAM sizeType) {
