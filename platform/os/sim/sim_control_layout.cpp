@@ -6,32 +6,33 @@
 namespace ampliform::os::sim {
 namespace {
 
-// A status bar's borders above and below its text, and its frame.
-constexpr LONG kStatusBarBorders = 2 * 1;
-constexpr LONG kStatusBarVerticalBorder = 2;
-// The tab's padding above and below its text.
-constexpr LONG kTabVerticalPadding = 2 * 3;
-// The edge drawn around a tab control's display area, and how far the
-// selected tab stands out above the others.
-constexpr LONG kTabEdge = 2;
-constexpr LONG kTabSelectedOffset = 2;
+// What a status bar adds to its font's height and internal leading (its
+// borders), and the least height it takes (Wine, 96 dpi).
+constexpr LONG kStatusBarBorders = 4;
+constexpr LONG kStatusBarMinHeight = 20;
+// What a row of tabs adds to its font's height.
+constexpr LONG kTabRowExtra = 5;
+// The edge and padding around a tab control's display area, on every side.
+constexpr LONG kTabEdge = 4;
 // The toolbar's space above and below its buttons, and its divider line.
 constexpr LONG kToolbarPadding = 2 * 2;
 constexpr LONG kToolbarDivider = 2;
+// The border of an edit an up-down beside it covers.
+constexpr LONG kUpDownBuddyBorder = 2;
 
 }  // namespace
 
 LONG StatusBarHeight(const TEXTMETRICW& font) {
   const LONG margin = font.tmInternalLeading != 0 ? font.tmInternalLeading : 2;
-  return font.tmHeight + margin + kStatusBarBorders + kStatusBarVerticalBorder;
+  return std::max(font.tmHeight + margin + kStatusBarBorders, kStatusBarMinHeight);
 }
 
 LONG TabItemHeight(LONG fontHeight) {
-  return fontHeight + kTabVerticalPadding;
+  return fontHeight + kTabRowExtra;
 }
 
 RECT TabAdjustRect(RECT rect, bool larger, int rows, LONG tabHeight) {
-  const LONG tabs = rows > 0 ? rows * tabHeight + kTabSelectedOffset : 0;
+  const LONG tabs = rows > 0 ? rows * tabHeight : 0;
   if (larger) {
     rect.left -= kTabEdge;
     rect.right += kTabEdge;
@@ -51,16 +52,20 @@ LONG ToolbarHeight(LONG buttonHeight, bool hasDivider) {
 }
 
 UpDownPlacement PlaceUpDown(RECT buddy, LONG upDownWidth, bool alignLeft, bool buddyIsEdit) {
-  (void)buddyIsEdit;
+  // Wine: beside an edit the up-down covers the edit's border, 2 pixels,
+  // on the buddy's side (so it is 2 wider on the left, 2 further in on the
+  // right).
+  const LONG overlap = buddyIsEdit ? kUpDownBuddyBorder : 0;
   UpDownPlacement out{buddy, buddy};
   if (alignLeft) {
-    out.upDown.right = buddy.left + upDownWidth;
-    out.buddy.left = out.upDown.right;
+    out.buddy.left = std::min(buddy.left + upDownWidth, buddy.right);
+    out.upDown.left = buddy.left;
+    out.upDown.right = out.buddy.left + overlap;
   } else {
-    out.upDown.left = buddy.right - upDownWidth;
-    out.buddy.right = out.upDown.left;
+    out.buddy.right = std::max(buddy.right - upDownWidth, buddy.left);
+    out.upDown.left = out.buddy.right - overlap;
+    out.upDown.right = out.upDown.left + upDownWidth;
   }
-  out.buddy.right = std::max(out.buddy.right, out.buddy.left);
   return out;
 }
 
