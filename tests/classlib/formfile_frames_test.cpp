@@ -376,6 +376,15 @@ TEST_F(InlineFrameTest, AnInheritedFrameLeadsToTheFrameClass) {
   EXPECT_EQ(frame.ControlCount(), 4);
 }
 
+// The frame's file with a property no class has on its line 25, in edtStreet.
+std::string AddressFrameWithAShadedEdit() {
+  std::string text = Contents(FramesForm("AddressFrame.dfm"));
+  const std::string line25 = "    TabOrder = 0\n";
+  const std::size_t at = text.find("  object edtStreet: TEdit\n");
+  text.replace(text.find(line25, at), line25.size(), "    Shading = 0\n");
+  return text;
+}
+
 // Texts given in code, with no files: the inherited root's bases and the
 // inline objects' frames.
 TEST_F(InlineFrameTest, ReadFormMergesTheTextsItIsGiven) {
@@ -389,14 +398,14 @@ TEST_F(InlineFrameTest, ReadFormMergesTheTextsItIsGiven) {
        "    Top = 40\n"
        "  end\n"
        "end\n"},
-      {"AddressFrame.dfm", Contents(FramesForm("AddressFrame.dfm"))},
+      {"AddressFrame.dfm", AddressFrameWithAShadedEdit()},
   };
   const std::string text =
       "inherited frmChild: TfrmChild\n"
       "  inherited fraHome: TfrmAddress\n"
       "    inherited lblCity: TLabel\n"
       "      Caption = 'Town:'\n"
-      "      Layout = tlCenter\n"
+      "      Shading = True\n"
       "    end\n"
       "  end\n"
       "end\n";
@@ -409,10 +418,10 @@ TEST_F(InlineFrameTest, ReadFormMergesTheTextsItIsGiven) {
   EXPECT_EQ(In<vcl::TLabel>(home, "lblStreet").GetText(), "Street:");
   EXPECT_EQ(vcl::WriteForm(*form), text);
   // Each note names the text its piece is in, at its own line.
-  EXPECT_EQ(NoteWith(notes, "Layout"),
-            "Child.dfm:5:7: property Layout of TLabel is kept, not understood");
-  EXPECT_EQ(NoteWith(notes, "TabOrder of TEdit"),
-            "AddressFrame.dfm:25:5: property TabOrder of TEdit is kept, not understood");
+  EXPECT_EQ(NoteWith(notes, "Shading of TLabel"),
+            "Child.dfm:5:7: property Shading of TLabel is kept, not understood");
+  EXPECT_EQ(NoteWith(notes, "Shading of TEdit"),
+            "AddressFrame.dfm:25:5: property Shading of TEdit is kept, not understood");
 }
 
 TEST_F(InlineFrameTest, ReadFormTakesAncestorFilesAfterTheTexts) {

@@ -195,14 +195,14 @@ TEST_F(InheritedFormTest, DeletingTheBasesComponentIsRefusedAndTheOwnOneIsRemove
 TEST_F(InheritedFormTest, ANoteInTheBaseNamesTheBasesFile) {
   const std::string base = dir.File("BaseForm.dfm");
   std::string text = kBase;
-  text.insert(text.find("  Caption = 'Base'"), "  Color = clBtnFace\n");
+  text.insert(text.find("  Caption = 'Base'"), "  Shading = True\n");
   WriteText(base, text);
   std::vector<vcl::TFormNote> notes;
   auto form = vcl::ReadFormFile(childPath, vcl::TFormReadOptions{}, &notes);
   std::vector<std::string> printed;
   for (const vcl::TFormNote& note : notes) printed.push_back(note.ToString());
   EXPECT_NE(std::find(printed.begin(), printed.end(),
-                      base + ":3:3: property Color of TfrmChild is kept, not understood"),
+                      base + ":3:3: property Shading of TfrmChild is kept, not understood"),
             printed.end())
       << ::testing::PrintToString(printed);
 }
