@@ -72,7 +72,7 @@ struct TDialogTemplate {
 // number of headers read. An include that #pragma once or an include guard
 // skips (a header wrapped whole in #ifndef X / #define X ... #endif, included
 // again once X is defined) is not read again and counts toward neither.
-inline constexpr int kMaxIncludeDepth = 16;
+inline constexpr int kMaxIncludeDepth = 32;
 inline constexpr int kMaxIncludesRead = 256;
 struct TScriptLimits {
   std::uint64_t maxBytes = kMaxFormFileBytes;
@@ -101,8 +101,19 @@ TDialogTemplate ReadDialog(
 // How ReadDialogFile finds and bounds what it reads.
 struct TScriptFileOptions {
   TScriptLimits limits;
-  // Folders looked in, in order, for a header not in the script's folder.
+  // Folders looked in, in order, for a quoted include not in the folders of
+  // the files including it, and for every angled one.
   std::vector<std::string> includeFolders;
+  // Macros defined before the script is read, "NAME" (as 1) or
+  // "NAME=VALUE", and names undefined (RC_INVOKED and _WIN32 among them).
+  std::vector<std::string> defines;
+  std::vector<std::string> undefines;
+  // An include that is neither found nor one of the SDK's headers is
+  // skipped with a note instead of being an error; names left undefined
+  // then read as 0.
+  bool skipMissingIncludes = false;
+  // Given each note ("FILE:LINE:COL: ..."), where there is one.
+  std::function<void(const std::string&)> onNote;
 };
 
 // Reads the regular file at path (as ReadFormFile does; UTF-8 with or
