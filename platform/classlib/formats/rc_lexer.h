@@ -31,7 +31,9 @@ struct RcToken {
   // line of its use; endLine is then the read's too).
   int file = 0;
   int line = 1;
-  std::string macro;          // the macro name written, on the first token of its expansion
+  // On the first token of a macro's expansion: the macro's name (an index
+  // of the preprocessor's names), else -1.
+  int macro = -1;
   bool selfReferent = false;  // a macro's name met inside its own expansion
 };
 

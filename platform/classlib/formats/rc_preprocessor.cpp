@@ -206,6 +206,9 @@ class RcPreprocessor::State {
     RcLexer* lexer = nullptr;
     int lineBase = 0;  // the read's line of the file's line 0
     int includeLine = 0;
+    // The folders a quoted include of it is looked for in first: its own,
+    // then those of the files including it.
+    std::vector<std::string> includers;
   };
   struct Conditional {
     bool outerActive = true;
@@ -291,6 +294,7 @@ std::vector<RcToken> RcPreprocessor::State::Run(std::string_view text, const std
                                    " bytes (" + std::to_string(scriptBytes) + " bytes)");
   }
   bytesLeft_ = limits.maxBytes - scriptBytes;
+  out_.reserve(text.size() / 6 + 16);  // about as many tokens as a dialog's text has
   const int script = FileIndex(fileName);
   const int commandLine = FileIndex("<command line>");
   auto define = [&](const std::string& name, const std::string& value) {
@@ -566,11 +570,13 @@ void RcPreprocessor::State::OnInclude(const RcDirective& d, Frame& frame) {
     if (IsSdkHeader(name)) sdk_ = true;
     return;
   }
-  std::vector<std::string> includers;
-  for (auto it = frames_.rbegin(); it != frames_.rend(); ++it) {
-    includers.push_back(includes_->FolderOf((*it)->key));
+  if (frame.includers.empty()) {
+    frame.includers.push_back(includes_->FolderOf(frame.key));
+    for (auto it = frames_.rbegin() + 1; it < frames_.rend(); ++it) {
+      frame.includers.push_back(includes_->FolderOf((*it)->key));
+    }
   }
-  const IncludeSource::Found found = includes_->Find(name, angled, includers);
+  const IncludeSource::Found found = includes_->Find(name, angled, frame.includers);
   if (!found.refusal.empty()) {
     Fail(frame.file, d.pos,
          "Refused #include \"" + name + "\": " + found.refusal +
@@ -798,7 +804,7 @@ void RcPreprocessor::State::ExpandInto(const std::vector<RcToken>& in, std::vect
         n.kind = Kind::Number;
         n.number = *number;
         n.text = std::to_string(*number);
-        n.macro.clear();
+        n.macro = -1;
         folded_[t.text] = n;
         Push(out, std::move(n));
         continue;
@@ -856,7 +862,7 @@ void RcPreprocessor::State::Emit(RcToken t, Frame& frame) {
   for (RcToken& e : expanded) {
     e.line = t.line;
     e.endLine = endLine;
-    if (first && e.macro.empty()) e.macro = t.text;
+    if (first && e.macro < 0) e.macro = FileIndex(t.text);
     first = false;
     Append(std::move(e));
   }

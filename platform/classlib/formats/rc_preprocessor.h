@@ -48,7 +48,8 @@ class RcPreprocessor {
   std::vector<RcToken> Run(std::string_view text, const std::string& fileName,
                            std::uint64_t scriptBytes, bool unicode);
 
-  // The name of a token's file.
+  // The name of a token's file, or of the macro a token's expansion is of
+  // (files and macro names share one table).
   [[nodiscard]] const std::string& FileName(int file) const;
   // Whether a macro of that name is defined (at the end of the read).
   [[nodiscard]] bool IsDefined(const std::string& name) const;
@@ -74,7 +75,8 @@ class RcTokenStream {
       : tokens_(std::move(tokens)), files_(files) {}
 
   const RcToken& Peek() const { return tokens_[std::min(next_, tokens_.size() - 1)]; }
-  RcToken Next() {
+  // The token stays where it is while the stream lives.
+  const RcToken& Next() {
     const RcToken& t = Peek();
     if (next_ < tokens_.size() - 1) ++next_;
     return t;
@@ -86,6 +88,12 @@ class RcTokenStream {
   using State = std::size_t;
   [[nodiscard]] State Save() const { return next_; }
   void Restore(State state) { next_ = state; }
+
+  // The token as written: the name of the macro it is the expansion of, or
+  // its text.
+  [[nodiscard]] const std::string& Written(const RcToken& t) const {
+    return t.macro >= 0 ? files_.FileName(t.macro) : t.text;
+  }
 
   // Throws EReadError at pos in the file of the latest token read or
   // peeked there (the script's when none is).

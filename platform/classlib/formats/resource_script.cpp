@@ -146,7 +146,7 @@ class Expressions {
     for (;;) {
       const RcToken& t = lexer_.Peek();
       if (!IsSymbol(t, '*') && !IsSymbol(t, '/') && !IsSymbol(t, '%')) return v;
-      const RcToken op = lexer_.Next();
+      const RcToken& op = lexer_.Next();
       const std::uint32_t r = Unary();
       if (op.text[0] == '*') {
         v *= r;
@@ -189,7 +189,7 @@ class Expressions {
     return Primary();
   }
   std::uint32_t Primary() {
-    const RcToken t = lexer_.Next();
+    const RcToken& t = lexer_.Next();
     std::uint32_t v = 0;
     if (t.kind == Kind::Number) {
       v = t.number;
@@ -199,7 +199,7 @@ class Expressions {
       const bool styles = styles_;
       v = Or();
       styles_ = styles;
-      const RcToken close = lexer_.Next();
+      const RcToken& close = lexer_.Next();
       if (!IsSymbol(close, ')'))
         lexer_.Fail(close.pos, "Expected ')' but found " + DescribeRcToken(close));
     } else {
@@ -266,10 +266,10 @@ struct DialogEntry {
 
 // Skips a BEGIN ... END or { } block, nested blocks with it.
 void SkipBlock(RcTokenStream& lexer) {
-  const RcToken open = lexer.Next();
+  const RcToken& open = lexer.Next();
   std::size_t depth = 1;
   for (;;) {
-    const RcToken t = lexer.Next();
+    const RcToken& t = lexer.Next();
     if (t.kind == Kind::End) {
       lexer.Fail(t.pos, "Missing END for the BEGIN at line " + std::to_string(open.pos.line) +
                             ", column " + std::to_string(open.pos.column));
@@ -288,7 +288,7 @@ void SkipStatement(RcTokenStream& lexer, const RcToken& first) {
     const RcToken& t = lexer.Peek();
     if (t.kind == Kind::End || IsBlockOpen(t) || IsBlockClose(t)) break;
     if (t.line != line && !joined) break;
-    const RcToken taken = lexer.Next();
+    const RcToken& taken = lexer.Next();
     line = taken.endLine;
     joined = IsSymbol(taken, ',') || IsSymbol(taken, '|');
   }
@@ -299,7 +299,7 @@ void SkipStatement(RcTokenStream& lexer, const RcToken& first) {
 std::vector<DialogEntry> ScanScript(RcTokenStream& lexer) {
   std::vector<DialogEntry> dialogs;
   for (;;) {
-    const RcToken first = lexer.Next();
+    const RcToken& first = lexer.Next();
     if (first.kind == Kind::End) return dialogs;
     if (IsBlockClose(first)) lexer.Fail(first.pos, DescribeRcToken(first) + " without BEGIN");
     if (IsBlockOpen(first)) {
@@ -312,7 +312,7 @@ std::vector<DialogEntry> ScanScript(RcTokenStream& lexer) {
     const RcToken& second = lexer.Peek();
     if (IsWord(second, "DIALOG") || IsWord(second, "DIALOGEX")) {
       DialogEntry entry;
-      entry.name = first.macro.empty() ? first.text : first.macro;
+      entry.name = lexer.Written(first);
       entry.numeric = first.kind == Kind::Number;
       entry.number = first.number;
       entry.pos = first.pos;
@@ -320,7 +320,7 @@ std::vector<DialogEntry> ScanScript(RcTokenStream& lexer) {
       dialogs.push_back(std::move(entry));
       lexer.Next();  // DIALOG or DIALOGEX
       while (!IsBlockOpen(lexer.Peek())) {
-        const RcToken t = lexer.Next();
+        const RcToken& t = lexer.Next();
         if (t.kind == Kind::End) {
           lexer.Fail(t.pos,
                      "Expected BEGIN of the dialog " + first.text + " but found end of file");
@@ -463,7 +463,7 @@ class ScriptReader {
     if (t.kind == Kind::End || t.kind == Kind::Symbol) {
       lexer_.Fail(t.pos, std::string("Expected ") + what + " but found " + DescribeRcToken(t));
     }
-    return asWritten && !t.macro.empty() ? t.macro : t.text;
+    return asWritten ? lexer_.Written(t) : t.text;
   }
   std::uint32_t Number() { return Expressions(lexer_, symbols_).Number(); }
   std::uint32_t Style(std::uint32_t start) { return Expressions(lexer_, symbols_).Style(start); }
