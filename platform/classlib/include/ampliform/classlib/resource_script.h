@@ -12,11 +12,12 @@
 //       EDITTEXT IDC_NAME, 50, 22, 120, 14, ES_AUTOHSCROLL | NOT WS_BORDER
 //   END
 //
-// The script is read as it stands, without a preprocessor: #define lines of
-// the script and of the project headers it includes ("name", not <name>) give
-// the ID names; other directive lines are skipped as lines (both branches of
-// an #if are read), except that a header is skipped where its include guard
-// or #pragma once says it was read already. Every other resource statement (menus, string tables,
+// The script is read through a preprocessor as the resource compiler has one
+// (#include, #define with and without parameters, #if and its kin, #pragma
+// code_page, continuations, adjacent strings joined); a header of the SDK
+// (windows.h, commctrl.h ...) not found as a file stands for a built-in table
+// of its names. A header is skipped where its include guard or #pragma once
+// says it was read already. Every other resource statement (menus, string tables,
 // accelerators, version information, icons ...) is skipped. Styles are
 // computed as rc computes them: WS_CHILD | WS_VISIBLE and the keyword's
 // default styles, the given ones added with '|' and removed with NOT.
