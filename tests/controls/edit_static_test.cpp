@@ -90,3 +90,103 @@ TEST_F(EditStaticTest, AnIconStaticTakesTheIconsSize) {
 
 }  // namespace
 }  // namespace ampliform::testing
+
+namespace ampliform::testing {
+namespace {
+
+// Where an edit's client area lies in its window.
+POINT ClientOffset(HWND hwnd) {
+  RECT window{};
+  os::GetWindowRect(hwnd, &window);
+  POINT origin{0, 0};
+  os::MapWindowPoints(hwnd, nullptr, &origin, 1);
+  return {origin.x - window.left, origin.y - window.top};
+}
+
+// Wine's formatting rectangle (EM_GETRECT), in window coordinates: in from
+// the window by 0 without a frame, 2 inside WS_BORDER (which Wine's edit
+// draws itself), 3 inside WS_EX_CLIENTEDGE, 4 inside both; in by the
+// margins on the left and right; one line of the font tall for a
+// single-line edit (24 high here), whole lines for a multi-line one (60
+// high). Without WM_SETFONT the system font's lines (16) and no margins;
+// 8-point "MS Shell Dlg" gives lines of 13 and margins of 3.
+struct FrameCase {
+  DWORD style;
+  DWORD exStyle;
+  LONG inset;
+};
+constexpr FrameCase kEditFrames[] = {
+    {0, 0, 0},
+    {WS_BORDER, 0, 2},
+    {0, WS_EX_CLIENTEDGE, 3},
+    {WS_BORDER, WS_EX_CLIENTEDGE, 4},
+};
+
+TEST_F(EditStaticTest, TheFormattingRectangleIsInsideTheFrameAndTheMargins) {
+  UniqueFont font = MakeFont(-11);
+  for (const FrameCase& f : kEditFrames) {
+    for (const bool multi : {false, true}) {
+      for (const bool withFont : {false, true}) {
+        SCOPED_TRACE("style " + std::to_string(f.style) + " ex " + std::to_string(f.exStyle) +
+                     " multi " + std::to_string(multi) + " font " + std::to_string(withFont));
+        const LONG height = multi ? 60 : 24;
+        UniqueControl edit = Make(u"Edit", f.style | (multi ? ES_MULTILINE : 0),
+                                  {10, 10, 110, 10 + height}, f.exStyle);
+        ASSERT_TRUE(edit);
+        if (withFont) SetFont(edit.get(), font.get());
+        const LONG line = withFont ? 13 : Metrics(os::GetStockObject(SYSTEM_FONT)).tmHeight;
+        const LONG margin = withFont ? 3 : 0;
+        const LONG lines = multi ? (height - 2 * f.inset) / line : 1;
+        RECT r{};
+        Send(edit.get(), EM_GETRECT, 0, &r);
+        const POINT offset = ClientOffset(edit.get());
+        os::OffsetRect(&r, offset.x, offset.y);
+        EXPECT_EQ(Describe(r), Describe({f.inset + margin, f.inset, 100 - f.inset - margin,
+                                         f.inset + lines * line}));
+      }
+    }
+  }
+}
+
+// The margins WM_SETFONT gives (EC_USEFONTINFO), the same on both sides:
+// round(tmHeight / 4) for the faces Wine draws here.
+struct MarginCase {
+  LONG lfHeight;
+  LONG tmHeight;
+  LONG margin;
+};
+constexpr MarginCase kMargins[] = {
+    {-8, 9, 2}, {-11, 13, 3}, {-13, 15, 4}, {-16, 19, 5}, {-20, 24, 6}, {-24, 28, 7},
+};
+
+TEST_F(EditStaticTest, TheMarginsFollowTheFont) {
+  UniqueControl edit = Make(u"Edit", 0, {10, 10, 110, 34});
+  ASSERT_TRUE(edit);
+  EXPECT_EQ(Send(edit.get(), EM_GETMARGINS), 0) << "none with the system font";
+  for (const MarginCase& c : kMargins) {
+    UniqueFont font = MakeFont(c.lfHeight);
+    EXPECT_EQ(Metrics(font.get()).tmHeight, c.tmHeight);
+    SetFont(edit.get(), font.get());
+    EXPECT_EQ(Send(edit.get(), EM_GETMARGINS), (c.margin << 16) | c.margin) << c.lfHeight;
+  }
+  Send(edit.get(), EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, (9 << 16) | 1);
+  EXPECT_EQ(Send(edit.get(), EM_GETMARGINS), (9 << 16) | 1);
+}
+
+// UDS_SETBUDDYINT: the buddy shows each new position, thousands grouped
+// (Wine: "1,234"); nothing before the first.
+TEST_F(EditStaticTest, AnUpDownWritesItsPositionIntoItsBuddy) {
+  UniqueControl edit = Make(u"Edit", 0, {20, 30, 120, 52}, WS_EX_CLIENTEDGE);
+  UniqueControl spin =
+      Make(u"msctls_updown32", UDS_AUTOBUDDY | UDS_ALIGNRIGHT | UDS_SETBUDDYINT, {0, 0, 0, 0});
+  ASSERT_TRUE(edit && spin);
+  EXPECT_EQ(TextOf(edit.get()), "");
+  Send(spin.get(), UDM_SETRANGE32, 0, 5000);
+  Send(spin.get(), UDM_SETPOS32, 0, 1234);
+  EXPECT_EQ(TextOf(edit.get()), "1,234");
+  Send(spin.get(), UDM_SETPOS32, 0, 77);
+  EXPECT_EQ(TextOf(edit.get()), "77");
+}
+
+}  // namespace
+}  // namespace ampliform::testing

@@ -22,6 +22,15 @@ constexpr LONG kUpDownBuddyBorder = 2;
 
 }  // namespace
 
+RECT EditFormatRect(const EditFrame& e) {
+  RECT r{e.inset + e.leftMargin, e.inset, e.client.cx - e.inset - e.rightMargin, e.inset};
+  const LONG line = std::max<LONG>(e.lineHeight, 1);
+  const LONG lines = e.multiLine ? std::max<LONG>((e.client.cy - 2 * e.inset) / line, 1) : 1;
+  r.bottom = r.top + lines * line;
+  r.right = std::max(r.right, r.left);
+  return r;
+}
+
 LONG StatusBarHeight(const TEXTMETRICW& font) {
   const LONG margin = font.tmInternalLeading != 0 ? font.tmInternalLeading : 2;
   return std::max(font.tmHeight + margin + kStatusBarBorders, kStatusBarMinHeight);

@@ -25,6 +25,28 @@ constexpr LONG ListBoxIntegralHeight(LONG windowHeight, LONG verticalFrame, LONG
   return windowHeight - client % itemHeight;
 }
 
+// An edit's margins for the tmHeight of its font (both sides, Wine's
+// EC_USEFONTINFO margins for the modelled faces): round(tmHeight / 4), so 3
+// for 8-point "MS Shell Dlg", 2 for tmHeight 9, 7 for 28.
+constexpr LONG EditFontMargin(LONG fontHeight) {
+  return (fontHeight + 2) / 4;
+}
+
+// EM_GETRECT: an edit's formatting rectangle in its client area of
+// clientSize, for a line height (the font's tmHeight): in by `inset` (1
+// inside a border or client edge, else 0) and the margins; one line tall for
+// a single-line edit, as many whole lines as fit (at least one) for a
+// multi-line one.
+struct EditFrame {
+  SIZE client;
+  LONG inset;
+  LONG leftMargin;
+  LONG rightMargin;
+  LONG lineHeight;
+  bool multiLine;
+};
+RECT EditFormatRect(const EditFrame& edit);
+
 // A status bar's height for the metrics of its font (Wine: tmHeight plus
 // the internal leading, at least 2, plus its two borders and its frame).
 LONG StatusBarHeight(const TEXTMETRICW& font);

@@ -4,6 +4,7 @@
 // parts they keep and the sizes and places they give themselves.
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 #include <ampliform/os/control_types.h>
 #include <ampliform/os/sim/sim_desktop.h>
@@ -567,6 +568,7 @@ LRESULT Desktop::UpDownMessage(Window& w, UINT msg, WPARAM wParam, LPARAM lParam
       const int asked =
           msg == UDM_SETPOS ? static_cast<short>(lParam & 0xFFFF) : static_cast<int>(lParam);
       r.pos = ClampToRange(asked, r.low, r.high);
+      if ((w.style & UDS_SETBUDDYINT) != 0) ShowPositionInBuddy(w);
       return previous;
     }
     case UDM_GETPOS:
@@ -580,6 +582,22 @@ LRESULT Desktop::UpDownMessage(Window& w, UINT msg, WPARAM wParam, LPARAM lParam
       handled = false;
       return 0;
   }
+}
+
+// UDS_SETBUDDYINT: the buddy shows the position, its thousands grouped
+// with commas unless UDS_NOTHOUSANDS (Wine: "1,234").
+void Desktop::ShowPositionInBuddy(Window& w) {
+  Window* buddy = Find(w.control->buddy);
+  if (buddy == nullptr) return;
+  const int pos = w.control->range.pos;
+  const std::string digits = std::to_string(pos < 0 ? -static_cast<long long>(pos) : pos);
+  std::string text = pos < 0 ? "-" : "";
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i != 0 && (digits.size() - i) % 3 == 0 && (w.style & UDS_NOTHOUSANDS) == 0) text += ',';
+    text += digits[i];
+  }
+  const WString wide = Utf8ToWide(text);
+  Deliver(buddy->handle, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()));
 }
 
 void Desktop::PlaceBesideBuddy(HWND upDown) {

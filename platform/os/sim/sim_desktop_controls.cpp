@@ -9,6 +9,7 @@
 #include "sim/sim_control_layout.h"
 #include "sim/sim_control_text.h"
 #include "sim/sim_handles.h"
+#include "sim/sim_params.h"
 #include "sim/sim_system_classes.h"
 #include "sim/sim_window.h"
 
@@ -170,6 +171,9 @@ LRESULT Desktop::ControlProc(const SystemClass& cls, HWND hwnd, UINT msg, WPARAM
       result = ButtonMessage(*w, msg, wParam, handled);
       break;
     case ControlKind::Edit:
+      result = EditMessage(*w, msg, wParam, handled);
+      if (!handled) result = EditLayoutMessage(*w, msg, wParam, lParam, handled);
+      break;
     case ControlKind::RichEdit:
       result = EditMessage(*w, msg, wParam, handled);
       break;
@@ -218,6 +222,14 @@ LRESULT Desktop::ControlProc(const SystemClass& cls, HWND hwnd, UINT msg, WPARAM
       // its height until it is next sized (as Wine does).
       if (cls.kind == ControlKind::ListBox) w->control->itemHeight = 0;
       if (cls.kind == ControlKind::StatusBar) FitControl(hwnd);
+      // An edit's margins follow the font (EC_USEFONTINFO), none for the
+      // system font.
+      if (cls.kind == ControlKind::Edit) {
+        const LONG margin =
+            wParam == 0 ? 0 : EditFontMargin(FontMetricsOf(*w, SYSTEM_FONT).tmHeight);
+        w->control->leftMargin = margin;
+        w->control->rightMargin = margin;
+      }
       break;
     case WM_SIZE:
       // A status bar or toolbar follows its parent when it hears WM_SIZE,
@@ -281,6 +293,39 @@ void Desktop::AfterCreate(const SystemClass& cls, HWND hwnd) {
     }
     default:
       break;
+  }
+}
+
+LRESULT Desktop::EditLayoutMessage(Window& w, UINT msg, WPARAM wParam, LPARAM lParam,
+                                   bool& handled) {
+  ControlState& c = *w.control;
+  handled = true;
+  switch (msg) {
+    case EM_GETRECT: {
+      auto* rect = reinterpret_cast<RECT*>(lParam);
+      if (rect == nullptr) return 0;
+      const bool framed = (w.style & WS_BORDER) != 0 || (w.exStyle & WS_EX_CLIENTEDGE) != 0;
+      *rect = EditFormatRect(EditFrame{ClientSize(w), framed ? 1 : 0, c.leftMargin, c.rightMargin,
+                                       FontMetricsOf(w, SYSTEM_FONT).tmHeight,
+                                       (w.style & ES_MULTILINE) != 0});
+      return 0;
+    }
+    case EM_GETMARGINS:
+      return PackPair(c.leftMargin, c.rightMargin);
+    case EM_SETMARGINS: {
+      const auto left = static_cast<WORD>(lParam & 0xFFFF);
+      const auto right = static_cast<WORD>((lParam >> 16) & 0xFFFF);
+      const LONG fromFont =
+          w.font == nullptr ? 0 : EditFontMargin(FontMetricsOf(w, SYSTEM_FONT).tmHeight);
+      if ((wParam & EC_LEFTMARGIN) != 0) c.leftMargin = left == EC_USEFONTINFO ? fromFont : left;
+      if ((wParam & EC_RIGHTMARGIN) != 0) {
+        c.rightMargin = right == EC_USEFONTINFO ? fromFont : right;
+      }
+      return 0;
+    }
+    default:
+      handled = false;
+      return 0;
   }
 }
 

@@ -83,6 +83,9 @@ constexpr UINT EM_LIMITTEXT = 0x00C5;
 constexpr UINT EM_SETMARGINS = 0x00D3;
 constexpr UINT EM_GETMARGINS = 0x00D4;
 constexpr UINT EM_SETREADONLY = 0x00CF;
+constexpr WPARAM EC_LEFTMARGIN = 0x1;
+constexpr WPARAM EC_RIGHTMARGIN = 0x2;
+constexpr WORD EC_USEFONTINFO = 0xFFFF;
 
 // ---- Statics.
 constexpr DWORD SS_LEFT = 0x0;

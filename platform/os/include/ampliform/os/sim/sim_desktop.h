@@ -559,6 +559,8 @@ class Desktop final : public Backend {
   LRESULT ControlProc(const SystemClass& cls, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
   LRESULT CommonControlMessage(const SystemClass& cls, Window& w, UINT msg, WPARAM wParam,
                                LPARAM lParam, bool& handled);
+  // An edit's formatting rectangle and margins.
+  LRESULT EditLayoutMessage(Window& w, UINT msg, WPARAM wParam, LPARAM lParam, bool& handled);
   // What a control does once made: sizes itself, finds its buddy.
   void AfterCreate(const SystemClass& cls, HWND hwnd);
   void SizeToIcon(HWND hwnd);
@@ -566,6 +568,7 @@ class Desktop final : public Backend {
   // An up-down control with UDS_ALIGNLEFT or UDS_ALIGNRIGHT beside its
   // buddy, the buddy narrowed (sim_control_layout.h).
   void PlaceBesideBuddy(HWND upDown);
+  void ShowPositionInBuddy(Window& w);
   // The metrics of the window's font; of the stock font stockFallback
   // (SYSTEM_FONT, DEFAULT_GUI_FONT) for a window without a live one.
   TEXTMETRICW FontMetricsOf(const Window& w, int stockFallback);
