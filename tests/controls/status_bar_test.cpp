@@ -64,7 +64,7 @@ TEST_F(StatusBarTest, SitsAtTheParentsBottomWithTheHeightOfItsFont) {
   for (const LONG lfHeight : {-8, -11, -13, -16, -20}) {
     UniqueFont font = MakeFont(lfHeight);
     SetFont(bar.get(), font.get());
-    Trace("status bar after WM_SETFONT " + Describe(PlaceOf(bar.get())));
+    const RECT atOnce = PlaceOf(bar.get());
     Send(bar.get(), WM_SIZE, 0, 0);
     PumpMessages();
     place = PlaceOf(bar.get());
@@ -75,6 +75,7 @@ TEST_F(StatusBarTest, SitsAtTheParentsBottomWithTheHeightOfItsFont) {
     EXPECT_EQ(place.bottom, client.bottom);
     const LONG expected = tm.tmHeight + (tm.tmInternalLeading != 0 ? tm.tmInternalLeading : 2) + 4;
     EXPECT_EQ(Height(place), std::max<LONG>(expected, 20)) << lfHeight;
+    EXPECT_EQ(Describe(atOnce), Describe(place)) << "WM_SETFONT sizes it at once";
     SetFont(bar.get(), nullptr);
   }
 }

@@ -48,25 +48,31 @@ struct EditFrame {
 RECT EditFormatRect(const EditFrame& edit);
 
 // A status bar's height for the metrics of its font (Wine: tmHeight plus
-// the internal leading, at least 2, plus its two borders and its frame).
+// the internal leading, 2 when it has none, plus 4; and 20 at least): 20
+// for its default font (DEFAULT_GUI_FONT), 21 for tmHeight 15, 31 for 24.
 LONG StatusBarHeight(const TEXTMETRICW& font);
 
-// A tab control's tab height for the tmHeight of its font.
+// A tab control's row of tabs for the tmHeight of its font: tmHeight + 5
+// (Wine: 18 for 8-point "MS Shell Dlg", 21 for the system font).
 LONG TabItemHeight(LONG fontHeight);
 
 // TCM_ADJUSTRECT: the display area of a tab control whose window is
-// `window` (larger false), or the window for a display area (larger true),
-// with `rows` rows of tabs of tabHeight each (no rows for no items).
+// `rect` (larger false), or the window for a display area (larger true):
+// 4 pixels in from every side and below `rows` rows of tabs of tabHeight
+// each (no rows for no tabs), as Wine gives it.
 RECT TabAdjustRect(RECT rect, bool larger, int rows, LONG tabHeight);
 
-// A toolbar's height for buttons of buttonHeight (with TBSTYLE_FLAT or
-// not, with or without the divider line above it).
+// A toolbar's height for buttons of buttonHeight, with TBSTYLE_FLAT or not:
+// 4 more, and 2 more for the divider line above it unless CCS_NODIVIDER
+// (Wine: 28 and 26 with its default 23 x 22 buttons).
 LONG ToolbarHeight(LONG buttonHeight, bool hasDivider);
 
 // Where an up-down control with UDS_ALIGNRIGHT or UDS_ALIGNLEFT puts itself
-// and its buddy: the buddy loses the up-down's width on that side, and the
-// up-down takes the place it left, as tall as the buddy. Rectangles are in
-// the parent's client coordinates.
+// and its buddy: the buddy loses the up-down's width (Wine: 16, whatever the
+// up-down's own) on that side, and the up-down takes the place it left, as
+// tall as the buddy and at its top; beside an edit it also covers the
+// edit's 2-pixel border (Wine: 18 wide on the left, 2 further in on the
+// right). Rectangles are in the parent's client coordinates.
 struct UpDownPlacement {
   RECT buddy;
   RECT upDown;

@@ -139,6 +139,19 @@
 //    and lParam the init parameter; its result is not used, the simulation
 //    having no focus. A dialog its WM_INITDIALOG destroyed gives nullptr.
 //    Last, a template with WS_VISIBLE shows the dialog (SW_SHOWNORMAL).
+//  * System and common controls (sim_system_classes.h,
+//    sim_desktop_controls.cpp, sim_desktop_common_controls.cpp): the desktop
+//    starts with the classes Button, Edit, Static, ListBox, ComboBox,
+//    ScrollBar, #32770, SysListView32, SysTreeView32, SysTabControl32,
+//    msctls_updown32, msctls_progress32, msctls_trackbar32,
+//    msctls_statusbar32, ToolbarWindow32, SysDateTimePick32, SysLink,
+//    RichEdit20W and RichEdit50W. Each keeps what layout and drawing read,
+//    held to Wine by tests/controls: check states, items and texts, ranges
+//    and positions, parts, buttons; list boxes of whole items, status bars
+//    and toolbars along their parent, up-downs beside their buddy, tab
+//    display areas, edit formatting rectangles and margins, etched lines
+//    and icon statics (sim_control_layout.h). Nothing is drawn, and no
+//    notification goes to the parent.
 //  * Text (sim_desktop_gdi.cpp): a device context from GetDC starts with the
 //    stock SYSTEM_FONT selected; SelectObject takes a font made here or a
 //    stock font (another handle, or an invalid context, gives nullptr and
