@@ -61,6 +61,11 @@ TEST_F(EditStaticTest, AStaticKeepsItsTextStylesAndItsSize) {
     EXPECT_EQ(StyleOf(label.get()) & (SS_TYPEMASK | SS_NOPREFIX), c.style);
     EXPECT_EQ(TextOf(label.get()), "&Name");
     EXPECT_EQ(Describe(PlaceOf(label.get())), Describe(c.place)) << c.style;
+    const bool line = c.style == SS_ETCHEDHORZ || c.style == SS_ETCHEDVERT;
+    RECT client{};
+    os::GetClientRect(label.get(), &client);
+    EXPECT_EQ(client.right, Width(c.place) - (line ? 2 : 0)) << c.style;
+    EXPECT_EQ(client.bottom, Height(c.place) - (line ? 2 : 0)) << c.style;
   }
 }
 
@@ -108,8 +113,12 @@ POINT ClientOffset(HWND hwnd) {
 // draws itself), 3 inside WS_EX_CLIENTEDGE, 4 inside both; in by the
 // margins on the left and right; one line of the font tall for a
 // single-line edit (24 high here), whole lines for a multi-line one (60
-// high). Without WM_SETFONT the system font's lines (16) and no margins;
-// 8-point "MS Shell Dlg" gives lines of 13 and margins of 3.
+// high). Without WM_SETFONT the system font's lines (16 at 96 dpi, 24 at
+// 144) and no margins; 8-point "MS Shell Dlg" gives lines of 13 and margins
+// of 3. A single line that does not fit inside the frame takes the client
+// area's height (Wine at 144 dpi: (2, 0, 98, 24) inside WS_BORDER, (3, 2,
+// 97, 22) inside WS_EX_CLIENTEDGE). WS_BORDER is drawn inside the client
+// area, which is the whole window.
 struct FrameCase {
   DWORD style;
   DWORD exStyle;
@@ -140,9 +149,18 @@ TEST_F(EditStaticTest, TheFormattingRectangleIsInsideTheFrameAndTheMargins) {
         RECT r{};
         Send(edit.get(), EM_GETRECT, 0, &r);
         const POINT offset = ClientOffset(edit.get());
+        RECT client{};
+        os::GetClientRect(edit.get(), &client);
+        if (f.style == WS_BORDER && f.exStyle == 0) {
+          EXPECT_EQ(Height(client), height) << "no frame for WS_BORDER";
+        }
+        RECT expected{f.inset + margin, f.inset, 100 - f.inset - margin, f.inset + lines * line};
+        if (!multi && expected.bottom + f.inset > height) {
+          expected.top = offset.y;
+          expected.bottom = offset.y + client.bottom;
+        }
         os::OffsetRect(&r, offset.x, offset.y);
-        EXPECT_EQ(Describe(r), Describe({f.inset + margin, f.inset, 100 - f.inset - margin,
-                                         f.inset + lines * line}));
+        EXPECT_EQ(Describe(r), Describe(expected));
       }
     }
   }

@@ -7,9 +7,11 @@ namespace ampliform::os::sim {
 namespace {
 
 // What a status bar adds to its font's height and internal leading (its
-// borders), and the least height it takes (Wine, 96 dpi).
+// borders).
 constexpr LONG kStatusBarBorders = 4;
-constexpr LONG kStatusBarMinHeight = 20;
+// The least height is a scroll bar's width (16 at 96 dpi, scaled) and the
+// borders: 20 at 96 dpi, 28 at 144.
+constexpr LONG kStatusBarMinScrollBar = 16;
 // What a row of tabs adds to its font's height.
 constexpr LONG kTabRowExtra = 5;
 // The edge and padding around a tab control's display area, on every side.
@@ -27,13 +29,20 @@ RECT EditFormatRect(const EditFrame& e) {
   const LONG line = std::max<LONG>(e.lineHeight, 1);
   const LONG lines = e.multiLine ? std::max<LONG>((e.client.cy - 2 * e.inset) / line, 1) : 1;
   r.bottom = r.top + lines * line;
+  // A single line taller than the room inside the frame takes the whole
+  // height of the client area.
+  if (!e.multiLine && r.bottom + e.inset > e.client.cy) {
+    r.top = 0;
+    r.bottom = e.client.cy;
+  }
   r.right = std::max(r.right, r.left);
   return r;
 }
 
-LONG StatusBarHeight(const TEXTMETRICW& font) {
+LONG StatusBarHeight(const TEXTMETRICW& font, int dpi) {
   const LONG margin = font.tmInternalLeading != 0 ? font.tmInternalLeading : 2;
-  return std::max(font.tmHeight + margin + kStatusBarBorders, kStatusBarMinHeight);
+  const LONG least = kStatusBarMinScrollBar * dpi / 96 + kStatusBarBorders;
+  return std::max(font.tmHeight + margin + kStatusBarBorders, least);
 }
 
 LONG TabItemHeight(LONG fontHeight) {

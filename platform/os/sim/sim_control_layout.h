@@ -33,10 +33,11 @@ constexpr LONG EditFontMargin(LONG fontHeight) {
 }
 
 // EM_GETRECT: an edit's formatting rectangle in its client area of
-// clientSize, for a line height (the font's tmHeight): in by `inset` (1
-// inside a border or client edge, else 0) and the margins; one line tall for
-// a single-line edit, as many whole lines as fit (at least one) for a
-// multi-line one.
+// clientSize, for a line height (the font's tmHeight): in by `inset` (2
+// inside the border an edit draws itself, 1 inside a client edge, else 0)
+// and the margins; one line tall for a single-line edit (the whole client
+// height when the line does not fit inside the inset), as many whole lines
+// as fit (at least one) for a multi-line one.
 struct EditFrame {
   SIZE client;
   LONG inset;
@@ -48,9 +49,10 @@ struct EditFrame {
 RECT EditFormatRect(const EditFrame& edit);
 
 // A status bar's height for the metrics of its font (Wine: tmHeight plus
-// the internal leading, 2 when it has none, plus 4; and 20 at least): 20
-// for its default font (DEFAULT_GUI_FONT), 21 for tmHeight 15, 31 for 24.
-LONG StatusBarHeight(const TEXTMETRICW& font);
+// the internal leading, 2 when it has none, plus 4; and at least 20 at 96
+// dpi, 28 at 144, a scroll bar's width and 4): 20 for its default font
+// (DEFAULT_GUI_FONT) at 96 dpi, 21 for tmHeight 15, 31 for 24.
+LONG StatusBarHeight(const TEXTMETRICW& font, int dpi);
 
 // A tab control's row of tabs for the tmHeight of its font: tmHeight + 5
 // (Wine: 18 for 8-point "MS Shell Dlg", 21 for the system font).

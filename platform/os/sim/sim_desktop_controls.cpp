@@ -16,9 +16,6 @@
 namespace ampliform::os::sim {
 namespace {
 
-// WS_EX_STATICEDGE: the one-pixel edge of an etched static.
-constexpr DWORD kStaticEdge = 0x00020000;
-
 // The check state a button of the style can hold at most: none for push
 // buttons and group boxes, checked for check boxes and radio buttons,
 // indeterminate for three-state boxes.
@@ -286,7 +283,8 @@ void Desktop::AfterCreate(const SystemClass& cls, HWND hwnd) {
       if (type != SS_ETCHEDHORZ && type != SS_ETCHEDVERT) break;
       const LONG width = w->rect.right - w->rect.left;
       const LONG height = w->rect.bottom - w->rect.top;
-      w->exStyle |= kStaticEdge;
+      w->exStyle |= kStaticEdgeStyle;
+      GeometryChanged();
       Position(hwnd, nullptr, 0, 0, type == SS_ETCHEDHORZ ? width + 2 : 2,
                type == SS_ETCHEDHORZ ? 2 : height + 2, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
       break;
@@ -304,8 +302,10 @@ LRESULT Desktop::EditLayoutMessage(Window& w, UINT msg, WPARAM wParam, LPARAM lP
     case EM_GETRECT: {
       auto* rect = reinterpret_cast<RECT*>(lParam);
       if (rect == nullptr) return 0;
-      const bool framed = (w.style & WS_BORDER) != 0 || (w.exStyle & WS_EX_CLIENTEDGE) != 0;
-      *rect = EditFormatRect(EditFrame{ClientSize(w), framed ? 1 : 0, c.leftMargin, c.rightMargin,
+      // 2 inside the border the edit draws, 1 inside a client edge.
+      const LONG inset =
+          IsEditDrawingItsBorder(w) ? 2 : ((w.exStyle & WS_EX_CLIENTEDGE) != 0 ? 1 : 0);
+      *rect = EditFormatRect(EditFrame{ClientSize(w), inset, c.leftMargin, c.rightMargin,
                                        FontMetricsOf(w, SYSTEM_FONT).tmHeight,
                                        (w.style & ES_MULTILINE) != 0});
       return 0;
@@ -332,6 +332,12 @@ LRESULT Desktop::EditLayoutMessage(Window& w, UINT msg, WPARAM wParam, LPARAM lP
 LONG Desktop::ListBoxItemHeightOf(const Window& w) {
   if (w.control != nullptr && w.control->itemHeight != 0) return w.control->itemHeight;
   return ListBoxItemHeight(FontMetricsOf(w, SYSTEM_FONT).tmHeight);
+}
+
+bool IsEditDrawingItsBorder(const Window& w) {
+  const SystemClass* cls = w.windowClass == nullptr ? nullptr : SystemClassOf(w.windowClass->proc);
+  return cls != nullptr && cls->kind == ControlKind::Edit && (w.style & WS_BORDER) != 0 &&
+         (w.exStyle & WS_EX_CLIENTEDGE) == 0;
 }
 
 bool IsIntegralListBox(const Window& w) {
@@ -363,7 +369,8 @@ void Desktop::FitControl(HWND hwnd) {
     case ControlKind::StatusBar: {
       // Along the bottom, whatever CCS_TOP says (as Wine places it).
       if ((w->style & CCS_NORESIZE) != 0) break;
-      const LONG bar = StatusBarHeight(FontMetricsOf(*w, DEFAULT_GUI_FONT));
+      const LONG bar =
+          StatusBarHeight(FontMetricsOf(*w, DEFAULT_GUI_FONT), static_cast<int>(DpiOf(*w).cy));
       Position(hwnd, nullptr, 0, area.cy - bar, area.cx, bar, kFlags);
       break;
     }
