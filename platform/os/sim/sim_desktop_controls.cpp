@@ -189,8 +189,8 @@ LRESULT Desktop::ControlProc(const SystemClass& cls, HWND hwnd, UINT msg, WPARAM
       } else if (!handled && msg == LB_SETITEMHEIGHT) {
         const auto height = static_cast<LONG>(lParam & 0xFFFF);
         if (height > 255) return LB_ERR;
+        // The window keeps its height until it is next sized (Wine).
         w->control->itemHeight = height;
-        FitControl(hwnd);
         return 0;
       }
       break;
