@@ -3,6 +3,7 @@
 // the size an icon static takes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -115,10 +116,10 @@ POINT ClientOffset(HWND hwnd) {
 // single-line edit (24 high here), whole lines for a multi-line one (60
 // high). Without WM_SETFONT the system font's lines (16 at 96 dpi, 24 at
 // 144) and no margins; 8-point "MS Shell Dlg" gives lines of 13 and margins
-// of 3. A single line that does not fit inside the frame takes the client
-// area's height (Wine at 144 dpi: (2, 0, 98, 24) inside WS_BORDER, (3, 2,
-// 97, 22) inside WS_EX_CLIENTEDGE). WS_BORDER is drawn inside the client
-// area, which is the whole window.
+// of 3. A single line that does not fit inside the frame starts at the top
+// of the client area, cut to its height (Wine at 144 dpi, lines of 24: (2,
+// 0, 98, 24) inside WS_BORDER, (3, 2, 97, 22) inside WS_EX_CLIENTEDGE).
+// WS_BORDER is drawn inside the client area, which is the whole window.
 struct FrameCase {
   DWORD style;
   DWORD exStyle;
@@ -157,7 +158,7 @@ TEST_F(EditStaticTest, TheFormattingRectangleIsInsideTheFrameAndTheMargins) {
         RECT expected{f.inset + margin, f.inset, 100 - f.inset - margin, f.inset + lines * line};
         if (!multi && expected.bottom + f.inset > height) {
           expected.top = offset.y;
-          expected.bottom = offset.y + client.bottom;
+          expected.bottom = offset.y + std::min(line, client.bottom);
         }
         os::OffsetRect(&r, offset.x, offset.y);
         EXPECT_EQ(Describe(r), Describe(expected));

@@ -29,11 +29,11 @@ RECT EditFormatRect(const EditFrame& e) {
   const LONG line = std::max<LONG>(e.lineHeight, 1);
   const LONG lines = e.multiLine ? std::max<LONG>((e.client.cy - 2 * e.inset) / line, 1) : 1;
   r.bottom = r.top + lines * line;
-  // A single line taller than the room inside the frame takes the whole
-  // height of the client area.
+  // A single line taller than the room inside the frame starts at the top
+  // of the client area, cut to its height.
   if (!e.multiLine && r.bottom + e.inset > e.client.cy) {
     r.top = 0;
-    r.bottom = e.client.cy;
+    r.bottom = std::min(line, e.client.cy);
   }
   r.right = std::max(r.right, r.left);
   return r;

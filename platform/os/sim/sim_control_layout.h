@@ -35,9 +35,9 @@ constexpr LONG EditFontMargin(LONG fontHeight) {
 // EM_GETRECT: an edit's formatting rectangle in its client area of
 // clientSize, for a line height (the font's tmHeight): in by `inset` (2
 // inside the border an edit draws itself, 1 inside a client edge, else 0)
-// and the margins; one line tall for a single-line edit (the whole client
-// height when the line does not fit inside the inset), as many whole lines
-// as fit (at least one) for a multi-line one.
+// and the margins; one line tall for a single-line edit (from the top of the
+// client area, cut to its height, when the line does not fit inside the
+// inset), as many whole lines as fit (at least one) for a multi-line one.
 struct EditFrame {
   SIZE client;
   LONG inset;
