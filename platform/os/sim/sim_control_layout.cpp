@@ -65,6 +65,19 @@ RECT TabAdjustRect(RECT rect, bool larger, int rows, LONG tabHeight) {
   return rect;
 }
 
+LONG TreeItemHeight(LONG fontHeight, LONG externalLeading) {
+  constexpr LONG kSmallIcon = 16;
+  LONG height = fontHeight + externalLeading + 2;
+  if (height % 2 != 0) ++height;
+  return std::max(height, kSmallIcon);
+}
+
+LONG TabWidth(LONG textWidth) {
+  constexpr LONG kPadding = 12;
+  constexpr LONG kLeast = 54;
+  return std::max(textWidth + kPadding, kLeast);
+}
+
 LONG ToolbarHeight(LONG buttonHeight, bool hasDivider) {
   return buttonHeight + kToolbarPadding + (hasDivider ? kToolbarDivider : 0);
 }

@@ -81,4 +81,36 @@ struct UpDownPlacement {
 };
 UpDownPlacement PlaceUpDown(RECT buddy, LONG upDownWidth, bool alignLeft, bool buddyIsEdit);
 
+// The geometry the drawing of the controls reads, as Wine gives it at 96
+// dpi, for fonts of tmHeight h (and tmExternalLeading e):
+//  * a tree view's items: h + e + 2, made even, and at least 16 (the small
+//    icon's height);
+//  * a combo box's selection field (CB_GETITEMHEIGHT -1): h + 4, its list's
+//    items (0): h;
+//  * a list view in report view: its header h + 4 high, its items h + 1;
+//  * a tab: h + 5 high (TabItemHeight), max(text width + 12, 54) wide, the
+//    first 2 pixels in from the left and the top, the others beside it;
+//  * a status bar's parts: from 2 below its top to its bottom, each from 2
+//    after the part before it (the first from 0) to its right edge (the
+//    bar's width for -1); borders 0 across, 2 down and 2 between parts;
+//  * a toolbar's buttons: side by side from its left edge, 2 from its top,
+//    a separator 8 wide (its iBitmap when that is positive).
+LONG TreeItemHeight(LONG fontHeight, LONG externalLeading);
+constexpr LONG ComboSelectionFieldHeight(LONG fontHeight) {
+  return fontHeight + 4;
+}
+constexpr LONG ListViewHeaderHeight(LONG fontHeight) {
+  return fontHeight + 4;
+}
+constexpr LONG ListViewItemHeight(LONG fontHeight) {
+  return fontHeight + 1;
+}
+LONG TabWidth(LONG textWidth);
+inline constexpr LONG kTabFirstLeft = 2;
+inline constexpr LONG kTabTop = 2;
+inline constexpr LONG kStatusBarPartTop = 2;
+inline constexpr LONG kStatusBarPartGap = 2;
+inline constexpr LONG kToolbarButtonTop = 2;
+inline constexpr LONG kToolbarSeparatorWidth = 8;
+
 }  // namespace ampliform::os::sim

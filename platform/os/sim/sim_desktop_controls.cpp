@@ -206,6 +206,7 @@ LRESULT Desktop::ControlProc(const SystemClass& cls, HWND hwnd, UINT msg, WPARAM
       result = CommonControlMessage(cls, *w, msg, wParam, lParam, handled);
       break;
   }
+  if (!handled) result = CommonControlGeometry(cls, *w, msg, wParam, lParam, handled);
   if (handled) return result;
   result = DefaultProc(hwnd, msg, wParam, lParam);
   w = Find(hwnd);

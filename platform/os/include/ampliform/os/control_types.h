@@ -165,6 +165,7 @@ constexpr UINT CB_GETLBTEXTLEN = 0x0149;
 constexpr UINT CB_INSERTSTRING = 0x014A;
 constexpr UINT CB_RESETCONTENT = 0x014B;
 constexpr UINT CB_SETCURSEL = 0x014E;
+constexpr UINT CB_GETITEMHEIGHT = 0x0154;
 constexpr LRESULT CB_ERR = -1;
 
 // ---- Common control styles (status bars, toolbars).
@@ -196,6 +197,8 @@ constexpr DWORD ICC_LINK_CLASS = 0x8000;
 // ---- List views.
 constexpr UINT LVM_FIRST = 0x1000;
 constexpr UINT LVM_GETITEMCOUNT = LVM_FIRST + 4;
+constexpr UINT LVM_GETITEMRECT = LVM_FIRST + 14;
+constexpr int LVIR_BOUNDS = 0;
 constexpr UINT LVM_DELETEITEM = LVM_FIRST + 8;
 constexpr UINT LVM_DELETEALLITEMS = LVM_FIRST + 9;
 constexpr UINT LVM_DELETECOLUMN = LVM_FIRST + 28;
@@ -418,6 +421,7 @@ constexpr WPARAM SBT_POPOUT = 0x200;
 
 // ---- Toolbars.
 constexpr UINT TB_BUTTONCOUNT = WM_USER + 24;
+constexpr UINT TB_GETITEMRECT = WM_USER + 29;
 constexpr UINT TB_BUTTONSTRUCTSIZE = WM_USER + 30;
 constexpr UINT TB_SETBUTTONSIZE = WM_USER + 31;
 constexpr UINT TB_AUTOSIZE = WM_USER + 33;

@@ -585,6 +585,13 @@ class Desktop final : public Backend {
   // The metrics of the window's font; of the stock font stockFallback
   // (SYSTEM_FONT, DEFAULT_GUI_FONT) for a window without a live one.
   TEXTMETRICW FontMetricsOf(const Window& w, int stockFallback);
+  // The width of a text in the window's font (the stock font stockFallback
+  // without one), as GetTextExtentPoint32W measures it.
+  LONG TextWidthOf(const Window& w, int stockFallback, const WString& text);
+  // The messages that read a common control's layout: the rectangles of
+  // its tabs, parts, buttons and items, and its item heights.
+  LRESULT CommonControlGeometry(const SystemClass& cls, Window& w, UINT msg, WPARAM wParam,
+                                LPARAM lParam, bool& handled);
   // A list box's item height: set by LB_SETITEMHEIGHT, else its font's.
   LONG ListBoxItemHeightOf(const Window& w);
   // Where a control's class fixes its own size or place: a list box of
