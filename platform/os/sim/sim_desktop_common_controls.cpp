@@ -400,7 +400,7 @@ LRESULT TrackbarMessage(ControlState& c, UINT msg, LPARAM lParam, bool& handled)
 
 LRESULT StatusBarMessage(ControlState& c, UINT msg, WPARAM wParam, LPARAM lParam, bool& handled) {
   handled = true;
-  // Part 255 is the simple mode's one part.
+  // Index 255 names the one part shown in simple mode.
   constexpr WPARAM kSimplePart = 255;
   const auto part = static_cast<std::size_t>(wParam & 0xFF);
   switch (msg) {
