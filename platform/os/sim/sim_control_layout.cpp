@@ -72,6 +72,41 @@ LONG TreeItemHeight(LONG fontHeight, LONG externalLeading) {
   return std::max(height, kSmallIcon);
 }
 
+TrackbarParts PlaceTrackbar(SIZE client, DWORD style, int low, int high, int pos) {
+  constexpr LONG kEndInset = 8;
+  constexpr LONG kChannelThickness = 4;
+  constexpr LONG kThumbLength = 11;
+  constexpr LONG kThumbThickness = 21;
+  constexpr DWORD kVert = 0x2;
+  constexpr DWORD kTop = 0x4;
+  constexpr DWORD kBoth = 0x8;
+  const bool vertical = (style & kVert) != 0;
+  LONG thumbAcross = 2;
+  LONG channelAcross = 9;
+  if ((style & kBoth) != 0) {
+    thumbAcross = 10;
+    channelAcross = 18;
+  } else if ((style & kTop) != 0) {
+    thumbAcross = 10;
+    channelAcross = 19;
+  }
+  const LONG length = vertical ? client.cy : client.cx;
+  const LONG channelStart = kEndInset;
+  const LONG channelEnd = std::max(length - kEndInset, channelStart);
+  const long long span = static_cast<long long>(high) - low;
+  const long long travel = std::max<LONG>(channelEnd - channelStart - kThumbLength, 0);
+  const long long offset =
+      span <= 0 ? 0 : (static_cast<long long>(std::clamp(pos, low, high)) - low) * travel / span;
+  const LONG thumbStart = channelStart + static_cast<LONG>(offset);
+  // Along and across, then turned for a vertical bar.
+  const auto make = [vertical](LONG a0, LONG c0, LONG a1, LONG c1) {
+    return vertical ? RECT{c0, a0, c1, a1} : RECT{a0, c0, a1, c1};
+  };
+  return TrackbarParts{
+      make(channelStart, channelAcross, channelEnd, channelAcross + kChannelThickness),
+      make(thumbStart, thumbAcross, thumbStart + kThumbLength, thumbAcross + kThumbThickness)};
+}
+
 LONG TabWidth(LONG textWidth) {
   constexpr LONG kPadding = 12;
   constexpr LONG kLeast = 54;

@@ -96,6 +96,21 @@ UpDownPlacement PlaceUpDown(RECT buddy, LONG upDownWidth, bool alignLeft, bool b
 //  * a toolbar's buttons: side by side from its left edge, 2 from its top,
 //    a separator 8 wide (its iBitmap when that is positive).
 LONG TreeItemHeight(LONG fontHeight, LONG externalLeading);
+
+// A track bar's channel and thumb in its client area of `client`, for its
+// style (TBS_VERT, TBS_TOP/TBS_LEFT, TBS_BOTH) and its range and position,
+// as Wine gives them for a track bar at least 30 pixels thick: the channel
+// 4 thick, 8 in from either end; the thumb 11 long and 21 thick, from the
+// channel's start by (pos - low) * (channel length - 11) / (high - low),
+// rounded down. Across: thumb 2 and channel 9 from the edge with the ticks
+// below (or right, the default, and with TBS_NOTICKS), 10 and 19 with
+// TBS_TOP (TBS_LEFT), 10 and 18 with TBS_BOTH. (Wine shrinks the thumb of a
+// thinner bar; that is not modelled.)
+struct TrackbarParts {
+  RECT channel;
+  RECT thumb;
+};
+TrackbarParts PlaceTrackbar(SIZE client, DWORD style, int low, int high, int pos);
 constexpr LONG ComboSelectionFieldHeight(LONG fontHeight) {
   return fontHeight + 4;
 }

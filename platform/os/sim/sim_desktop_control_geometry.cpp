@@ -84,6 +84,15 @@ LRESULT Desktop::CommonControlGeometry(const SystemClass& cls, Window& w, UINT m
         return TRUE;
       }
       break;
+    case ControlKind::Trackbar:
+      if (msg == TBM_GETCHANNELRECT || msg == TBM_GETTHUMBRECT) {
+        if (rect == nullptr) return 0;
+        const TrackbarParts parts =
+            PlaceTrackbar(ClientSize(w), w.style, c.range.low, c.range.high, c.range.pos);
+        *rect = msg == TBM_GETCHANNELRECT ? parts.channel : parts.thumb;
+        return 0;
+      }
+      break;
     case ControlKind::ListView:
       // Report view only: the items' rows below the header.
       if (msg == LVM_GETITEMRECT) {
