@@ -129,5 +129,25 @@ TEST_F(ListBoxTest, CreationCutsTheHeightAndANewFontWaitsForTheNextSizing) {
   EXPECT_EQ(Height(PlaceOf(list.get())), 100 - 98 % small) << "whole items of the new font";
 }
 
+// Items lie one below the other from the top, as wide as the client area;
+// an index past the items is LB_ERR.
+TEST_F(ListBoxTest, ItemRectanglesStackFromTheTop) {
+  UniqueControl list = Make(u"ListBox", LBS_NOINTEGRALHEIGHT, {10, 10, 130, 110}, WS_EX_CLIENTEDGE);
+  ASSERT_TRUE(list);
+  for (const char16_t* text : {u"one", u"two", u"three"}) Send(list.get(), LB_ADDSTRING, 0, text);
+  const auto item = static_cast<LONG>(Send(list.get(), LB_GETITEMHEIGHT));
+  RECT client{};
+  os::GetClientRect(list.get(), &client);
+  EXPECT_EQ(client.right, 116);
+  EXPECT_EQ(Send(list.get(), LB_GETTOPINDEX), 0);
+  for (LONG i = 0; i < 3; ++i) {
+    RECT r{};
+    EXPECT_NE(Send(list.get(), LB_GETITEMRECT, static_cast<WPARAM>(i), &r), LB_ERR);
+    EXPECT_EQ(Describe(r), Describe({0, i * item, client.right, (i + 1) * item})) << i;
+  }
+  RECT past{};
+  EXPECT_EQ(Send(list.get(), LB_GETITEMRECT, 3, &past), LB_ERR);
+}
+
 }  // namespace
 }  // namespace ampliform::testing

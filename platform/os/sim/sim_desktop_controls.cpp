@@ -186,6 +186,19 @@ LRESULT Desktop::ControlProc(const SystemClass& cls, HWND hwnd, UINT msg, WPARAM
       if (!handled && msg == LB_GETITEMHEIGHT) {
         handled = true;
         result = ListBoxItemHeightOf(*w);
+      } else if (!handled && (msg == LB_GETITEMRECT || msg == LB_GETTOPINDEX)) {
+        // The list shows its items from the first, one below the other, as
+        // wide as its client area (no scrolling is modelled).
+        handled = true;
+        auto* rect = reinterpret_cast<RECT*>(lParam);
+        const auto index = static_cast<LONG>(static_cast<int>(wParam));
+        if (msg == LB_GETTOPINDEX) return 0;
+        if (rect == nullptr || index < 0 || index >= static_cast<LONG>(w->control->items.size())) {
+          return LB_ERR;
+        }
+        const LONG item = ListBoxItemHeightOf(*w);
+        *rect = RECT{0, index * item, ClientSize(*w).cx, (index + 1) * item};
+        return 1;
       } else if (!handled && msg == LB_SETITEMHEIGHT) {
         const auto height = static_cast<LONG>(lParam & 0xFFFF);
         if (height > 255) return LB_ERR;
