@@ -46,7 +46,8 @@ LRESULT ButtonMessage(Window& w, UINT msg, WPARAM wParam, bool& handled) {
     case BM_GETSTATE:
       return static_cast<LRESULT>(c.check);
     case BM_SETSTYLE:
-      w.style = (w.style & ~0xFFFFu) | static_cast<DWORD>(wParam & 0xFFFF);
+      // The button's type changes; its other styles stay.
+      w.style = (w.style & ~BS_TYPEMASK) | (static_cast<DWORD>(wParam) & BS_TYPEMASK);
       return 0;
     default:
       handled = false;
@@ -86,8 +87,9 @@ LRESULT StaticMessage(Window& w, UINT msg, WPARAM wParam, LPARAM lParam, bool& h
   }
 }
 
-// The item list of a list box or a combo box. `sorted`: LBS_SORT or
-// CBS_SORT; `error`: LB_ERR or CB_ERR (both -1).
+// The item list of a list box or a combo box, by the messages of either;
+// `sorted` for LBS_SORT or CBS_SORT. Failures give LB_ERR or CB_ERR (both
+// -1).
 struct ItemMessages {
   UINT add, insert, remove, reset, count, getText, getTextLength, setSelection, getSelection;
 };
