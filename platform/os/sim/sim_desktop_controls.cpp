@@ -185,29 +185,7 @@ LRESULT Desktop::ControlProc(const SystemClass& cls, HWND hwnd, UINT msg, WPARAM
     case ControlKind::ListBox:
       result = ItemMessage(*w->control, kListBoxItems, (w->style & LBS_SORT) != 0, msg, wParam,
                            lParam, handled);
-      if (!handled && msg == LB_GETITEMHEIGHT) {
-        handled = true;
-        result = ListBoxItemHeightOf(*w);
-      } else if (!handled && (msg == LB_GETITEMRECT || msg == LB_GETTOPINDEX)) {
-        // The list shows its items from the first, one below the other, as
-        // wide as its client area (no scrolling is modelled).
-        handled = true;
-        auto* rect = reinterpret_cast<RECT*>(lParam);
-        const auto index = static_cast<LONG>(static_cast<int>(wParam));
-        if (msg == LB_GETTOPINDEX) return 0;
-        if (rect == nullptr || index < 0 || index >= static_cast<LONG>(w->control->items.size())) {
-          return LB_ERR;
-        }
-        const LONG item = ListBoxItemHeightOf(*w);
-        *rect = RECT{0, index * item, ClientSize(*w).cx, (index + 1) * item};
-        return 1;
-      } else if (!handled && msg == LB_SETITEMHEIGHT) {
-        const auto height = static_cast<LONG>(lParam & 0xFFFF);
-        if (height > 255) return LB_ERR;
-        // The window keeps its height until it is next sized (Wine).
-        w->control->itemHeight = height;
-        return 0;
-      }
+      if (!handled) result = ListBoxLayoutMessage(*w, msg, wParam, lParam, handled);
       break;
     case ControlKind::ComboBox:
       result = ItemMessage(*w->control, kComboBoxItems, (w->style & CBS_SORT) != 0, msg, wParam,
@@ -307,6 +285,39 @@ void Desktop::AfterCreate(const SystemClass& cls, HWND hwnd) {
     }
     default:
       break;
+  }
+}
+
+LRESULT Desktop::ListBoxLayoutMessage(Window& w, UINT msg, WPARAM wParam, LPARAM lParam,
+                                      bool& handled) {
+  handled = true;
+  const auto index = static_cast<LONG>(static_cast<int>(wParam));
+  switch (msg) {
+    case LB_GETITEMHEIGHT:
+      return ListBoxItemHeightOf(w);
+    case LB_SETITEMHEIGHT: {
+      const auto height = static_cast<LONG>(lParam & 0xFFFF);
+      if (height > 255) return LB_ERR;
+      // The window keeps its height until it is next sized (Wine).
+      w.control->itemHeight = height;
+      return 0;
+    }
+    // The list shows its items from the first, one below the other, as
+    // wide as its client area (no scrolling is modelled).
+    case LB_GETTOPINDEX:
+      return 0;
+    case LB_GETITEMRECT: {
+      auto* rect = reinterpret_cast<RECT*>(lParam);
+      if (rect == nullptr || index < 0 || index >= static_cast<LONG>(w.control->items.size())) {
+        return LB_ERR;
+      }
+      const LONG item = ListBoxItemHeightOf(w);
+      *rect = RECT{0, index * item, ClientSize(w).cx, (index + 1) * item};
+      return 1;
+    }
+    default:
+      handled = false;
+      return 0;
   }
 }
 

@@ -572,6 +572,8 @@ class Desktop final : public Backend {
   LRESULT ControlProc(const SystemClass& cls, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
   LRESULT CommonControlMessage(const SystemClass& cls, Window& w, UINT msg, WPARAM wParam,
                                LPARAM lParam, bool& handled);
+  // A list box's item height and item rectangles.
+  LRESULT ListBoxLayoutMessage(Window& w, UINT msg, WPARAM wParam, LPARAM lParam, bool& handled);
   // An edit's formatting rectangle and margins.
   LRESULT EditLayoutMessage(Window& w, UINT msg, WPARAM wParam, LPARAM lParam, bool& handled);
   // What a control does once made: sizes itself, finds its buddy.
