@@ -78,6 +78,12 @@ constexpr TrackCase kTracks[] = {
 };
 
 TEST_F(RangeControlsTest, ATrackBarsThumbMovesAlongItsChannel) {
+  UniqueControl probe = Make(u"msctls_trackbar32", 0, {10, 10, 210, 40});
+  ASSERT_TRUE(probe);
+  if (os::GetDpiForWindow(probe.get()) != 96) {
+    GTEST_SKIP() << "the figures are Wine's at 96 dpi; at others Wine scales the thumb with the "
+                    "resolution and the bar's thickness";
+  }
   for (const TrackCase& c : kTracks) {
     SCOPED_TRACE("style " + std::to_string(c.style) + " pos " + std::to_string(c.pos));
     UniqueControl bar =

@@ -104,8 +104,10 @@ LONG TreeItemHeight(LONG fontHeight, LONG externalLeading);
 // channel's start by (pos - low) * (channel length - 11) / (high - low),
 // rounded down. Across: thumb 2 and channel 9 from the edge with the ticks
 // below (or right, the default, and with TBS_NOTICKS), 10 and 19 with
-// TBS_TOP (TBS_LEFT), 10 and 18 with TBS_BOTH. (Wine shrinks the thumb of a
-// thinner bar; that is not modelled.)
+// TBS_TOP (TBS_LEFT), 10 and 18 with TBS_BOTH. These are Wine's figures at
+// 96 dpi: Wine shrinks the thumb of a thinner bar and scales it with the
+// resolution and the thickness (at 144 dpi a 30-pixel bar has a thumb
+// 11 x 22, a 45-pixel one 17 x 32); neither is modelled.
 struct TrackbarParts {
   RECT channel;
   RECT thumb;
