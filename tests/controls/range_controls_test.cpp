@@ -31,6 +31,21 @@ TEST_F(RangeControlsTest, AProgressBarKeepsItsPositionInItsRange) {
   EXPECT_EQ(Send(bar.get(), PBM_GETPOS), 25);
 }
 
+// PBM_STEPIT moves by the step (10 unless PBM_SETSTEP) and starts over from
+// the low end past the high one, by what it went past (Wine).
+TEST_F(RangeControlsTest, AProgressBarStepsAndStartsOver) {
+  UniqueControl bar = Make(u"msctls_progress32", 0, {10, 10, 210, 30});
+  ASSERT_TRUE(bar);
+  EXPECT_EQ(Send(bar.get(), PBM_STEPIT), 0);
+  EXPECT_EQ(Send(bar.get(), PBM_GETPOS), 10);
+  EXPECT_EQ(Send(bar.get(), PBM_SETSTEP, 30), 10);
+  const int expected[] = {40, 70, 100, 30, 60};
+  for (const int pos : expected) {
+    Send(bar.get(), PBM_STEPIT);
+    EXPECT_EQ(Send(bar.get(), PBM_GETPOS), pos);
+  }
+}
+
 TEST_F(RangeControlsTest, ATrackBarKeepsItsPositionInItsRange) {
   UniqueControl bar = Make(u"msctls_trackbar32", TBS_AUTOTICKS, {10, 40, 210, 70});
   ASSERT_TRUE(bar);

@@ -63,6 +63,7 @@ struct ControlState {
   std::uintptr_t caret = 0;
   // Up-downs, progress bars, track bars.
   RangedValue range;
+  int step = 10;  // a progress bar's PBM_STEPIT step
   HWND buddy = nullptr;
   // Status bars: the parts, one to begin with.
   std::vector<StatusPart> parts{StatusPart{}};

@@ -130,6 +130,23 @@ LRESULT ProgressMessage(ControlState& c, UINT msg, WPARAM wParam, LPARAM lParam,
     }
     case PBM_GETPOS:
       return r.pos;
+    case PBM_SETSTEP: {
+      const int previous = c.step;
+      c.step = static_cast<int>(wParam);
+      return previous;
+    }
+    case PBM_STEPIT: {
+      // Past the end the bar starts over from the low end (Wine: by what
+      // it went past, modulo the range).
+      const int previous = r.pos;
+      const long long span = static_cast<long long>(r.high) - r.low;
+      long long next = static_cast<long long>(r.pos) + c.step;
+      if (span > 0 && (next > r.high || next < r.low)) {
+        next = r.low + (((next - r.low) % span) + span) % span;
+      }
+      r.pos = ClampToRange(static_cast<int>(next), r.low, r.high);
+      return previous;
+    }
     default:
       handled = false;
       return 0;
