@@ -151,25 +151,30 @@ if(MODE STREQUAL "find_package")
     find_program(_nm nm)
     if(_nm)
       run_step("list the exported symbols" "${_nm}" -D -C --defined-only "${_shared}")
-      # What the library means to export: its own classes and functions
-      # (with their type information, tables and thunks). The standard
-      # library's instantiations over its types, which an unoptimised build
-      # keeps out of line and an optimised one inlines, are not counted, so
-      # the bound holds for every build type.
+      # What the library means to export: the classes, functions and data
+      # of its own namespace, with their type information, tables and thunks.
+      # Template instantiations are not counted (the standard library's over
+      # the library's types, and its own helper templates): an unoptimised
+      # build keeps them out of line where an optimised one inlines them, so
+      # the count is the same for every build type (Debug, Release, none,
+      # a sanitizer's) within a few symbols.
+      # (Each line between two newlines of its own, so that every match
+      # keeps the next line's; brackets, as in operator[], out of the list.)
+      string(REPLACE "\n" "\n\n" _listing "\n${STEP_OUTPUT}\n")
+      string(REGEX REPLACE "[][;]" "_" _listing "${_listing}")
       string(REGEX MATCHALL
-             "\n[0-9a-fA-F]+ [A-Za-z] ((typeinfo|typeinfo name|vtable|VTT|guard variable) for |(non-)?virtual thunk to )?ampliform::"
-             _own "\n${STEP_OUTPUT}")
+             "\n[0-9a-fA-F]+ [A-Za-z] ((typeinfo|typeinfo name|vtable|VTT|guard variable) for |(non-)?virtual thunk to )?ampliform::[^<(\n]*[(\n]"
+             _own "${_listing}")
       list(LENGTH _own _exported)
       string(REGEX MATCHALL "\n" _lines "${STEP_OUTPUT}")
       list(LENGTH _lines _all)
       message(STATUS "the shared library exports ${_exported} symbols of its own (${_all} in all)")
-      # The form file document model (ampliform::formats) and the reading of
-      # any designer's form file took it from about 790 to about 845; the
-      # standard, common and extra control classes (35 classes with their
-      # published properties' accessors) and the controls' layout values to
-      # about 1540.
-      if(_exported GREATER 1600)
-        message(FATAL_ERROR "the shared library exports ${_exported} symbols of its own (at most 1600)")
+      # The form file document model (ampliform::formats), the reading of any
+      # designer's form file, and the standard, common and extra control
+      # classes (35 classes with their published properties' accessors) with
+      # the controls' layout values: about 1050.
+      if(_exported GREATER 1200)
+        message(FATAL_ERROR "the shared library exports ${_exported} symbols of its own (at most 1200)")
       endif()
       if(_exported LESS 100)
         message(FATAL_ERROR "the shared library exports ${_exported} symbols of its own: "
@@ -190,9 +195,12 @@ if(MODE STREQUAL "find_package")
   endif()
   # Beside the package: the DPI manifest with the function that embeds it,
   # and the toolchain file of the cross build.
-  find_installed(_manifest_module "${_prefix}" "cmake/Ampliform/AmpliformManifest.cmake")
-  find_installed(_manifest "${_prefix}" "cmake/Ampliform/ampliform.manifest")
-  find_installed(_installed_toolchain "${_prefix}" "cmake/Ampliform/toolchain-mingw-w64.cmake")
+  get_filename_component(_package_dir "${_config}" DIRECTORY)
+  foreach(_file AmpliformManifest.cmake ampliform.manifest ampliform-manifest.rc.in
+                toolchain-mingw-w64.cmake)
+    expect_file("${_package_dir}/${_file}")
+  endforeach()
+  set(_installed_toolchain "${_package_dir}/toolchain-mingw-w64.cmake")
   if(CROSSCOMPILING AND TOOLCHAIN_FILE)
     # A cross build takes the installed toolchain file, which finds the
     # package in the prefix it lies in: no CMAKE_PREFIX_PATH.
