@@ -5,8 +5,12 @@
 #                          BUILD_DIR's is static, MAIN_SHARED), checks the
 #                          installed tree and the shared library's symbols,
 #                          builds the consumer with find_package against each
-#                          kind and, natively, with pkg-config as the README
-#                          says
+#                          kind and with pkg-config as the README says
+#                          (natively; in a cross build with the plain
+#                          x86_64-w64-mingw32-g++, against a static-only
+#                          prefix and the one holding both kinds), and checks
+#                          the DPI manifest and toolchain file beside the
+#                          package
 #   MODE=add_subdirectory  builds the consumer with the source tree SOURCE_DIR
 #
 # Other inputs: WORK_DIR (emptied first), GENERATOR, MAKE_PROGRAM, CXX_COMPILER,
