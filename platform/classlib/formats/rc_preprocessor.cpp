@@ -250,6 +250,7 @@ class RcPreprocessor::State {
   Macro* FindMacro(const std::string& name);
   void ExpandInto(const std::vector<RcToken>& in, std::vector<RcToken>& out, bool fold);
   void Push(std::vector<RcToken>& out, RcToken t);
+  void CountStep();
   void Forget() { folded_.clear(); }
 
   IncludeSource* includes_;
@@ -266,6 +267,7 @@ class RcPreprocessor::State {
   std::vector<RcToken> out_;
   std::vector<std::string> active_;  // the macros being expanded
   std::size_t expanded_ = 0;         // tokens the use being expanded gave
+  std::uint64_t steps_ = 0;          // steps of expansion the read has taken
   int useFile_ = 0;
   SourcePos usePos_;
   std::string useName_;
@@ -702,6 +704,19 @@ void RcPreprocessor::State::Push(std::vector<RcToken>& out, RcToken t) {
   out.push_back(std::move(t));
 }
 
+void RcPreprocessor::State::CountStep() {
+  const std::uint64_t bytesRead = options_.limits.maxBytes - bytesLeft_;
+  const std::uint64_t budget = kExpansionStepsPerByte * bytesRead + kMaxExpansionSteps;
+  if (++steps_ > budget) {
+    Fail(useFile_, usePos_,
+         "The expansion of " + useName_ + " goes past the limit of " + std::to_string(budget) +
+             " steps of macro expansion for this script (" +
+             std::to_string(kExpansionStepsPerByte) +
+             " for each byte of it and its includes, and " + std::to_string(kMaxExpansionSteps) +
+             ")");
+  }
+}
+
 // Expands the macros of in into out: a macro's value (its arguments put in
 // for its parameters, each expanded first) is expanded again with the macro
 // itself left as it is; fold: a macro whose value is a statement's constant
@@ -709,6 +724,7 @@ void RcPreprocessor::State::Push(std::vector<RcToken>& out, RcToken t) {
 void RcPreprocessor::State::ExpandInto(const std::vector<RcToken>& in, std::vector<RcToken>& out,
                                        bool fold) {
   for (std::size_t i = 0; i < in.size(); ++i) {
+    CountStep();
     const RcToken& t = in[i];
     Macro* m = t.kind == Kind::Identifier && !t.selfReferent ? FindMacro(t.text) : nullptr;
     if (m == nullptr) {
