@@ -273,7 +273,7 @@ std::string StepLimitError(std::size_t scriptBytes) {
   return " goes past the limit of " +
          std::to_string(vcl::kExpansionStepsPerByte * scriptBytes + vcl::kMaxExpansionSteps) +
          " steps of macro expansion for this script (64 for each byte of it and its includes, "
-         "and 1048576)";
+         "and 262144)";
 }
 
 TEST(ResourceScriptPreprocessor, ExpansionToNothingIsBoundedByTheScriptsSize) {

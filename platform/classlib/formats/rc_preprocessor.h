@@ -32,7 +32,7 @@ inline constexpr std::size_t kMaxExpansion = 65536;  // tokens one use of a macr
 // of a long macro, or macros that expand to many macros expanding to
 // nothing.
 inline constexpr std::uint64_t kExpansionStepsPerByte = 64;
-inline constexpr std::uint64_t kMaxExpansionSteps = 16 * kMaxExpansion;
+inline constexpr std::uint64_t kMaxExpansionSteps = 4 * kMaxExpansion;
 
 struct RcPreprocessorOptions {
   TScriptLimits limits;
