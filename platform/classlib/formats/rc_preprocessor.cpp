@@ -296,7 +296,7 @@ std::vector<RcToken> RcPreprocessor::State::Run(std::string_view text, const std
                                    " bytes (" + std::to_string(scriptBytes) + " bytes)");
   }
   bytesLeft_ = limits.maxBytes - scriptBytes;
-  out_.reserve(text.size() / 6 + 16);  // about as many tokens as a dialog's text has
+  out_.reserve(text.size() / 4 + 16);  // more tokens than a dialog's text has: never moved
   const int script = FileIndex(fileName);
   const int commandLine = FileIndex("<command line>");
   auto define = [&](const std::string& name, const std::string& value) {
