@@ -17,10 +17,9 @@
 // scratch folder and read with small limits, so that guards, include paths,
 // UTF-16, code pages, conditionals, macros and the limits are reached. An
 // error and a note may name no file outside that folder, and the folder's
-// parent holds a header that must never be read. The preprocessor is also
-// run on its own over the same files: the tokens it gives are bounded by
-// the bytes read (the limit of expansion steps), so a run's time is bounded
-// by the input's size.
+// parent holds a header that must never be read (its #error would name it). The preprocessor is
+// also run on its own over the same files: the tokens it gives are bounded by the bytes read (the
+// limit of expansion steps), so a run's time is bounded by the input's size.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -64,10 +63,6 @@ std::optional<std::string> ReadInclude(const std::string& name) {
   return std::nullopt;
 }
 
-// What the fuzzer's files may never make the reader read: it stands beside
-// the folder they are in.
-constexpr const char* kOutsideMark = "read outside the scratch folder";
-
 // The folder the file reads use, made once per process (mkdtemp, so that no
 // other process shares it) and removed with what it holds at exit: the
 // files are in its folder work, and outside.h beside that folder.
@@ -81,7 +76,8 @@ class RcScratch {
     path_ = root_ / "work";
     std::filesystem::create_directories(path_ / "res");
     std::filesystem::create_directories(path_ / "inc");
-    std::ofstream(root_ / "outside.h") << "#error " << kOutsideMark << "\n";
+    // Read, its #error names it: a file outside the folder.
+    std::ofstream(root_ / "outside.h") << "#error outside\n";
   }
   ~RcScratch() {
     std::error_code ignored;
@@ -140,8 +136,6 @@ bool OnlyReadErrors(const char* what, F&& f, const RcScratch* files = nullptr) {
     if (files != nullptr && !e.File().empty() && !files->Holds(e.File()))
       RcFinding(std::string(what) +
                 ": an error names a file outside the scratch folder: " + e.what());
-    if (std::string_view(e.what()).find(kOutsideMark) != std::string_view::npos)
-      RcFinding(std::string(what) + ": a header outside the scratch folder was read: " + e.what());
     return false;
   } catch (const std::exception& e) {
     RcFinding(std::string(what) + ": " + typeid(e).name() + " escaped the reader: " + e.what());
