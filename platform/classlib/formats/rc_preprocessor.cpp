@@ -209,6 +209,9 @@ class RcPreprocessor::State {
     // The folders a quoted include of it is looked for in first: its own,
     // then those of the files including it.
     std::vector<std::string> includers;
+    // What each name it includes stands for, by the name and a '>' (angled)
+    // or '"' after it: a header included many times is looked for once.
+    std::unordered_map<std::string, IncludeSource::Found> found;
   };
   struct Conditional {
     bool outerActive = true;
@@ -572,13 +575,20 @@ void RcPreprocessor::State::OnInclude(const RcDirective& d, Frame& frame) {
     if (IsSdkHeader(name)) sdk_ = true;
     return;
   }
-  if (frame.includers.empty()) {
-    frame.includers.push_back(includes_->FolderOf(frame.key));
-    for (auto it = frames_.rbegin() + 1; it < frames_.rend(); ++it) {
-      frame.includers.push_back(includes_->FolderOf((*it)->key));
+  std::string lookup = name;
+  lookup += angled ? '>' : '"';
+  auto looked = frame.found.find(lookup);
+  if (looked == frame.found.end()) {
+    if (frame.includers.empty()) {
+      frame.includers.push_back(includes_->FolderOf(frame.key));
+      for (auto it = frames_.rbegin() + 1; it < frames_.rend(); ++it) {
+        frame.includers.push_back(includes_->FolderOf((*it)->key));
+      }
     }
+    looked = frame.found.emplace(std::move(lookup), includes_->Find(name, angled, frame.includers))
+                 .first;
   }
-  const IncludeSource::Found found = includes_->Find(name, angled, frame.includers);
+  const IncludeSource::Found& found = looked->second;
   if (!found.refusal.empty()) {
     Fail(frame.file, d.pos,
          "Refused #include \"" + name + "\": " + found.refusal +
