@@ -98,8 +98,10 @@ struct TScriptLimits {
 // Limits: includes nest at most kMaxIncludeDepth deep, and an #include
 // reached again while it is being read is a cycle (an error naming the
 // chain); macros are expanded at most 128 inside one another and one use
-// gives at most 65536 tokens; the text and the headers' texts count toward
-// limits.maxBytes, the headers read toward limits.maxIncludes.
+// gives at most 65536 tokens; the whole read expands macros in at most 64
+// steps for each byte of the text and the headers read, and 262144 more, so
+// that its time is bounded by its size; the text and the headers' texts
+// count toward limits.maxBytes, the headers read toward limits.maxIncludes.
 // Throws EReadError("FILE:LINE:COL: message") for a malformed script, an
 // unknown dialog (at 1:1; the message lists the dialogs there are), a style
 // name it does not know, an ID name not defined, an include past a limit
