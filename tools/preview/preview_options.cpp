@@ -162,7 +162,8 @@ constexpr OptionSpec kOptions[] = {
      "", [](Reading& r, const Given&) { r.options.skipMissingIncludes = true; }},
     {Group::Desktop, "--backend", "sim|real",
      "the simulated desktop or real windows (Windows builds; with real, none of the options "
-     "above but --max-form-size, --drop, --strict, --ancestor and --dialog)",
+     "above but --max-form-size, --drop, --strict, --ancestor, --dialog, --include-dir, "
+     "--define, --undefine and --skip-missing-includes)",
      "sim", [](Reading& r, const Given& g) { r.options.desktop.backend = ParseBackend(g.value); }},
 
     {Group::Step, "--show", "", "the form's first showing", "",
@@ -430,7 +431,8 @@ Options CommandLine::Read() {
   if (options.desktop.backend == BackendChoice::Real && !reading_.simulatedOnly.empty()) {
     throw UsageError("--backend real: " + reading_.simulatedOnly +
                      " sets up the simulated desktop; expected no desktop option but "
-                     "--max-form-size, --drop, --strict, --ancestor and --dialog");
+                     "--max-form-size, --drop, --strict, --ancestor, --dialog, --include-dir, "
+                     "--define, --undefine and --skip-missing-includes");
   }
   CheckMonitors(options.desktop, reading_.screenGiven, reading_.dpiGiven);
   if (!options.desktop.monitors.empty()) {

@@ -209,6 +209,9 @@ class RcPreprocessor::State {
     // The folders a quoted include of it is looked for in first: its own,
     // then those of the files including it.
     std::vector<std::string> includers;
+    // What each name it includes stands for, by the name and a '>' (angled)
+    // or '"' after it: a header included many times is looked for once.
+    std::unordered_map<std::string, IncludeSource::Found> found;
   };
   struct Conditional {
     bool outerActive = true;
@@ -250,6 +253,7 @@ class RcPreprocessor::State {
   Macro* FindMacro(const std::string& name);
   void ExpandInto(const std::vector<RcToken>& in, std::vector<RcToken>& out, bool fold);
   void Push(std::vector<RcToken>& out, RcToken t);
+  void CountStep();
   void Forget() { folded_.clear(); }
 
   IncludeSource* includes_;
@@ -266,6 +270,7 @@ class RcPreprocessor::State {
   std::vector<RcToken> out_;
   std::vector<std::string> active_;  // the macros being expanded
   std::size_t expanded_ = 0;         // tokens the use being expanded gave
+  std::uint64_t steps_ = 0;          // steps of expansion the read has taken
   int useFile_ = 0;
   SourcePos usePos_;
   std::string useName_;
@@ -294,7 +299,7 @@ std::vector<RcToken> RcPreprocessor::State::Run(std::string_view text, const std
                                    " bytes (" + std::to_string(scriptBytes) + " bytes)");
   }
   bytesLeft_ = limits.maxBytes - scriptBytes;
-  out_.reserve(text.size() / 6 + 16);  // about as many tokens as a dialog's text has
+  out_.reserve(text.size() / 4 + 16);  // more tokens than a dialog's text has: never moved
   const int script = FileIndex(fileName);
   const int commandLine = FileIndex("<command line>");
   auto define = [&](const std::string& name, const std::string& value) {
@@ -570,13 +575,20 @@ void RcPreprocessor::State::OnInclude(const RcDirective& d, Frame& frame) {
     if (IsSdkHeader(name)) sdk_ = true;
     return;
   }
-  if (frame.includers.empty()) {
-    frame.includers.push_back(includes_->FolderOf(frame.key));
-    for (auto it = frames_.rbegin() + 1; it < frames_.rend(); ++it) {
-      frame.includers.push_back(includes_->FolderOf((*it)->key));
+  std::string lookup = name;
+  lookup += angled ? '>' : '"';
+  auto looked = frame.found.find(lookup);
+  if (looked == frame.found.end()) {
+    if (frame.includers.empty()) {
+      frame.includers.push_back(includes_->FolderOf(frame.key));
+      for (auto it = frames_.rbegin() + 1; it < frames_.rend(); ++it) {
+        frame.includers.push_back(includes_->FolderOf((*it)->key));
+      }
     }
+    looked = frame.found.emplace(std::move(lookup), includes_->Find(name, angled, frame.includers))
+                 .first;
   }
-  const IncludeSource::Found found = includes_->Find(name, angled, frame.includers);
+  const IncludeSource::Found& found = looked->second;
   if (!found.refusal.empty()) {
     Fail(frame.file, d.pos,
          "Refused #include \"" + name + "\": " + found.refusal +
@@ -702,6 +714,19 @@ void RcPreprocessor::State::Push(std::vector<RcToken>& out, RcToken t) {
   out.push_back(std::move(t));
 }
 
+void RcPreprocessor::State::CountStep() {
+  const std::uint64_t bytesRead = options_.limits.maxBytes - bytesLeft_;
+  const std::uint64_t budget = kExpansionStepsPerByte * bytesRead + kMaxExpansionSteps;
+  if (++steps_ > budget) {
+    Fail(useFile_, usePos_,
+         "The expansion of " + useName_ + " goes past the limit of " + std::to_string(budget) +
+             " steps of macro expansion for this script (" +
+             std::to_string(kExpansionStepsPerByte) +
+             " for each byte of it and its includes, and " + std::to_string(kMaxExpansionSteps) +
+             ")");
+  }
+}
+
 // Expands the macros of in into out: a macro's value (its arguments put in
 // for its parameters, each expanded first) is expanded again with the macro
 // itself left as it is; fold: a macro whose value is a statement's constant
@@ -709,6 +734,7 @@ void RcPreprocessor::State::Push(std::vector<RcToken>& out, RcToken t) {
 void RcPreprocessor::State::ExpandInto(const std::vector<RcToken>& in, std::vector<RcToken>& out,
                                        bool fold) {
   for (std::size_t i = 0; i < in.size(); ++i) {
+    CountStep();
     const RcToken& t = in[i];
     Macro* m = t.kind == Kind::Identifier && !t.selfReferent ? FindMacro(t.text) : nullptr;
     if (m == nullptr) {

@@ -25,6 +25,14 @@ namespace ampliform::vcl {
 
 inline constexpr int kMaxMacroDepth = 128;           // macros expanded inside one another
 inline constexpr std::size_t kMaxExpansion = 65536;  // tokens one use of a macro gives
+// The steps of macro expansion (a token of a macro's value or of an argument
+// looked at) that a whole read may take: this many for each byte of the
+// script and the headers read, and kMaxExpansionSteps more. It bounds the
+// time of a read by its size where the limit of one use does not: many uses
+// of a long macro, or macros that expand to many macros expanding to
+// nothing.
+inline constexpr std::uint64_t kExpansionStepsPerByte = 64;
+inline constexpr std::uint64_t kMaxExpansionSteps = 4 * kMaxExpansion;
 
 struct RcPreprocessorOptions {
   TScriptLimits limits;

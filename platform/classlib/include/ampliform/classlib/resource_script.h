@@ -82,18 +82,33 @@ struct TScriptLimits {
 
 // Reads the dialog named dialog (a #define'd name, a number in decimal or 0x
 // hex, or the dialog's own name) from the script text. fileName names the
-// text in errors. readInclude(name) gives the text of an #include "name", or
-// nullopt when it cannot (an error at the #include, except for the system's
-// resource headers winres.h, afxres.h, windows.h, winresrc.h and commctrl.h,
-// which are then skipped); it may throw EReadError itself. Includes nest at
-// most kMaxIncludeDepth deep; a header is known by its name as written. The
-// text and the headers' texts count toward limits.maxBytes.
+// text in errors. The text is preprocessed first: #define (with and without
+// parameters), #undef, #if / #elif / #else / #endif evaluated with C's
+// integer arithmetic and defined(), #ifdef / #ifndef, #error, #pragma once
+// and code_page(N), continuations and adjacent strings joined; RC_INVOKED and
+// _WIN32 are defined. Of an included .h or .c file only the directives are
+// read. readInclude(name) gives the text (UTF-8) of an #include "name" or
+// <name>, name as written; it may throw EReadError itself. Where it gives
+// nullopt, a header of the SDK (windows.h, winres.h, afxres.h, commctrl.h,
+// richedit.h, dlgs.h, verrsrc.h ...) stands for the built-in table of the
+// names scripts use (styles, window classes, IDOK ... IDC_STATIC, LANG_*,
+// the version constants); any other name is an error at the #include. An
+// empty readInclude reads no include: each is skipped (the SDK's headers
+// still give their names). A header is known by its name as written.
+// Limits: includes nest at most kMaxIncludeDepth deep, and an #include
+// reached again while it is being read is a cycle (an error naming the
+// chain); macros are expanded at most 128 inside one another and one use
+// gives at most 65536 tokens; the whole read expands macros in at most 64
+// steps for each byte of the text and the headers read, and 262144 more, so
+// that its time is bounded by its size; the text and the headers' texts
+// count toward limits.maxBytes, the headers read toward limits.maxIncludes.
 // Throws EReadError("FILE:LINE:COL: message") for a malformed script, an
 // unknown dialog (at 1:1; the message lists the dialogs there are), a style
 // name it does not know, an ID name not defined, an include past a limit
-// (at the #include) ...; an error in the value of a #define is reported where
-// the value is, in its own file. The dialog's MENU, CLASS, LANGUAGE,
-// CHARACTERISTICS and VERSION and the help IDs are read and not kept.
+// (at the #include), #error, an #if without #endif, a byte outside the code
+// page ...; an error in the value of a #define is reported where the value
+// is, in its own file. The dialog's MENU, CLASS, LANGUAGE, CHARACTERISTICS
+// and VERSION and the help IDs are read and not kept.
 TDialogTemplate ReadDialog(
     std::string_view text, const std::string& fileName, const std::string& dialog,
     const std::function<std::optional<std::string>(const std::string&)>& readInclude,
@@ -118,12 +133,22 @@ struct TScriptFileOptions {
 };
 
 // Reads the regular file at path (as ReadFormFile does; UTF-8 with or
-// without a byte order mark, or UTF-16LE with one; a header too) and
-// resolves each #include "name" in the script's folder, then in the include
-// folders given. A name is a relative path that stays inside the folder it
-// is found in: an absolute name ("/etc/x", "C:x", "\\server\x") or one that
-// leaves it ("../x.h") is refused at the #include. A header is known by its
-// path. Invalid UTF-16 is reported in its file at its line and column.
+// without a byte order mark, UTF-16 of either byte order with one, or the
+// code page a #pragma code_page names; a header too) and preprocesses it as
+// ReadDialog does, options.defines and options.undefines applied first. A
+// quoted #include "name" is looked for beside the including file, then
+// beside each file including that one up to the script, then in each of
+// options.includeFolders in order; an angled #include <name> in the include
+// folders only. A name is a relative path ('\' taken as '/', so
+// "res\app.rc2" is the file app.rc2 of the folder res) that stays inside the
+// folder it is found in: an absolute name ("/etc/x", "C:x", "\\server\x")
+// or one that leaves it ("../x.h") is refused at the #include. A header of
+// the SDK not found as a file stands for the built-in table of its names, as
+// in ReadDialog. Any other include not found is an error at the #include,
+// or, with options.skipMissingIncludes, a note to options.onNote and skipped
+// (ID names left undefined then read as 0). A header is known by its path.
+// The limits of ReadDialog hold; invalid UTF-16 or a byte outside the code
+// page is reported in its file at its line and column.
 TDialogTemplate ReadDialogFile(const std::string& path, const std::string& dialog,
                                const TScriptFileOptions& options = {});
 
