@@ -56,6 +56,9 @@ vcl::TClassInfo MakeClassInfo() {
       vcl::WithDefault(vcl::BooleanProperty<T>("Enabled", &T::Enabled, &T::SetEnabled), 1),
       vcl::WithDefault(
           vcl::BooleanProperty<T>("ValidTaskbar", &T::ValidTaskbar, &T::SetValidTaskbar), 1),
+      vcl::WithDefault(vcl::BooleanProperty<T>("DesignSizeIsMinimum", &T::DesignSizeIsMinimum,
+                                               &T::SetDesignSizeIsMinimum),
+                       0),
       // Published, but a handler is code: it is never streamed.
       vcl::MethodProperty("OnExitResize"),
   };
