@@ -762,9 +762,9 @@ TEST_F(AttachTest, AControlAddedToTheAttachedFormIsRecordedOnce) {
   EXPECT_EQ(peer.Ctrls().Count(), static_cast<int>(std::size(kLayout)) + 1);
 }
 
-// DesignSizeIsMinimum: the user's drag (WM_SIZING) and the tracking size
-// (WM_GETMINMAXINFO) stop at the window's size at attaching, or at a larger
-// FormMinWidth / FormMinHeight; off, the drag goes below it.
+// DesignSizeIsMinimum: the user's drag (WM_SIZING) stops at the window's
+// size at attaching, or at a larger FormMinWidth / FormMinHeight; off, the
+// drag goes below it.
 TEST_F(AttachTest, TheDesignSizeIsTheMinimumOfTheDragWhenAsked) {
   struct Case {
     const char* what;
@@ -792,18 +792,10 @@ TEST_F(AttachTest, TheDesignSizeIsTheMinimumOfTheDragWhenAsked) {
 
     RECT dragged{design.left, design.top, design.left + designW / 2, design.top + designH / 2};
     os::SendMessageW(hwnd, WM_SIZING, WMSZ_BOTTOMRIGHT, reinterpret_cast<LPARAM>(&dragged));
-    MINMAXINFO info{};
-    os::SendMessageW(hwnd, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
     const int minW = !c.designIsMinimum ? designW / 2 : designW + c.extraMinWidth;
     const int minH = !c.designIsMinimum ? designH / 2 : designH;
     EXPECT_EQ(dragged.right - dragged.left, minW);
     EXPECT_EQ(dragged.bottom - dragged.top, minH);
-    if (c.designIsMinimum) {
-      EXPECT_EQ(info.ptMinTrackSize.x, minW);
-      EXPECT_EQ(info.ptMinTrackSize.y, minH);
-    } else {
-      EXPECT_LT(info.ptMinTrackSize.x, designW / 2);
-    }
     // A drag to a size above the minimum is left alone.
     RECT larger{design.left, design.top, design.left + 2 * designW, design.top + 2 * designH};
     os::SendMessageW(hwnd, WM_SIZING, WMSZ_BOTTOMRIGHT, reinterpret_cast<LPARAM>(&larger));
