@@ -162,6 +162,7 @@ TAttachment Attach(HWND hwnd, const TAttachOptions& options) {
   component.SetNoResizeFntCtl(options.NoResizeFntCtl);
   component.SetNoResizeCtl(options.NoResizeCtl);
   component.SetValidTaskbar(options.ValidTaskbar);
+  component.SetDesignSizeIsMinimum(options.DesignSizeIsMinimum);
   component.OnExitResize = options.OnExitResize;
   component.OnRoutingError = options.OnRoutingError;
   component.Start(TDesign{options.DesignClientWidth, options.DesignClientHeight,

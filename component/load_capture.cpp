@@ -171,6 +171,11 @@ void TAmpliform::Loaded() {
   FDpi->MaxHeight = core::DpiAnchor{FFormMaxHeight, FRunDpiH, FFormMaxHeight};
   FDpi->MinWidth = core::DpiAnchor{FFormMinWidth, FRunDpiW, FFormMinWidth};
   FDpi->MinHeight = core::DpiAnchor{FFormMinHeight, FRunDpiH, FFormMinHeight};
+  // The window's size as designed, the form now being at it.
+  FDesignWindowW = form->Width();
+  FDesignWindowH = form->Height();
+  FDpi->DesignWindowW = core::DpiAnchor{FDesignWindowW, FRunDpiW, FDesignWindowW};
+  FDpi->DesignWindowH = core::DpiAnchor{FDesignWindowH, FRunDpiH, FDesignWindowH};
 
   FCtlCnt = count;
   FChildCtlCnt = CountChildComponents();

@@ -762,5 +762,49 @@ TEST_F(AttachTest, AControlAddedToTheAttachedFormIsRecordedOnce) {
   EXPECT_EQ(peer.Ctrls().Count(), static_cast<int>(std::size(kLayout)) + 1);
 }
 
+// DesignSizeIsMinimum: the user's drag (WM_SIZING) stops at the window's
+// size at attaching, or at a larger FormMinWidth / FormMinHeight; off, the
+// drag goes below it.
+TEST_F(AttachTest, TheDesignSizeIsTheMinimumOfTheDragWhenAsked) {
+  struct Case {
+    const char* what;
+    bool designIsMinimum;
+    int extraMinWidth;  // FormMinWidth above the design's width (0: not set)
+  };
+  const Case cases[] = {
+      {"off", false, 0},
+      {"on", true, 0},
+      {"on, FormMinWidth larger", true, 50},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MakeDialog();
+    RECT design{};
+    os::GetWindowRect(hwnd, &design);
+    const int designW = design.right - design.left;
+    const int designH = design.bottom - design.top;
+    TAttachOptions options;
+    options.DesignSizeIsMinimum = c.designIsMinimum;
+    if (c.extraMinWidth > 0) options.FormMinWidth = designW + c.extraMinWidth;
+    attachment = Attach(hwnd, options);
+    os::ShowWindow(hwnd, SW_SHOWNORMAL);
+    EXPECT_EQ(attachment.Component()->DesignSizeIsMinimum(), c.designIsMinimum);
+
+    RECT dragged{design.left, design.top, design.left + designW / 2, design.top + designH / 2};
+    os::SendMessageW(hwnd, WM_SIZING, WMSZ_BOTTOMRIGHT, reinterpret_cast<LPARAM>(&dragged));
+    const int minW = !c.designIsMinimum ? designW / 2 : designW + c.extraMinWidth;
+    const int minH = !c.designIsMinimum ? designH / 2 : designH;
+    EXPECT_EQ(dragged.right - dragged.left, minW);
+    EXPECT_EQ(dragged.bottom - dragged.top, minH);
+    // A drag to a size above the minimum is left alone.
+    RECT larger{design.left, design.top, design.left + 2 * designW, design.top + 2 * designH};
+    os::SendMessageW(hwnd, WM_SIZING, WMSZ_BOTTOMRIGHT, reinterpret_cast<LPARAM>(&larger));
+    EXPECT_EQ(larger.right - larger.left, 2 * designW);
+    attachment.Detach();
+    os::DestroyWindow(hwnd);
+    hwnd = nullptr;
+  }
+}
+
 }  // namespace
 }  // namespace ampliform::testing

@@ -11,6 +11,24 @@
 //     return TRUE;
 //   }
 //
+// What WM_INITDIALOG returns after Attach: what it would return without it.
+// Attach neither takes nor sets the keyboard focus, so TRUE still has the
+// system give the focus to the control in wParam, and FALSE still means the
+// procedure sets the focus itself (or, for a modeless dialog created
+// hidden, leaves it to the dialog's activation when it is shown: the
+// dialog_demo example does that).
+//
+// The design size as the minimum: the user cannot drag the window smaller
+// than it was when attached.
+//
+//     ampliform::TAttachOptions options;
+//     options.DesignSizeIsMinimum = true;
+//     g_elastic = ampliform::Attach(hDlg, options);
+//
+// A TAttachment may live in static storage (a global, as g_elastic above):
+// destroyed after main returns, in any order with the library's own
+// process-wide objects, it detaches as at any other time.
+//
 // The window becomes a form of the class library that wraps it, and each of
 // its direct child windows a control that wraps the child (a child dialog
 // with children of its own, of class "#32770", a frame whose own children are
@@ -67,6 +85,10 @@ struct TAttachOptions {
   std::string NoResizeFntCtl;
   std::string NoResizeCtl;
   bool ValidTaskbar = true;
+  // TAmpliform::DesignSizeIsMinimum: the window's size at attaching, its
+  // design, is the smallest the user can drag it to (FormMinWidth and
+  // FormMinHeight still count where they are larger).
+  bool DesignSizeIsMinimum = false;
   // What the window's layout was made for; 0 takes the window's client size
   // and resolution at the moment of attaching (no correction at attaching).
   int DesignClientWidth = 0;

@@ -205,6 +205,13 @@
 
 AMPLIFORM_PUBLIC_BEGIN
 
+// <windows.h> without WIN32_LEAN_AND_MEAN defines AddMonitor as a macro (the
+// print spooler's AddMonitorA or AddMonitorW). Set aside here, so that the
+// desktop's member keeps its own name; the program's macro comes back at the
+// end of the file.
+#pragma push_macro("AddMonitor")
+#undef AddMonitor
+
 namespace ampliform::os::sim {
 
 struct Window;
@@ -403,7 +410,15 @@ class Desktop final : public Backend {
   // (the whole rectangle when not given), resolution 1 to 65535 on each
   // axis; std::invalid_argument otherwise. Windows already shown do not
   // move. Returns the monitor's index.
+  // AddMonitorA and AddMonitorW are the same: the names the macro AddMonitor
+  // of <windows.h> (see the top of this file) gives a call.
   int AddMonitor(RECT rect, int dpiX, int dpiY, std::optional<RECT> work = std::nullopt);
+  int AddMonitorA(RECT rect, int dpiX, int dpiY, std::optional<RECT> work = std::nullopt) {
+    return AddMonitor(rect, dpiX, dpiY, work);
+  }
+  int AddMonitorW(RECT rect, int dpiX, int dpiY, std::optional<RECT> work = std::nullopt) {
+    return AddMonitor(rect, dpiX, dpiY, work);
+  }
   void ClearMonitors();  // back to the primary monitor alone
   [[nodiscard]] int MonitorCount() const;
   // The index of the monitor that holds the window (as MonitorFromWindow
@@ -661,5 +676,7 @@ class Desktop final : public Backend {
 };
 
 }  // namespace ampliform::os::sim
+
+#pragma pop_macro("AddMonitor")
 
 AMPLIFORM_PUBLIC_END
