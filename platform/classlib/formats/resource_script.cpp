@@ -18,6 +18,7 @@
 #include <ampliform/classlib/utf8.h>
 #include "file_text.h"
 #include "rc_includes.h"
+#include "rc_languages.h"
 #include "rc_text.h"
 
 namespace ampliform::vcl {
@@ -210,6 +211,11 @@ class Symbols {
   // The value of an ID name; nullopt for a name neither defined nor standard.
   std::optional<std::uint32_t> Value(const std::string& name);
 
+  // The first name #define'd (in reading order) whose value is value, names
+  // starting with '_' aside; empty when none is. A name whose value cannot
+  // be read names nothing.
+  std::string NameOf(std::uint32_t value);
+
   // How deep expressions are nested now, those of the names being evaluated
   // included: one bound for them all keeps the stack bounded.
   int nesting = 0;
@@ -240,6 +246,7 @@ class Symbols {
     // Name and blanks are ASCII: one column per byte (a value continued on
     // the next line keeps the position of the #define's line).
     def.pos = {d.restPos.line, d.restPos.column + static_cast<int>(v)};
+    if (!defines_.contains(name)) order_.push_back(name);
     defines_[name] = std::move(def);
   }
 
@@ -266,6 +273,7 @@ class Symbols {
   std::unordered_map<std::string, Define> defines_;
   std::unordered_set<std::string> evaluating_;
   std::unordered_map<std::string, std::uint32_t> values_;
+  std::vector<std::string> order_;  // the defined names, first definition first
 };
 
 // Reads the #define and #include lines of a header; the rest of it is C and
@@ -523,7 +531,10 @@ constexpr std::size_t kMaxDefineChain = 128;
 
 std::optional<std::uint32_t> Symbols::Value(const std::string& name) {
   const auto it = defines_.find(name);
-  if (it == defines_.end()) return StandardId(name);
+  if (it == defines_.end()) {
+    if (const auto standard = StandardId(name)) return standard;
+    return LanguageNameValue(name);
+  }
   if (const auto known = values_.find(name); known != values_.end()) return known->second;
   const Define& def = it->second;
   if (evaluating_.contains(name)) {
@@ -555,13 +566,31 @@ std::optional<std::uint32_t> Symbols::Value(const std::string& name) {
   return value;
 }
 
+std::string Symbols::NameOf(std::uint32_t value) {
+  for (const std::string& name : order_) {
+    if (name.empty() || name[0] == '_') continue;
+    try {
+      if (Value(name) == value) return name;
+    } catch (const EReadError&) {
+      // A value that is no number (a string, a macro of code) names no ID.
+    }
+  }
+  return {};
+}
+
 struct DialogEntry {
   std::string name;
   bool numeric = false;
   std::uint32_t number = 0;
   SourcePos pos;
   RcLexer::State at;  // at the DIALOG or DIALOGEX keyword
+  WORD language = kDefaultScriptLanguage;  // of the top-level LANGUAGE before it
 };
+
+// The identifier LANGUAGE primary, sub gives: MAKELANGID.
+WORD MakeLanguage(std::uint32_t primary, std::uint32_t sub) {
+  return static_cast<WORD>((sub << 10) | (primary & 0x3FF));
+}
 
 // Skips a BEGIN ... END or { } block, nested blocks with it.
 void SkipBlock(RcLexer& lexer) {
@@ -594,9 +623,11 @@ void SkipStatement(RcLexer& lexer, const RcToken& first) {
   if (IsBlockOpen(lexer.Peek())) SkipBlock(lexer);
 }
 
-// The first pass: the dialogs and, through the directive handler, the names.
-std::vector<DialogEntry> ScanScript(RcLexer& lexer) {
+// The first pass: the dialogs and, through the directive handler, the names;
+// a top-level LANGUAGE sets the language of the dialogs after it.
+std::vector<DialogEntry> ScanScript(RcLexer& lexer, Symbols& symbols) {
   std::vector<DialogEntry> dialogs;
+  WORD language = kDefaultScriptLanguage;
   for (;;) {
     const RcToken first = lexer.Next();
     if (first.kind == Kind::End) return dialogs;
@@ -609,8 +640,16 @@ std::vector<DialogEntry> ScanScript(RcLexer& lexer) {
       lexer.Fail(first.pos, "Expected a resource statement but found " + DescribeRcToken(first));
     }
     const RcToken& second = lexer.Peek();
-    if (IsWord(second, "DIALOG") || IsWord(second, "DIALOGEX")) {
+    if (IsWord(first, "LANGUAGE") && !IsWord(second, "DIALOG") && !IsWord(second, "DIALOGEX")) {
+      const std::uint32_t primary = Expressions(lexer, symbols).Number();
+      const RcToken comma = lexer.Next();
+      if (!IsSymbol(comma, ',')) {
+        lexer.Fail(comma.pos, "Expected ',' but found " + DescribeRcToken(comma));
+      }
+      language = MakeLanguage(primary, Expressions(lexer, symbols).Number());
+    } else if (IsWord(second, "DIALOG") || IsWord(second, "DIALOGEX")) {
       DialogEntry entry;
+      entry.language = language;
       entry.name = first.text;
       entry.numeric = first.kind == Kind::Number;
       entry.number = first.number;
@@ -703,7 +742,7 @@ class ScriptReader {
     lexer_.SetDirectiveHandler(
         [this, fileName](const RcDirective& d) { symbols_.OnDirective(d, fileName, 0, nullptr); });
     try {
-      dialogs_ = ScanScript(lexer_);
+      dialogs_ = ScanScript(lexer_, symbols_);
     } catch (const EReadError&) {
       // A form file read as a script fails at its first 'end' or earlier;
       // say what it is instead.
@@ -723,7 +762,18 @@ class ScriptReader {
     return names;
   }
 
-  TDialogTemplate Read(const std::string& dialog);
+  TDialogTemplate Read(const std::string& dialog, const TDialogLanguageChoice& language);
+
+  // Every dialog's name, language and size.
+  std::vector<TDialogSummary> List() {
+    std::vector<TDialogSummary> list;
+    list.reserve(dialogs_.size());
+    for (const DialogEntry& d : dialogs_) {
+      const TDialogTemplate t = ReadHeader(d);
+      list.push_back({t.name, t.language, t.cx, t.cy});
+    }
+    return list;
+  }
 
  private:
   std::optional<std::uint32_t> EntryId(const DialogEntry& d) {
@@ -731,7 +781,11 @@ class ScriptReader {
     if (!symbols_.IsDefined(d.name)) return std::nullopt;
     return symbols_.Value(d.name);
   }
-  const DialogEntry& Find(const std::string& dialog);
+  std::vector<const DialogEntry*> Find(const std::string& dialog);
+  const DialogEntry& InLanguage(const std::string& dialog,
+                                const std::vector<const DialogEntry*>& found,
+                                const TDialogLanguageChoice& choice);
+  TDialogTemplate ReadHeader(const DialogEntry& entry);
   TDialogTemplate ReadEntry(const DialogEntry& entry);
   void ReadOptions(TDialogTemplate& t, bool& hasStyle, std::uint32_t& givenStyle);
   void ReadControl(TDialogTemplate& t, const RcToken& keyword);
@@ -765,6 +819,15 @@ class ScriptReader {
     return t.text;
   }
   std::uint32_t Number() { return Expressions(lexer_, symbols_).Number(); }
+  // The name an ID is written as, when it is one name alone ("IDC_NAME,"),
+  // else empty; the ID is read after it.
+  std::string IdName() {
+    const RcLexer::State before = lexer_.Save();
+    const RcToken t = lexer_.Next();
+    const bool alone = t.kind == Kind::Identifier && IsSymbol(lexer_.Peek(), ',');
+    lexer_.Restore(before);
+    return alone ? t.text : std::string();
+  }
   std::uint32_t Style(std::uint32_t start) { return Expressions(lexer_, symbols_).Style(start); }
   int Coordinate() {
     const SourcePos at = lexer_.Peek().pos;
@@ -789,9 +852,11 @@ class ScriptReader {
   bool fontGiven_ = false;
 };
 
-const DialogEntry& ScriptReader::Find(const std::string& dialog) {
+// The dialogs of that name or ID, one per language, in script order.
+std::vector<const DialogEntry*> ScriptReader::Find(const std::string& dialog) {
   std::optional<std::uint32_t> wanted = ParseNumberText(dialog);
   if (!wanted && symbols_.IsDefined(dialog)) wanted = symbols_.Value(dialog);
+  std::vector<const DialogEntry*> found;
   for (const DialogEntry& d : dialogs_) {
     if (wanted) {
       std::optional<std::uint32_t> id;
@@ -800,11 +865,12 @@ const DialogEntry& ScriptReader::Find(const std::string& dialog) {
       } catch (const EReadError&) {
         id.reset();  // a name defined badly is no match; its own read reports it
       }
-      if (id == wanted) return d;
+      if (id == wanted) found.push_back(&d);
     } else if (!d.numeric && EqualsNoCase(d.name, dialog)) {
-      return d;
+      found.push_back(&d);
     }
   }
+  if (!found.empty()) return found;
   std::string message = "Dialog " + dialog + " not found; ";
   if (dialogs_.empty()) {
     message += "the script has no dialog";
@@ -818,13 +884,65 @@ const DialogEntry& ScriptReader::Find(const std::string& dialog) {
   lexer_.Fail({1, 1}, message);
 }
 
-TDialogTemplate ScriptReader::Read(const std::string& dialog) {
-  return ReadEntry(Find(dialog));
+// The one of the dialogs found that the choice takes (the order of
+// TDialogLanguageChoice); each header is read for its language.
+const DialogEntry& ScriptReader::InLanguage(const std::string& dialog,
+                                            const std::vector<const DialogEntry*>& found,
+                                            const TDialogLanguageChoice& choice) {
+  std::vector<WORD> languages;
+  languages.reserve(found.size());
+  for (const DialogEntry* d : found) languages.push_back(ReadHeader(*d).language);
+  const auto primary = [](WORD l) { return static_cast<WORD>(l & 0x3FF); };
+  const auto first = [&](auto&& take) -> const DialogEntry* {
+    for (std::size_t i = 0; i < found.size(); ++i) {
+      if (take(languages[i])) return found[i];
+    }
+    return nullptr;
+  };
+  if (choice.exact) {
+    const WORD wanted = *choice.exact;
+    const DialogEntry* d = first([&](WORD l) { return l == wanted; });
+    if (d == nullptr && (wanted >> 10) == 0) {
+      d = first([&](WORD l) { return primary(l) == wanted; });
+    }
+    if (d != nullptr) return *d;
+    std::string message = "Dialog " + dialog + " has no LANGUAGE " + FormatLanguage(wanted) +
+                          "; its languages are ";
+    for (std::size_t i = 0; i < languages.size(); ++i) {
+      if (i > 0) message += ", ";
+      message += FormatLanguage(languages[i]);
+    }
+    lexer_.Fail({1, 1}, message);
+  }
+  const WORD user = choice.preferred;
+  for (const auto& take : std::initializer_list<std::function<bool(WORD)>>{
+           [&](WORD l) { return l == user; },
+           [&](WORD l) { return l == primary(user); },
+           [&](WORD l) { return primary(l) == primary(user); },
+           [&](WORD l) { return primary(l) == 0; },
+       }) {
+    if (const DialogEntry* d = first(take)) return *d;
+  }
+  return *found.front();
 }
 
-TDialogTemplate ScriptReader::ReadEntry(const DialogEntry& entry) {
+TDialogTemplate ScriptReader::Read(const std::string& dialog,
+                                   const TDialogLanguageChoice& language) {
+  const std::vector<const DialogEntry*> found = Find(dialog);
+  TDialogTemplate t = ReadEntry(InLanguage(dialog, found, language));
+  for (TDialogItem& item : t.items) {
+    if (item.idName.empty()) item.idName = symbols_.NameOf(static_cast<std::uint32_t>(item.id));
+  }
+  return t;
+}
+
+// The dialog's statement up to its BEGIN, the lexer left at BEGIN.
+TDialogTemplate ScriptReader::ReadHeader(const DialogEntry& entry) {
   TDialogTemplate t;
   t.name = entry.name;
+  t.language = entry.language;
+  captionGiven_ = false;
+  fontGiven_ = false;
   if (const auto id = EntryId(entry)) t.id = static_cast<std::int32_t>(*id);
   lexer_.Restore(entry.at);
   t.extended = IsWord(lexer_.Next(), "DIALOGEX");
@@ -843,6 +961,11 @@ TDialogTemplate ScriptReader::ReadEntry(const DialogEntry& entry) {
   t.style = hasStyle ? style : kDefaultDialogStyle;
   if (captionGiven_) t.style |= kWsCaption;
   if (fontGiven_) t.style |= kDsSetFont;
+  return t;
+}
+
+TDialogTemplate ScriptReader::ReadEntry(const DialogEntry& entry) {
+  TDialogTemplate t = ReadHeader(entry);
   lexer_.Next();  // BEGIN
   for (;;) {
     const RcToken keyword = lexer_.Next();
@@ -883,9 +1006,9 @@ void ScriptReader::ReadOptions(TDialogTemplate& t, bool& hasStyle, std::uint32_t
     } else if (IsWord(option, "MENU") || IsWord(option, "CLASS")) {
       Name(IsWord(option, "MENU") ? "the menu's name" : "the class's name");
     } else if (IsWord(option, "LANGUAGE")) {
-      Number();
+      const std::uint32_t primary = Number();
       Expect(',');
-      Number();
+      t.language = MakeLanguage(primary, Number());
     } else if (IsWord(option, "CHARACTERISTICS") || IsWord(option, "VERSION")) {
       Number();
     } else {
@@ -933,6 +1056,7 @@ void ScriptReader::ReadControl(TDialogTemplate& t, const RcToken& keyword) {
   if (IsWord(keyword, "CONTROL")) {
     item.text = Name("the control's text");
     Expect(',');
+    item.idName = IdName();
     item.id = static_cast<std::int32_t>(Number());
     Expect(',');
     item.windowClass = Name("the control's class");
@@ -962,6 +1086,7 @@ void ScriptReader::ReadControl(TDialogTemplate& t, const RcToken& keyword) {
     item.text = String("the control's text");
     Expect(',');
   }
+  item.idName = IdName();
   item.id = static_cast<std::int32_t>(Number());
   Expect(',');
   item.x = Coordinate();
@@ -997,18 +1122,29 @@ void ScriptReader::ReadControl(TDialogTemplate& t, const RcToken& keyword) {
 
 TDialogTemplate ReadDialog(std::string_view text, const std::string& fileName,
                            const std::string& dialog, const IncludeReader& readInclude,
-                           const TScriptLimits& limits) {
+                           const TScriptLimits& limits, const TDialogLanguageChoice& language) {
   FunctionIncludes includes(readInclude);
   ScriptReader reader(text, fileName, readInclude ? &includes : nullptr, limits, text.size());
-  return reader.Read(dialog);
+  return reader.Read(dialog, language);
+}
+
+std::vector<TDialogSummary> ListDialogs(std::string_view text, const std::string& fileName,
+                                        const IncludeReader& readInclude,
+                                        const TScriptLimits& limits) {
+  FunctionIncludes includes(readInclude);
+  ScriptReader reader(text, fileName, readInclude ? &includes : nullptr, limits, text.size());
+  return reader.List();
 }
 
 std::vector<std::string> DialogNames(std::string_view text, const std::string& fileName) {
   return ScriptReader(text, fileName, nullptr, TScriptLimits{}, text.size()).Names();
 }
 
-TDialogTemplate ReadDialogFile(const std::string& path, const std::string& dialog,
-                               const TScriptFileOptions& options) {
+namespace {
+
+// The script file read with its includes, for one use of its reader.
+template <class Use>
+auto WithScriptFile(const std::string& path, const TScriptFileOptions& options, Use&& use) {
   std::string bytes = ReadFileText(path, options.limits.maxBytes);
   const std::uint64_t size = bytes.size();
   const std::string text = ScriptText(std::move(bytes), path);
@@ -1016,7 +1152,20 @@ TDialogTemplate ReadDialogFile(const std::string& path, const std::string& dialo
   FileIncludes includes(slash == std::string::npos ? std::string() : path.substr(0, slash + 1),
                         options.includeFolders);
   ScriptReader reader(text, path, &includes, options.limits, size);
-  return reader.Read(dialog);
+  return use(reader);
+}
+
+}  // namespace
+
+TDialogTemplate ReadDialogFile(const std::string& path, const std::string& dialog,
+                               const TScriptFileOptions& options) {
+  return WithScriptFile(path, options,
+                        [&](ScriptReader& reader) { return reader.Read(dialog, options.language); });
+}
+
+std::vector<TDialogSummary> ListDialogFile(const std::string& path,
+                                           const TScriptFileOptions& options) {
+  return WithScriptFile(path, options, [](ScriptReader& reader) { return reader.List(); });
 }
 
 }  // namespace ampliform::vcl
