@@ -169,6 +169,11 @@ struct Options {
   // --dialog ID: formPath is a resource script, and its dialog ID is run,
   // attached, instead of a form file.
   std::optional<std::string> dialog;
+  // --language: the language of the dialog run, MAKELANGID(primary, sub);
+  // nullopt takes the user's.
+  std::optional<std::uint16_t> dialogLanguage;
+  // --list-dialogs: formPath is a resource script; its dialogs are listed.
+  bool listDialogs = false;
   // --drop: a TAmpliform is put on the form as the designer drops one, and
   // started with the design metrics the file gives (not with --dialog).
   bool drop = false;

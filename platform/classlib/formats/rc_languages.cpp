@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 #include <iterator>
 #include <string>
 #include <utility>
@@ -154,8 +153,7 @@ std::optional<std::uint32_t> LanguagePart(std::string_view text) {
   return LanguageNameValue(text);
 }
 
-}  // namespace
-
+// The language a locale stands for, or nullopt.
 std::optional<WORD> LanguageOfLocale(std::string_view locale) {
   for (const LocaleLanguage& l : kLocales) {
     if (SameLetters(l.abbreviation, locale) || (!l.tag.empty() && SameLetters(l.tag, locale))) {
@@ -173,7 +171,10 @@ std::optional<WORD> LanguageOfLocale(std::string_view locale) {
   return std::nullopt;
 }
 
+}  // namespace
+
 std::optional<WORD> ParseLanguage(std::string_view text) {
+  if (const auto locale = LanguageOfLocale(text)) return locale;
   const std::size_t comma = text.find(',');
   const std::optional<std::uint32_t> primary = LanguagePart(text.substr(0, comma));
   if (!primary) return std::nullopt;
@@ -183,16 +184,10 @@ std::optional<WORD> ParseLanguage(std::string_view text) {
   return static_cast<WORD>(*sub << 10 | *primary);
 }
 
-std::string FormatLanguage(WORD language) {
-  char text[8];
-  std::snprintf(text, sizeof text, "0x%04X", static_cast<unsigned>(language));
-  return text;
-}
-
 std::optional<std::uint32_t> LanguageNameValue(std::string_view name) {
-  const auto* found =
-      std::find_if(std::begin(kLanguageNames), std::end(kLanguageNames),
-                   [&](const std::pair<std::string_view, std::uint32_t>& n) { return n.first == name; });
+  const auto* found = std::find_if(
+      std::begin(kLanguageNames), std::end(kLanguageNames),
+      [&](const std::pair<std::string_view, std::uint32_t>& n) { return n.first == name; });
   if (found == std::end(kLanguageNames)) return std::nullopt;
   return found->second;
 }

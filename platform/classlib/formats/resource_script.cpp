@@ -583,7 +583,7 @@ struct DialogEntry {
   bool numeric = false;
   std::uint32_t number = 0;
   SourcePos pos;
-  RcLexer::State at;  // at the DIALOG or DIALOGEX keyword
+  RcLexer::State at;                       // at the DIALOG or DIALOGEX keyword
   WORD language = kDefaultScriptLanguage;  // of the top-level LANGUAGE before it
 };
 
@@ -906,8 +906,8 @@ const DialogEntry& ScriptReader::InLanguage(const std::string& dialog,
       d = first([&](WORD l) { return primary(l) == wanted; });
     }
     if (d != nullptr) return *d;
-    std::string message = "Dialog " + dialog + " has no LANGUAGE " + FormatLanguage(wanted) +
-                          "; its languages are ";
+    std::string message =
+        "Dialog " + dialog + " has no LANGUAGE " + FormatLanguage(wanted) + "; its languages are ";
     for (std::size_t i = 0; i < languages.size(); ++i) {
       if (i > 0) message += ", ";
       message += FormatLanguage(languages[i]);
@@ -1128,14 +1128,6 @@ TDialogTemplate ReadDialog(std::string_view text, const std::string& fileName,
   return reader.Read(dialog, language);
 }
 
-std::vector<TDialogSummary> ListDialogs(std::string_view text, const std::string& fileName,
-                                        const IncludeReader& readInclude,
-                                        const TScriptLimits& limits) {
-  FunctionIncludes includes(readInclude);
-  ScriptReader reader(text, fileName, readInclude ? &includes : nullptr, limits, text.size());
-  return reader.List();
-}
-
 std::vector<std::string> DialogNames(std::string_view text, const std::string& fileName) {
   return ScriptReader(text, fileName, nullptr, TScriptLimits{}, text.size()).Names();
 }
@@ -1159,8 +1151,8 @@ auto WithScriptFile(const std::string& path, const TScriptFileOptions& options, 
 
 TDialogTemplate ReadDialogFile(const std::string& path, const std::string& dialog,
                                const TScriptFileOptions& options) {
-  return WithScriptFile(path, options,
-                        [&](ScriptReader& reader) { return reader.Read(dialog, options.language); });
+  return WithScriptFile(
+      path, options, [&](ScriptReader& reader) { return reader.Read(dialog, options.language); });
 }
 
 std::vector<TDialogSummary> ListDialogFile(const std::string& path,

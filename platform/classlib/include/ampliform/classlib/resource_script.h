@@ -154,29 +154,28 @@ struct TDialogSummary {
   int cx = 0, cy = 0;  // dialog units
 };
 
-// Every dialog of the script, in script order, one per statement (a dialog
-// written in two languages is two), read as ReadDialog and ReadDialogFile
-// read (a malformed header is an error; the controls are not read).
-std::vector<TDialogSummary> ListDialogs(
-    std::string_view text, const std::string& fileName,
-    const std::function<std::optional<std::string>(const std::string&)>& readInclude,
-    const TScriptLimits& limits = {});
+// Every dialog of the script file, in script order, one per statement (a
+// dialog written in two languages is two), read as ReadDialogFile reads (a
+// malformed header is an error; the controls are not read).
 std::vector<TDialogSummary> ListDialogFile(const std::string& path,
                                            const TScriptFileOptions& options = {});
 
-// The language a user's locale stands for: an abbreviated language name as
-// GetLocaleInfo's LOCALE_SABBREVLANGNAME gives it ("ENU", "DEU", "FRA") or
-// a locale name ("de-DE", "de"), in any case; nullopt for one not known.
-std::optional<WORD> LanguageOfLocale(std::string_view locale);
-
-// A language written as a script or a command line writes it: "PRIMARY" or
+// A language as a script or a command line writes it: "PRIMARY" or
 // "PRIMARY,SUB", each a LANG_/SUBLANG_ name of the common languages or a
 // number (decimal or 0x hex), or one number that is the whole identifier
-// ("0x0407"). A lone PRIMARY has SUBLANG_NEUTRAL. nullopt for anything else.
+// ("0x0407"); a lone PRIMARY has SUBLANG_NEUTRAL. Or a user's locale: an
+// abbreviated language name as GetLocaleInfo's LOCALE_SABBREVLANGNAME gives
+// it ("ENU", "DEU", "FRA") or a locale name ("de-DE"; "de" alone has
+// SUBLANG_NEUTRAL), in any case. nullopt for anything else.
 std::optional<WORD> ParseLanguage(std::string_view text);
 
 // MAKELANGID's identifier as four hex digits: "0x0407".
-std::string FormatLanguage(WORD language);
+inline std::string FormatLanguage(WORD language) {
+  constexpr char kDigits[] = "0123456789ABCDEF";
+  std::string text = "0x0000";
+  for (int i = 0; i < 4; ++i) text[5 - i] = kDigits[(language >> (4 * i)) & 0xF];
+  return text;
+}
 
 // The template as DLGTEMPLATEEX with its DLGITEMTEMPLATEEX items (DWORD
 // aligned), strings in UTF-16 (a string ends at a NUL it holds), the six
