@@ -144,7 +144,8 @@ struct BadLanguage {
 const BadLanguage kBadLanguages[] = {
     {"LANGUAGE LANG_NOWHERE, 1\n", "test.rc:1:10: ID name LANG_NOWHERE is not defined"},
     {"LANGUAGE 7\nD DIALOG 0,0,1,1\nBEGIN\nEND\n", "test.rc:2:1: Expected ',' but found 'D'"},
-    {"D DIALOG 0,0,1,1\nLANGUAGE 7 1\nBEGIN\nEND\n", "test.rc:2:12: Expected ',' but found number 1"},
+    {"D DIALOG 0,0,1,1\nLANGUAGE 7 1\nBEGIN\nEND\n",
+     "test.rc:2:12: Expected ',' but found number 1"},
 };
 
 TEST(ResourceScriptLanguages, AMalformedLanguageIsReportedWhereItIs) {
@@ -161,11 +162,13 @@ TEST(ResourceScriptLanguages, TheListingHasEveryDialogInEveryLanguage) {
   const std::vector<vcl::TDialogSummary> list = vcl::ListDialogFile(dir.File("s.rc"));
   ASSERT_EQ(list.size(), 5u);
   const std::vector<std::tuple<std::string, WORD, int, int>> expected = {
-      {"IDD_MAIN", 0x0409, 200, 80},  {"IDD_MAIN", 0x0407, 240, 90}, {"IDD_OTHER", 0x0409, 50, 40},
-      {"IDD_MAIN", 0x0000, 220, 85}, {"102", 0x040C, 180, 100}};
+      {"IDD_MAIN", 0x0409, 200, 80},
+      {"IDD_MAIN", 0x0407, 240, 90},
+      {"IDD_OTHER", 0x0409, 50, 40},
+      {"IDD_MAIN", 0x0000, 220, 85},
+      {"102", 0x040C, 180, 100}};
   for (std::size_t i = 0; i < list.size(); ++i) {
-    EXPECT_EQ(std::make_tuple(list[i].name, list[i].language, list[i].cx, list[i].cy),
-              expected[i])
+    EXPECT_EQ(std::make_tuple(list[i].name, list[i].language, list[i].cx, list[i].cy), expected[i])
         << i;
   }
 }
@@ -188,8 +191,7 @@ TEST(ResourceScriptLanguages, ControlsCarryTheNamesOfTheirIds) {
       "END\n";
   const vcl::TDialogTemplate t = Read(script, "D", {}, headers);
   ASSERT_EQ(t.items.size(), 6u);
-  const std::vector<std::string> names = {"IDC_SECOND", "IDC_FIRST", "IDC_FIRST", "", "",
-                                          "IDOK"};
+  const std::vector<std::string> names = {"IDC_SECOND", "IDC_FIRST", "IDC_FIRST", "", "", "IDOK"};
   for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ(t.items[i].idName, names[i]) << i;
 }
 
