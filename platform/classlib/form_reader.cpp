@@ -14,6 +14,7 @@
 #include "form_values.h"
 #include "form_written.h"
 #include "unit_ancestry.h"
+#include <ampliform/classlib/collections.h>
 #include <ampliform/classlib/formfile.h>
 #include <ampliform/classlib/frames.h>
 #include <ampliform/classlib/stand_ins.h>
@@ -93,8 +94,15 @@ void AssignValue(TObject& target, const TPropInfo& prop, const TFormValue& value
       if (value.kind != Kind::String || !prop.SetStr) break;
       prop.SetStr(target, value.text);
       return;
+    case TPropKind::Reference:
+      if (value.kind != Kind::Identifier || !prop.SetStr) break;
+      prop.SetStr(target, value.text);
+      return;
     case TPropKind::Method:
     case TPropKind::Class:
+    case TPropKind::StringList:
+    case TPropKind::Collection:
+    case TPropKind::Kept:
       break;
   }
   throw EReadError(kInvalidValue);
@@ -345,6 +353,7 @@ class DocumentReader {
     bool resolved = true;
     for (std::size_t i = 0; i + 1 < path.size() && resolved; ++i) {
       const TPropInfo* sub = GetPropInfo(*target, path[i]);
+      if (sub != nullptr && sub->Kind == TPropKind::Kept) return;
       if (sub == nullptr || sub->Kind != TPropKind::Class || !sub->GetObj) {
         resolved = false;
         break;
@@ -359,7 +368,7 @@ class DocumentReader {
     const TPropInfo* prop = resolved ? GetPropInfo(*target, path.back()) : nullptr;
     if (prop != nullptr) {
       // Event bindings are kept as names: the document holds them.
-      if (prop->Kind == TPropKind::Method) return;
+      if (prop->Kind == TPropKind::Method || prop->Kind == TPropKind::Kept) return;
       Assign(*target, *prop, value, at);
       return;
     }
@@ -381,6 +390,14 @@ class DocumentReader {
   void Assign(TObject& target, const TPropInfo& prop, const FormValue& value,
               const PropertyPlaces& at) {
     const SourcePos pos = at.value;
+    if (prop.Kind == TPropKind::StringList) {
+      AssignStrings(target, prop, value, at);
+      return;
+    }
+    if (prop.Kind == TPropKind::Collection) {
+      AssignCollection(target, prop, value, at);
+      return;
+    }
     const ClassValue converted = ToClassValue(value, prop.Kind == TPropKind::Integer);
     if (!converted.value)
       Fail(value.kind == FormValue::Kind::String ? at.badUtf8 : pos, converted.error);
@@ -389,6 +406,70 @@ class DocumentReader {
     } catch (const std::exception& e) {
       Fail(pos, Describe(e));
     }
+  }
+
+  // ( 'one' 'two' ): every item a string of valid UTF-8.
+  void AssignStrings(TObject& target, const TPropInfo& prop, const FormValue& value,
+                     const PropertyPlaces& at) {
+    if (value.kind != FormValue::Kind::List || !prop.SetStrs) Fail(at.value, kInvalidValue);
+    std::vector<std::string> strings;
+    strings.reserve(value.items.size());
+    for (const FormValue& item : value.items) {
+      if (item.kind != FormValue::Kind::String) Fail(at.value, kInvalidValue);
+      if (!IsValidUtf8(item.text)) Fail(at.badUtf8, "Invalid UTF-8 in string");
+      strings.push_back(item.text);
+    }
+    try {
+      prop.SetStrs(target, strings);
+    } catch (const std::exception& e) {
+      Fail(at.value, Describe(e));
+    }
+  }
+
+  // < item ... end >: the collection is emptied, then each item added and
+  // given its properties as an object's are. What an item's class does not
+  // publish is refused when strict, else noted at the collection.
+  void AssignCollection(TObject& target, const TPropInfo& prop, const FormValue& value,
+                        const PropertyPlaces& at) {
+    if (value.kind != FormValue::Kind::Collection || !prop.GetObj) Fail(at.value, kInvalidValue);
+    try {
+      auto* collection = dynamic_cast<TCollection*>(prop.GetObj(target));
+      if (collection == nullptr) Fail(at.value, kInvalidValue);
+      collection->BeginUpdate();
+      collection->Clear();
+      for (const formats::CollectionItem& item : value.collection) {
+        TCollectionItem& made = collection->Add();
+        for (const FormProperty& p : item.properties) AssignItemProperty(made, prop, p, at);
+      }
+      collection->EndUpdate();
+    } catch (const EReadError&) {
+      throw;
+    } catch (const std::exception& e) {
+      Fail(at.value, Describe(e));
+    }
+  }
+
+  void AssignItemProperty(TCollectionItem& item, const TPropInfo& collection, const FormProperty& p,
+                          const PropertyPlaces& at) {
+    const std::vector<std::string> path = SplitPath(p.Name());
+    TObject* target = &item;
+    for (std::size_t i = 0; i + 1 < path.size() && target != nullptr; ++i) {
+      const TPropInfo* sub = GetPropInfo(*target, path[i]);
+      if (sub != nullptr && sub->Kind == TPropKind::Kept) return;
+      target = sub != nullptr && sub->Kind == TPropKind::Class && sub->GetObj ? sub->GetObj(*target)
+                                                                              : nullptr;
+    }
+    const TPropInfo* prop = target != nullptr ? GetPropInfo(*target, path.back()) : nullptr;
+    if (prop == nullptr) {
+      if (StartsWithOn(path.back()) && p.Value().kind == FormValue::Kind::Identifier) return;
+      const std::string what = "property " + p.Name() + " of an item of " + collection.Name + " (" +
+                               item.ClassName() + ")";
+      if (options_.strict) Fail(at.name, "Unknown " + what);
+      Note(at.name, what + " is kept, not understood");
+      return;
+    }
+    if (prop->Kind == TPropKind::Method || prop->Kind == TPropKind::Kept) return;
+    Assign(*target, *prop, p.Value(), at);
   }
 
   // Values with a meaning the library expresses in its own terms.

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "preview_fit.h"
 
@@ -192,6 +194,105 @@ TEST(FitRule, SystemWindowsByClassAndStyle) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(TextRoomOfWindow(c.windowClass, c.style), c.room) << c.windowClass << " " << c.style;
+  }
+}
+
+// An edit keeps its margins only inside a border or client edge, and not
+// when it is read-only; a list item has the list's whole width.
+TEST(FitRule, EditsWithoutAnEdgeOrReadOnlyAndListItemsHaveNoMargins) {
+  constexpr std::uint32_t kBorder = 0x00800000;  // WS_BORDER
+  constexpr std::uint32_t kClientEdge = 0x200;   // WS_EX_CLIENTEDGE
+  constexpr std::uint32_t kReadOnly = 0x800;     // ES_READONLY
+  struct Case {
+    const char* what;
+    std::uint32_t style;
+    std::uint32_t exStyle;
+    TextRoom room;
+    bool fitsIn15;  // a 15-px line in a 15-px box
+  };
+  const Case cases[] = {
+      {"client edge", 0, kClientEdge, TextRoom::Edit, false},
+      {"border", kBorder, 0, TextRoom::Edit, false},
+      {"no edge", 0, 0, TextRoom::BareEdit, true},
+      {"read-only with a client edge", kReadOnly, kClientEdge, TextRoom::BareEdit, true},
+      {"read-only with a border", kReadOnly | kBorder, 0, TextRoom::BareEdit, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(TextRoomOfWindow("Edit", c.style, c.exStyle), c.room);
+    const auto fit = CheckTextFit(c.room, u"abc", 100, 15, 96, SixBy15);
+    ASSERT_TRUE(fit.has_value());
+    EXPECT_EQ(fit->fits, c.fitsIn15);
+    EXPECT_EQ(fit->room.height, c.room == TextRoom::Edit ? 9 : 15);
+  }
+  // Without the extended style an edit counts as having its client edge.
+  EXPECT_EQ(TextRoomOfWindow("Edit", 0), TextRoom::Edit);
+
+  const struct {
+    std::u16string item;
+    int width;
+    bool fits;
+  } items[] = {{u"Garden", 36, true}, {u"Garden", 35, false}, {u"", 0, true}};
+  for (const auto& c : items) {
+    const auto fit = CheckTextFit(TextRoom::ListItem, c.item, c.width, 1, 96, SixBy15);
+    if (c.item.empty()) {
+      EXPECT_FALSE(fit.has_value());
+      continue;
+    }
+    ASSERT_TRUE(fit.has_value());
+    EXPECT_EQ(fit->fits, c.fits) << c.width;
+    // A row is as tall as its font, whatever the list's height.
+    EXPECT_EQ(fit->room, (TextSize{c.width, 15}));
+  }
+  // A check box's caption has its width less the glyph and its gap.
+  EXPECT_TRUE(CheckTextFit(TextRoom::CheckBox, u"Post", 17 + 24, 15, 96, SixBy15)->fits);
+  EXPECT_FALSE(CheckTextFit(TextRoom::CheckBox, u"Post", 17 + 23, 15, 96, SixBy15)->fits);
+  EXPECT_EQ(CheckTextFit(TextRoom::CheckBox, u"Post", 100, 30, 192, SixBy15)->room.width, 66);
+}
+
+TEST(FitRule, TheMnemonicIsTheFirstCharacterASingleAmpersandMarks) {
+  const struct {
+    std::u16string text;
+    bool prefixes;
+    std::u16string shown;
+    std::optional<std::size_t> mnemonic;
+  } cases[] = {
+      {u"&Name:", true, u"Name:", 0},
+      {u"Fish && &Chips", true, u"Fish & Chips", 7},
+      {u"&&", true, u"&", std::nullopt},
+      {u"A&b&c", true, u"Abc", 1},  // only the first is the mnemonic
+      {u"trailing&", true, u"trailing", std::nullopt},
+      {u"&Name:", false, u"&Name:", std::nullopt},
+      {u"", true, u"", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    const ShownText shown = ShowMnemonic(c.text, c.prefixes);
+    EXPECT_EQ(shown.text, c.shown);
+    EXPECT_EQ(shown.mnemonic, c.mnemonic);
+    EXPECT_EQ(DisplayedText(c.text, c.prefixes), c.shown);
+  }
+}
+
+TEST(FitRule, LinesBreakAtLineEndsAndWhenWrappingAtTheLastSpaceThatFits) {
+  const struct {
+    std::u16string text;
+    bool wrap;
+    int width;
+    std::vector<std::u16string> lines;
+  } cases[] = {
+      {u"one two three", true, 48, {u"one two", u"three"}},  // "one two" is 42
+      {u"one two three", true, 200, {u"one two three"}},
+      {u"one two three", false, 10, {u"one two three"}},
+      {u"first\r\nsecond\nthird", false, 100, {u"first", u"second", u"third"}},
+      {u"a verylongword b", true, 30, {u"a", u"verylongword", u"b"}},  // a long word stays whole
+      {u"", true, 30, {u""}},
+      {u"ab\n", true, 30, {u"ab", u""}},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::u16string> lines;
+    for (const LineSpan& span : LineSpans(c.text, c.wrap, c.width, SixBy15))
+      lines.push_back(c.text.substr(span.start, span.length));
+    EXPECT_EQ(lines, c.lines) << c.width;
   }
 }
 

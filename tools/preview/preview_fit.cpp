@@ -30,6 +30,8 @@ Margins MarginsOf(TextRoom room) {
     case TextRoom::Edit:
       return {0, 0, 3, 3};
     case TextRoom::None:
+    case TextRoom::BareEdit:
+    case TextRoom::ListItem:
     case TextRoom::Label:
     case TextRoom::WrappedLabel:
       break;
@@ -43,38 +45,63 @@ int AtDpi(int pixels, int dpi) {
   return (pixels * at + 48) / 96;
 }
 
-// The lines of a text: broken at line ends, and, when wrapping, at the last
-// space before a line would be wider than width (a word wider than that
-// stays whole on its own line, as the system draws it).
-std::vector<std::u16string> LinesOf(std::u16string_view text, bool wrap, int width,
-                                    const LineMeasure& measure) {
-  std::vector<std::u16string> lines;
+}  // namespace
+
+std::u16string DisplayedText(std::u16string_view text, bool prefixes) {
+  return ShowMnemonic(text, prefixes).text;
+}
+
+ShownText ShowMnemonic(std::u16string_view text, bool prefixes) {
+  ShownText shown;
+  if (!prefixes) {
+    shown.text = std::u16string(text);
+    return shown;
+  }
+  shown.text.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != u'&') {
+      shown.text += text[i];
+      continue;
+    }
+    if (i + 1 >= text.size()) break;  // a trailing '&' is not drawn
+    ++i;
+    if (text[i] != u'&' && !shown.mnemonic) shown.mnemonic = shown.text.size();
+    shown.text += text[i];
+  }
+  return shown;
+}
+
+std::vector<LineSpan> LineSpans(std::u16string_view text, bool wrap, int width,
+                                const LineMeasure& measure) {
+  std::vector<LineSpan> lines;
   std::size_t start = 0;
   while (true) {
-    std::size_t end = text.find(u'\n', start);
-    std::u16string_view paragraph = text.substr(
-        start, end == std::u16string_view::npos ? std::u16string_view::npos : end - start);
-    if (!paragraph.empty() && paragraph.back() == u'\r') paragraph.remove_suffix(1);
+    const std::size_t end = text.find(u'\n', start);
+    std::size_t paragraphEnd = end == std::u16string_view::npos ? text.size() : end;
+    if (paragraphEnd > start && text[paragraphEnd - 1] == u'\r') --paragraphEnd;
     if (!wrap) {
-      lines.emplace_back(paragraph);
+      lines.push_back({start, paragraphEnd - start});
     } else {
-      std::u16string line;
-      std::size_t at = 0;
-      while (at <= paragraph.size()) {
-        std::size_t space = paragraph.find(u' ', at);
-        if (space == std::u16string_view::npos) space = paragraph.size();
-        const std::u16string_view word = paragraph.substr(at, space - at);
-        std::u16string candidate =
-            line.empty() ? std::u16string(word) : line + u' ' + std::u16string(word);
-        if (line.empty() || measure(candidate).width <= width) {
-          line = std::move(candidate);
+      // The line so far is text[lineStart, lineEnd); empty until it has a word.
+      std::size_t lineStart = start;
+      std::size_t lineEnd = start;
+      std::size_t at = start;
+      while (at <= paragraphEnd) {
+        std::size_t space = text.find(u' ', at);
+        if (space == std::u16string_view::npos || space > paragraphEnd) space = paragraphEnd;
+        if (lineEnd == lineStart) {
+          lineStart = at;
+          lineEnd = space;
+        } else if (measure(text.substr(lineStart, space - lineStart)).width <= width) {
+          lineEnd = space;
         } else {
-          lines.push_back(std::move(line));
-          line = std::u16string(word);
+          lines.push_back({lineStart, lineEnd - lineStart});
+          lineStart = at;
+          lineEnd = space;
         }
         at = space + 1;
       }
-      lines.push_back(std::move(line));
+      lines.push_back({lineStart, lineEnd - lineStart});
     }
     if (end == std::u16string_view::npos) break;
     start = end + 1;
@@ -82,24 +109,20 @@ std::vector<std::u16string> LinesOf(std::u16string_view text, bool wrap, int wid
   return lines;
 }
 
-}  // namespace
-
-std::u16string DisplayedText(std::u16string_view text, bool prefixes) {
-  if (!prefixes) return std::u16string(text);
-  std::u16string shown;
-  shown.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == u'&') {
-      if (i + 1 < text.size()) shown += text[++i];  // a trailing '&' is not drawn
-      continue;
-    }
-    shown += text[i];
-  }
-  return shown;
+TextRoom TextRoomOfWindow(std::string_view windowClass, std::uint32_t style) {
+  constexpr std::uint32_t kClientEdge = 0x200;  // WS_EX_CLIENTEDGE
+  return TextRoomOfWindow(windowClass, style, kClientEdge);
 }
 
-TextRoom TextRoomOfWindow(std::string_view windowClass, std::uint32_t style) {
-  if (vcl::SameText(windowClass, "Edit")) return TextRoom::Edit;
+TextRoom TextRoomOfWindow(std::string_view windowClass, std::uint32_t style,
+                          std::uint32_t exStyle) {
+  if (vcl::SameText(windowClass, "Edit")) {
+    constexpr std::uint32_t kBorder = 0x00800000;  // WS_BORDER
+    constexpr std::uint32_t kReadOnly = 0x800;     // ES_READONLY
+    constexpr std::uint32_t kClientEdge = 0x200;   // WS_EX_CLIENTEDGE
+    const bool framed = (style & kBorder) != 0 || (exStyle & kClientEdge) != 0;
+    return framed && (style & kReadOnly) == 0 ? TextRoom::Edit : TextRoom::BareEdit;
+  }
   if (vcl::SameText(windowClass, "Button")) {
     // The button's type: the low four bits of its style (BS_TYPEMASK).
     switch (style & 0xFU) {
@@ -140,22 +163,29 @@ TextRoom TextRoomOfWindow(std::string_view windowClass, std::uint32_t style) {
 std::optional<TextFit> CheckTextFit(TextRoom room, std::u16string_view shown, int width, int height,
                                     int dpi, const LineMeasure& measure) {
   if (room == TextRoom::None) return std::nullopt;
-  if (shown.empty() && room != TextRoom::Edit) return std::nullopt;
+  const bool edit = room == TextRoom::Edit || room == TextRoom::BareEdit;
+  if (shown.empty() && !edit) return std::nullopt;
   const Margins m = MarginsOf(room);
   TextFit fit;
   fit.room.width = std::max(0, width - AtDpi(m.left, dpi) - AtDpi(m.right, dpi));
   fit.room.height = std::max(0, height - AtDpi(m.top, dpi) - AtDpi(m.bottom, dpi));
-  if (room == TextRoom::Edit) {
+  if (room == TextRoom::ListItem) {
+    // One row of the list, as tall as its font.
+    fit.text = measure(shown.substr(0, shown.find(u'\n')));
+    fit.room.height = fit.text.height;
+    fit.fits = fit.text.width <= fit.room.width;
+    return fit;
+  }
+  if (room == TextRoom::Edit || room == TextRoom::BareEdit) {
     // One line of the edit's font; its width scrolls.
     const TextSize line = measure(shown.substr(0, shown.find(u'\n')));
     fit.text = line;
     fit.fits = line.height <= fit.room.height;
     return fit;
   }
-  const std::vector<std::u16string> lines =
-      LinesOf(shown, room == TextRoom::WrappedLabel, fit.room.width, measure);
-  for (const std::u16string& line : lines) {
-    const TextSize size = measure(line);
+  for (const LineSpan& line :
+       LineSpans(shown, room == TextRoom::WrappedLabel, fit.room.width, measure)) {
+    const TextSize size = measure(shown.substr(line.start, line.length));
     fit.text.width = std::max(fit.text.width, size.width);
     fit.text.height += size.height;
   }

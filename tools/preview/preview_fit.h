@@ -14,6 +14,9 @@
 //   panel         the box less 2 px each side, 2 px above and below
 //   edit          the box less 3 px above and below; the height of one line,
 //                 also when the edit is empty, as its width scrolls
+//   bare edit     the same without margins: an edit without a border or
+//                 client edge, or a read-only one
+//   list item     the list's width, one line
 //
 // A control without text (other than an edit) has nothing to fit.
 #pragma once
@@ -22,13 +25,26 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include <cstddef>
 #include <cstdint>
 
 namespace ampliform::preview {
 
 // How a control gives its text room.
-enum class TextRoom { None, Label, WrappedLabel, PushButton, CheckBox, GroupBox, Panel, Edit };
+enum class TextRoom {
+  None,
+  Label,
+  WrappedLabel,
+  PushButton,
+  CheckBox,
+  GroupBox,
+  Panel,
+  Edit,
+  BareEdit,
+  ListItem,
+};
 
 struct TextSize {
   int width = 0;
@@ -60,10 +76,37 @@ struct TextCase {
 // character the mnemonic ("&&" draws one '&').
 [[nodiscard]] std::u16string DisplayedText(std::u16string_view text, bool prefixes);
 
+// The text as drawn, with where its mnemonic lies: the index in text of
+// the first character a single '&' marks; nullopt for none.
+struct ShownText {
+  std::u16string text;
+  std::optional<std::size_t> mnemonic;
+  friend bool operator==(const ShownText&, const ShownText&) = default;
+};
+[[nodiscard]] ShownText ShowMnemonic(std::u16string_view text, bool prefixes);
+
+// A line of a text: where it starts in the text, and how many characters.
+struct LineSpan {
+  std::size_t start = 0;
+  std::size_t length = 0;
+  friend bool operator==(const LineSpan&, const LineSpan&) = default;
+};
+
+// The lines of a text as a static control draws it: broken at line ends
+// ("\r\n" or "\n"), and, when wrapping, at the last space before a line
+// would be wider than width (a word wider than that stays whole on its own
+// line; the space a line is broken at is on neither line).
+[[nodiscard]] std::vector<LineSpan> LineSpans(std::u16string_view text, bool wrap, int width,
+                                              const LineMeasure& measure);
+
 // The room a window of a system class gives its text, by its style:
 // "Button" (push, check and radio buttons, group boxes), "Static" (text
-// that wraps or not; icons, pictures and frames have none), "Edit".
+// that wraps or not; icons, pictures and frames have none), "Edit" (with
+// margins only inside a border or client edge, and not when read-only).
+// Without exStyle an edit counts as having its client edge.
 [[nodiscard]] TextRoom TextRoomOfWindow(std::string_view windowClass, std::uint32_t style);
+[[nodiscard]] TextRoom TextRoomOfWindow(std::string_view windowClass, std::uint32_t style,
+                                        std::uint32_t exStyle);
 
 // Checks the text shown in a box of width x height at dpi; nullopt when the
 // control has nothing to fit (no text, or a kind without text).

@@ -174,6 +174,12 @@ struct Options {
   std::optional<std::uint16_t> dialogLanguage;
   // --list-dialogs: formPath is a resource script; its dialogs are listed.
   bool listDialogs = false;
+  // With --dialog: --include-dir DIR (-I), --define NAME[=VALUE] (-D),
+  // --undefine NAME (-U), repeatable, and --skip-missing-includes.
+  std::vector<std::string> includeDirs;
+  std::vector<std::string> defines;
+  std::vector<std::string> undefines;
+  bool skipMissingIncludes = false;
   // --drop: a TAmpliform is put on the form as the designer drops one, and
   // started with the design metrics the file gives (not with --dialog).
   bool drop = false;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "preview_control_drawing.h"
 #include "preview_json_writer.h"
 #include "preview_report.h"
 
@@ -18,12 +19,10 @@ constexpr int kHeaderHeight = 22;
 constexpr int kLegendHeight = 26;
 constexpr int kMinCanvasWidth = 420;
 constexpr int kLegendSpacing = 66;
-constexpr double kTagPixels = 8.0;  // the name over a control that shows its caption
 
 constexpr Rgba kInk{26, 32, 44};
 constexpr Rgba kMutedInk{107, 114, 128};
 constexpr Rgba kWhite{255, 255, 255};
-constexpr Rgba kShadow{160, 160, 160};
 constexpr Rgba kDoesNotFit{220, 38, 38};
 constexpr int kFitsLegendWidth = 120;  // the red mark and its words
 
@@ -54,147 +53,6 @@ TextShape Text(int x, int y, double size, Rgba color, TextAnchor anchor, std::st
   shape.role = std::move(role);
   shape.text = std::move(text);
   return shape;
-}
-
-// Light top and left edges and dark bottom and right ones, inset pixels in
-// from the rectangle's border: a raised look, or a sunken one with the colours
-// swapped.
-void AppendBevel(std::vector<Shape>& out, int x, int y, int width, int height, int inset,
-                 Rgba topLeft, Rgba bottomRight) {
-  if (width < 2 * inset + 2 || height < 2 * inset + 2) return;
-  const int left = x + inset;
-  const int top = y + inset;
-  const int right = x + width - 1 - inset;
-  const int bottom = y + height - 1 - inset;
-  out.emplace_back(LineShape{left, top, right, top, topLeft});
-  out.emplace_back(LineShape{left, top, left, bottom, topLeft});
-  out.emplace_back(LineShape{left, bottom, right, bottom, bottomRight});
-  out.emplace_back(LineShape{right, top, right, bottom, bottomRight});
-}
-
-// The body of a control of that kind. The first shape is always the
-// rectangle of the control's bounds.
-void AppendBody(std::vector<Shape>& out, ControlKind kind, int x, int y, int width, int height) {
-  switch (kind) {
-    case ControlKind::Button: {
-      RectShape face = Rect(x, y, width, height, Rgba{225, 225, 225}, Rgba{112, 112, 112});
-      face.radius = 3;
-      out.emplace_back(face);
-      AppendBevel(out, x, y, width, height, 1, kWhite, kShadow);
-      return;
-    }
-    case ControlKind::Edit:
-      out.emplace_back(Rect(x, y, width, height, kWhite, Rgba{122, 122, 122}));
-      AppendBevel(out, x, y, width, height, 1, Rgba{200, 200, 200}, kWhite);
-      return;
-    case ControlKind::Label:
-      out.emplace_back(Rect(x, y, width, height, std::nullopt, std::nullopt));
-      return;
-    case ControlKind::Panel:
-      out.emplace_back(Rect(x, y, width, height, Rgba{230, 233, 237}, std::nullopt));
-      AppendBevel(out, x, y, width, height, 0, kWhite, Rgba{140, 150, 160});
-      return;
-    case ControlKind::Frame: {
-      RectShape outline = Rect(x, y, width, height, Rgba{254, 252, 191, 90}, Rgba{183, 121, 31});
-      outline.dashed = true;
-      out.emplace_back(outline);
-      return;
-    }
-    case ControlKind::GroupBox:
-      // Only its outline: what lies inside it shows through.
-      out.emplace_back(Rect(x, y, width, height, std::nullopt, std::nullopt));
-      return;
-    case ControlKind::Other:
-      break;
-  }
-  out.emplace_back(Rect(x, y, width, height, Rgba{254, 215, 226}, Rgba{184, 50, 128}));
-}
-
-// The baseline that centres a line of text of that size on a band.
-int CentredBaseline(int top, int height, double size) {
-  return top + height / 2 + static_cast<int>(std::lround(size * 0.35));
-}
-
-// The baseline of a line of text at the top of a band.
-int TopBaseline(int top, double size) {
-  return top + static_cast<int>(std::ceil(size * 0.85));
-}
-
-// A container's name in its lower-right corner, where what it holds is
-// least likely to lie.
-TextShape ContainerName(int x, int y, int width, int height, double size, Rgba color,
-                        std::string role, std::string text) {
-  return Text(x + width - 4, y + height - 4 - static_cast<int>(std::lround(size * 0.2)), size,
-              color, TextAnchor::End, std::move(role), std::move(text));
-}
-
-// The control's text where its kind puts it: centred on buttons, panels and
-// shapes, left in edits, at the top left for labels; a frame's name goes
-// where a container's name goes.
-TextShape PlacedText(ControlKind kind, int x, int y, int width, int height, double size,
-                     std::string role, std::string text) {
-  switch (kind) {
-    case ControlKind::Edit:
-      return Text(x + 4, CentredBaseline(y, height, size), size, kInk, TextAnchor::Start,
-                  std::move(role), std::move(text));
-    case ControlKind::Label:
-      return Text(x, TopBaseline(y, size), size, kInk, TextAnchor::Start, std::move(role),
-                  std::move(text));
-    case ControlKind::Frame:
-      break;
-    case ControlKind::GroupBox:
-      return Text(x + 8, TopBaseline(y, size), size, kInk, TextAnchor::Start, std::move(role),
-                  std::move(text));
-    case ControlKind::Button:
-    case ControlKind::Panel:
-    case ControlKind::Other:
-      return Text(x + width / 2, CentredBaseline(y, height, size), size, kInk, TextAnchor::Middle,
-                  std::move(role), std::move(text));
-  }
-  return ContainerName(x, y, width, height, size, Rgba{151, 90, 22}, std::move(role),
-                       std::move(text));
-}
-
-// The etched line of a group box, its top at the middle of the caption's
-// line, left open where the caption runs (its width guessed from the
-// number of characters, as nothing here measures text).
-void AppendGroupBoxOutline(std::vector<Shape>& out, int x, int y, int width, int height,
-                           double size, const std::string& caption) {
-  const int top = y + static_cast<int>(std::lround(size / 2));
-  const int right = x + width - 1;
-  const int bottom = y + height - 1;
-  if (width < 2 || bottom <= top) return;
-  constexpr Rgba kEtch{160, 160, 160};
-  std::size_t characters = 0;
-  for (const char ch : caption) characters += (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
-  const int gapLeft = x + 6;
-  const int gapRight =
-      caption.empty() ? gapLeft : x + 10 + static_cast<int>(std::lround(0.55 * size * characters));
-  out.emplace_back(LineShape{x, top, std::min(gapLeft, right), top, kEtch});
-  if (gapRight < right) out.emplace_back(LineShape{gapRight, top, right, top, kEtch});
-  out.emplace_back(LineShape{x, top, x, bottom, kEtch});
-  out.emplace_back(LineShape{right, top, right, bottom, kEtch});
-  out.emplace_back(LineShape{x, bottom, right, bottom, kEtch});
-}
-
-std::string ControlTooltip(const ControlState& c) {
-  std::string tip = (c.frame ? *c.frame + "." : std::string()) +
-                    (c.name.empty() ? "(unnamed)" : c.name) + " (" + c.className + ") " +
-                    std::to_string(c.left) + "," + std::to_string(c.top) + " " +
-                    std::to_string(c.width) + "x" + std::to_string(c.height);
-  tip += c.fontSize ? ", font " + std::to_string(*c.fontSize) : ", no font";
-  return tip;
-}
-
-// The red outline of a control whose text does not fit: two pixels wide,
-// inside its bounds.
-Group DoesNotFitMark(int x, int y, int width, int height) {
-  Group mark;
-  mark.role = "does-not-fit";
-  mark.shapes.emplace_back(Rect(x, y, width, height, std::nullopt, kDoesNotFit));
-  if (width > 2 && height > 2)
-    mark.shapes.emplace_back(Rect(x + 1, y + 1, width - 2, height - 2, std::nullopt, kDoesNotFit));
-  return mark;
 }
 
 // The intersection of two rectangles; an empty one where they do not meet.
@@ -272,50 +130,6 @@ std::vector<Painting> PaintingOrder(const std::vector<ControlState>& controls, i
   return order;
 }
 
-// A control drawn at its screen rectangle moved by (dx, dy). The tag (name
-// and font size) is the first text: the control's text itself when it has
-// none (an empty edit shows its name as a grey placeholder), else a small
-// note just above the control, with the caption drawn inside.
-Group ControlDrawing(const ControlState& c, int dx, int dy) {
-  const int x = c.screen.left + dx;
-  const int y = c.screen.top + dy;
-  const int width = c.screen.width;
-  const int height = c.screen.height;
-  // A class without a font gets only the small note of its name.
-  // Text at the pixel height of the font the control's window has, where
-  // it is known: that is what the user sees, at any resolution.
-  const double size = c.fontHeight && *c.fontHeight > 0 ? *c.fontHeight
-                      : c.fontSize                      ? FontPixels(*c.fontSize)
-                                                        : kTagPixels;
-
-  Group group;
-  group.role = std::string("control ") + KindName(c.kind);
-  group.title = ControlTooltip(c);
-  AppendBody(group.shapes, c.kind, x, y, width, height);
-  if (c.kind == ControlKind::GroupBox)
-    AppendGroupBoxOutline(group.shapes, x, y, width, height, size, c.text);
-  // What is drawn inside the control shows only in its box, as on screen.
-  const ClipRect box{x, y, std::max(width, 0), std::max(height, 0)};
-  // Containers always show their name, so that what they hold can be told apart.
-  const bool captionShown = !c.text.empty() && c.kind != ControlKind::Frame;
-  if (!captionShown) {
-    TextShape tag = c.kind == ControlKind::Panel
-                        ? ContainerName(x, y, width, height, size, kMutedInk, "tag", ControlTag(c))
-                        : PlacedText(c.kind, x, y, width, height, size, "tag", ControlTag(c));
-    if (c.kind == ControlKind::Edit) tag.color = kMutedInk;
-    tag.clip = box;
-    group.shapes.emplace_back(std::move(tag));
-  } else {
-    group.shapes.emplace_back(
-        Text(x, y - 2, kTagPixels, kMutedInk, TextAnchor::Start, "tag", ControlTag(c)));
-    TextShape caption = PlacedText(c.kind, x, y, width, height, size, "caption", c.text);
-    caption.clip = box;
-    group.shapes.emplace_back(std::move(caption));
-  }
-  if (c.fits == false) group.groups.push_back(DoesNotFitMark(x, y, width, height));
-  return group;
-}
-
 // A scale for the eye: four significant digits.
 std::string ShortScale(double value) {
   char text[32];
@@ -379,9 +193,15 @@ Group FormDrawing(const StepState& state, int x, int y) {
   controls.role = "controls";
   controls.clip =
       ClipRect{clientX, clientY, std::max(form.clientWidth, 0), std::max(form.clientHeight, 0)};
+  // A hidden control is not drawn, nor is anything inside it: a parent is
+  // painted before what it holds.
+  std::vector<bool> hidden(state.controls.size(), false);
   for (const Painting& p : PaintingOrder(state.controls, dx, dy, *controls.clip)) {
     const ControlState& c = state.controls[p.index];
-    Group drawing = ControlDrawing(c, dx, dy);
+    const auto& parent = c.parentIndex;
+    hidden[p.index] = !c.visible || (parent && *parent < hidden.size() && hidden[*parent]);
+    if (hidden[p.index]) continue;
+    Group drawing = ControlDrawing(c, dx, dy, form.dpi);
     // The client area's own cut is the group's already.
     if (!(p.clip == *controls.clip)) drawing.clip = p.clip;
     controls.groups.push_back(std::move(drawing));
@@ -401,7 +221,7 @@ Group KindLegend(int x, int y, bool textMarked) {
   for (const ControlKind kind : kKinds) {
     Group sample;
     sample.role = std::string("legend ") + KindName(kind);
-    AppendBody(sample.shapes, kind, x, y, 20, 12);
+    AppendControlBody(sample.shapes, kind, x, y, 20, 12);
     sample.shapes.emplace_back(
         Text(x + 24, y + 10, 10.0, kInk, TextAnchor::Start, "", KindName(kind)));
     legend.groups.push_back(std::move(sample));

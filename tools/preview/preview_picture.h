@@ -44,6 +44,20 @@ struct LineShape {
   Rgba color;
 };
 
+struct Point {
+  double x = 0;
+  double y = 0;
+};
+
+// Straight lines through the points in turn (a check mark, an arrow),
+// stroked width pixels wide; with a fill, closed and filled.
+struct PolylineShape {
+  std::vector<Point> points;
+  Rgba color;
+  double width = 1.0;
+  std::optional<Rgba> fill;
+};
+
 enum class TextAnchor { Start, Middle, End };
 
 struct ClipRect {
@@ -62,12 +76,13 @@ struct TextShape {
   Rgba color;
   TextAnchor anchor = TextAnchor::Start;
   bool bold = false;
+  bool italic = false;
   std::string role;  // what the text is ("tag", "caption", "step"); a class name in SVG
   std::string text;
   std::optional<ClipRect> clip;  // nothing of the text is drawn outside it
 };
 
-using Shape = std::variant<RectShape, LineShape, TextShape>;
+using Shape = std::variant<RectShape, LineShape, PolylineShape, TextShape>;
 
 // Shapes drawn in order, then the nested groups in order.
 struct Group {

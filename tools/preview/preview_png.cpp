@@ -71,6 +71,22 @@ void Draw(cairo_t* cr, const LineShape& l) {
   cairo_stroke(cr);
 }
 
+void Draw(cairo_t* cr, const PolylineShape& p) {
+  if (p.points.empty()) return;
+  cairo_move_to(cr, p.points.front().x, p.points.front().y);
+  for (std::size_t i = 1; i < p.points.size(); ++i) cairo_line_to(cr, p.points[i].x, p.points[i].y);
+  if (p.fill) {
+    cairo_close_path(cr);
+    SetColor(cr, *p.fill);
+    cairo_fill_preserve(cr);
+  }
+  cairo_save(cr);
+  cairo_set_line_width(cr, p.width);
+  SetColor(cr, p.color);
+  cairo_stroke(cr);
+  cairo_restore(cr);
+}
+
 void Draw(cairo_t* cr, const TextShape& t) {
   const std::string text = SanitizeUtf8(t.text);
   cairo_save(cr);
@@ -78,7 +94,8 @@ void Draw(cairo_t* cr, const TextShape& t) {
     cairo_rectangle(cr, t.clip->x, t.clip->y, t.clip->width, t.clip->height);
     cairo_clip(cr);
   }
-  cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL,
+  cairo_select_font_face(cr, "sans-serif",
+                         t.italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
                          t.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
   cairo_set_font_size(cr, t.size);
   double x = t.x;

@@ -85,6 +85,17 @@ std::string Element(const LineShape& l) {
          Attr("y2", l.y2 + 0.5) + Paint("stroke", l.color) + " stroke-linecap=\"square\"/>";
 }
 
+std::string Element(const PolylineShape& p) {
+  std::string points;
+  for (const Point& at : p.points) {
+    char pair[48];
+    std::snprintf(pair, sizeof pair, "%s%.4g,%.4g", points.empty() ? "" : " ", at.x, at.y);
+    points += pair;
+  }
+  return std::string(p.fill ? "<polygon" : "<polyline") + " points=\"" + points + "\"" +
+         Paint("fill", p.fill) + Paint("stroke", p.color) + Attr("stroke-width", p.width) + "/>";
+}
+
 // The clip path of one rectangle, with the next free id; the attribute that
 // refers to it goes into clipAttr.
 std::string ClipPathOf(const ClipRect& c, int& clipCount, std::string& clipAttr) {
@@ -100,6 +111,7 @@ std::string Element(const TextShape& t, const std::string& clipAttr = {}) {
   if (!t.role.empty()) e += Attr("class", std::string_view(t.role));
   e += Attr("x", t.x) + Attr("y", t.y) + Attr("font-size", t.size) + Paint("fill", t.color);
   if (t.bold) e += " font-weight=\"bold\"";
+  if (t.italic) e += " font-style=\"italic\"";
   if (t.anchor == TextAnchor::Middle) e += " text-anchor=\"middle\"";
   if (t.anchor == TextAnchor::End) e += " text-anchor=\"end\"";
   return e + clipAttr + ">" + XmlEscape(t.text) + "</text>";
@@ -156,6 +168,38 @@ const char* KindName(ControlKind kind) {
       return "frame";
     case ControlKind::GroupBox:
       return "groupbox";
+    case ControlKind::CheckBox:
+      return "checkbox";
+    case ControlKind::RadioButton:
+      return "radiobutton";
+    case ControlKind::Memo:
+      return "memo";
+    case ControlKind::ComboBox:
+      return "combobox";
+    case ControlKind::ListBox:
+      return "listbox";
+    case ControlKind::ListView:
+      return "listview";
+    case ControlKind::TreeView:
+      return "treeview";
+    case ControlKind::TabControl:
+      return "tabcontrol";
+    case ControlKind::TabSheet:
+      return "tabsheet";
+    case ControlKind::StatusBar:
+      return "statusbar";
+    case ControlKind::ProgressBar:
+      return "progressbar";
+    case ControlKind::TrackBar:
+      return "trackbar";
+    case ControlKind::Icon:
+      return "icon";
+    case ControlKind::Bevel:
+      return "bevel";
+    case ControlKind::Shape:
+      return "shape";
+    case ControlKind::Splitter:
+      return "splitter";
     case ControlKind::Other:
       break;
   }

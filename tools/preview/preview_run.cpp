@@ -41,9 +41,8 @@ int Run(std::span<const std::string> args, std::ostream& out, std::ostream& err,
     return kExitOk;
   }
   if (options.listDialogs) {
-    vcl::TScriptFileOptions read;
-    read.limits.maxBytes = options.maxFormBytes;
-    for (const vcl::TDialogSummary& d : vcl::ListDialogFile(options.formPath, read)) {
+    for (const vcl::TDialogSummary& d :
+         vcl::ListDialogFile(options.formPath, ScriptFileOptions(options))) {
       out << d.name << '\t' << vcl::FormatLanguage(d.language) << '\t' << d.cx << 'x' << d.cy
           << '\n';
     }

@@ -212,15 +212,17 @@ std::map<int, std::string> ControlNames(const vcl::TDialogTemplate& dialog) {
 class AttachedDialog {
  public:
   // maxBytes bounds the script and the headers it includes together.
-  AttachedDialog(const std::string& path, const std::string& id, std::uint64_t maxBytes,
-                 std::optional<WORD> language) {
-    vcl::TScriptFileOptions read;
-    read.limits.maxBytes = maxBytes;
-    read.language.exact = language;
+  AttachedDialog(const std::string& path, const std::string& id, const Options& options,
+                 const SessionHandlers& handlers) {
+    vcl::TScriptFileOptions read = ScriptFileOptions(options);
+    read.language.exact = options.dialogLanguage;
     read.language.preferred = UserLanguage();
+    std::vector<std::string> notes;
+    read.onNote = [&notes](const std::string& note) { notes.push_back(note); };
     vcl::TDialogTemplate dialog = vcl::ReadDialogFile(path, id, read);
-    TAttachOptions options;
-    options.ControlNames = ControlNames(dialog);
+    if (handlers.onNotes && !notes.empty()) handlers.onNotes(notes);
+    TAttachOptions attach;
+    attach.ControlNames = ControlNames(dialog);
     if ((dialog.style & WS_CHILD) != 0) {
       host_ = std::make_unique<OwnedWindow>(MakeDialog(HostFor(dialog), nullptr, path, id));
       // The page fills the host's client and shows with it.
@@ -231,13 +233,13 @@ class AttachedDialog {
       // Known by its dialog's ID and named as the script names the dialog.
       const int pageId = dialog.id > 0 ? dialog.id : 0;
       os::SetWindowLongPtrW(page_->Get(), GWLP_ID, pageId);
-      options.ControlNames.insert_or_assign(pageId, dialog.name);
+      attach.ControlNames.insert_or_assign(pageId, dialog.name);
       window_ = host_->Get();
     } else {
       dialog.style &= ~static_cast<DWORD>(WS_VISIBLE);
       window_ = MakeDialog(dialog, nullptr, path, id);
     }
-    attachment_ = Attach(window_, options);
+    attachment_ = Attach(window_, attach);
   }
   ~AttachedDialog() {
     attachment_.Detach();
@@ -260,6 +262,16 @@ class AttachedDialog {
 
 }  // namespace
 
+vcl::TScriptFileOptions ScriptFileOptions(const Options& options) {
+  vcl::TScriptFileOptions read;
+  read.limits.maxBytes = options.maxFormBytes;
+  read.includeFolders = options.includeDirs;
+  read.defines = options.defines;
+  read.undefines = options.undefines;
+  read.skipMissingIncludes = options.skipMissingIncludes;
+  return read;
+}
+
 std::optional<std::string> RunSession(const Options& options, const SessionHandlers& handlers) {
   // Declared so that they end in the right order: the form first, then the
   // component unit, then the backend's installation, then the backend.
@@ -269,8 +281,7 @@ std::optional<std::string> RunSession(const Options& options, const SessionHandl
   std::unique_ptr<vcl::TForm> file;
   std::unique_ptr<AttachedDialog> dialog;
   if (options.dialog) {
-    dialog = std::make_unique<AttachedDialog>(options.formPath, *options.dialog,
-                                              options.maxFormBytes, options.dialogLanguage);
+    dialog = std::make_unique<AttachedDialog>(options.formPath, *options.dialog, options, handlers);
   } else {
     vcl::TFormReadOptions read;
     read.maxBytes = options.maxFormBytes;

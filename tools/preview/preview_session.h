@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include <ampliform/classlib/resource_script.h>
 #include "preview_options.h"
 #include "preview_state.h"
 #include "preview_steps.h"
@@ -29,9 +30,13 @@ struct SessionHandlers {
   // its snapshot; for checks that need the objects themselves.
   std::function<void(const StepContext& context, const Step* step)> observe;
   // The notes of the form file read ("FILE:LINE:COLUMN: text"), once it is
-  // loaded; none for a dialog of a resource script.
+  // loaded; for a dialog of a resource script, the includes it skipped.
   std::function<void(const std::vector<std::string>& notes)> onNotes;
 };
+
+// How the options read a resource script: its size limit, include folders,
+// defines and undefines, missing includes skipped or not.
+vcl::TScriptFileOptions ScriptFileOptions(const Options& options);
 
 // Configures and installs the backend, loads the form, runs the steps and
 // takes the snapshots; everything it made is gone when it returns. Returns

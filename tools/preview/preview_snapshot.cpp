@@ -3,49 +3,37 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
+#include <iterator>
 #include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
+#include "preview_control_kind.h"
 #include "preview_text_measure.h"
+#include "preview_window_contents.h"
 
 namespace ampliform::preview {
 namespace {
 
-// A wrapped child window is drawn as what its window class is.
-ControlKind AdoptedKind(vcl::TAdoptedControl& adopted) {
-  const std::string& cls = adopted.WindowClass();
-  if (vcl::SameText(cls, "Button")) {
-    constexpr LONG_PTR kButtonTypeMask = 0xF;  // BS_TYPEMASK
-    constexpr LONG_PTR kGroupBox = 0x7;        // BS_GROUPBOX
-    const LONG_PTR style =
-        adopted.HandleAllocated() ? os::GetWindowLongPtrW(adopted.Handle(), GWL_STYLE) : 0;
-    return (style & kButtonTypeMask) == kGroupBox ? ControlKind::GroupBox : ControlKind::Button;
-  }
-  if (vcl::SameText(cls, "Edit")) return ControlKind::Edit;
-  if (vcl::SameText(cls, "Static")) return ControlKind::Label;
-  return ControlKind::Other;
-}
-
-// The kind of a control of the class library, by its class.
+// The kind of a control of the class library that its window does not
+// tell: a frame or panel (and what derives from them) by its class, other
+// library classes by their names.
 ControlKind ClassKind(const vcl::TControl& control) {
-  if (dynamic_cast<const vcl::TButton*>(&control) != nullptr) return ControlKind::Button;
-  if (dynamic_cast<const vcl::TEdit*>(&control) != nullptr) return ControlKind::Edit;
-  if (dynamic_cast<const vcl::TLabel*>(&control) != nullptr) return ControlKind::Label;
   if (dynamic_cast<const vcl::TFrame*>(&control) != nullptr) return ControlKind::Frame;
   if (dynamic_cast<const vcl::TPanel*>(&control) != nullptr) return ControlKind::Panel;
-  return ControlKind::Other;
+  return KindOfLibraryClass(control.ReadClassName());
 }
 
 // What a control's class says of it. A snapshot asks once per class: the
 // type tests were most of its cost (a panel was tested some twenty times).
 struct ClassFacts {
-  bool windowed = false;        // a TWinControl
-  bool adoptedControl = false;  // a TAdoptedControl: known by its window class
-  bool adoptedFrame = false;    // a TAdoptedFrame
-  bool hasFont = false;         // publishes its Font
-  ControlKind kind = ControlKind::Other;
+  bool windowed = false;                  // a TWinControl
+  bool adoptedControl = false;            // a TAdoptedControl: known by its window class
+  bool adoptedFrame = false;              // a TAdoptedFrame
+  bool hasFont = false;                   // publishes its Font
+  ControlKind kind = ControlKind::Other;  // where its window does not tell
 };
 
 ClassFacts FactsOf(const vcl::TControl& control) {
@@ -54,7 +42,7 @@ ClassFacts FactsOf(const vcl::TControl& control) {
   facts.adoptedControl = dynamic_cast<const vcl::TAdoptedControl*>(&control) != nullptr;
   facts.adoptedFrame = dynamic_cast<const vcl::TAdoptedFrame*>(&control) != nullptr;
   facts.hasFont = vcl::GetPropInfo(control, "Font") != nullptr;
-  if (!facts.adoptedControl) facts.kind = ClassKind(control);
+  facts.kind = ClassKind(control);
   return facts;
 }
 
@@ -76,17 +64,15 @@ POINT ClientOrigin(HWND hwnd) {
   return origin;
 }
 
-// |lfHeight| of the font the control's window has (WM_GETFONT), or of the
-// control's own font object when it has no window; 0 when neither can be read.
-int FontPixelHeight(vcl::TControl& control, vcl::TWinControl* windowed) {
+// The font the control's window has (WM_GETFONT), or the control's own
+// font object when it has no window; false when neither can be read.
+bool ReadFont(vcl::TControl& control, vcl::TWinControl* windowed, LOGFONTW& logFont) {
   HFONT font = nullptr;
   if (windowed != nullptr && windowed->HandleAllocated()) {
     font = reinterpret_cast<HFONT>(os::SendMessageW(windowed->Handle(), WM_GETFONT, 0, 0));
   }
   if (font == nullptr) font = control.Font().Handle();
-  LOGFONTW logFont{};
-  if (font == nullptr || os::GetObjectW(font, sizeof logFont, &logFont) == 0) return 0;
-  return logFont.lfHeight < 0 ? -logFont.lfHeight : logFont.lfHeight;
+  return font != nullptr && os::GetObjectW(font, sizeof logFont, &logFont) != 0;
 }
 
 // What one snapshot has learnt about the containers, so that each is asked
@@ -178,6 +164,41 @@ std::optional<bool> AllFit(const std::vector<TextCase>& texts) {
   return std::all_of(texts.begin(), texts.end(), [](const TextCase& t) { return t.fit.fits; });
 }
 
+// Whether a control without a window of its own shows: it is visible and
+// so is its parent's window, up to the form.
+bool WindowlessShows(vcl::TControl& control, vcl::TCustomForm& form) {
+  if (!control.Visible()) return false;
+  vcl::TWinControl* parent = control.Parent();
+  if (parent == nullptr || parent == &form || !parent->HandleAllocated()) return true;
+  return form.HandleAllocated() ? ShownWithin(parent->Handle(), form.Handle())
+                                : ShownWithin(parent->Handle(), nullptr);
+}
+
+// How many rows of items a box of that height shows at most (one more for
+// a row cut at the bottom).
+int RowsShown(int height, int lineHeight) {
+  constexpr int kRowLimit = 512;
+  return std::clamp(height / std::max(lineHeight, 1) + 1, 1, kRowLimit);
+}
+
+// What the control's window says of it: its class and style, its kind,
+// whether it shows, what it holds, and its text as it draws it.
+void ReadWindow(vcl::TWinControl& windowed, vcl::TCustomForm& form, const ClassFacts& facts,
+                ControlState& state) {
+  const HWND hwnd = windowed.Handle();
+  const std::string windowClass = WindowClassName(hwnd);
+  state.style = static_cast<std::uint32_t>(os::GetWindowLongPtrW(hwnd, GWL_STYLE));
+  state.exStyle = static_cast<std::uint32_t>(os::GetWindowLongPtrW(hwnd, GWL_EXSTYLE));
+  state.kind = KindOfWindow(windowClass, state.style);
+  // A frame's window may be of a system class (an adopted dialog's): it is
+  // still drawn as a frame.
+  if (state.kind == ControlKind::Other || facts.kind == ControlKind::Frame) state.kind = facts.kind;
+  state.visible = ShownWithin(hwnd, form.HandleAllocated() ? form.Handle() : nullptr);
+  MeasureDrawnText(windowed, state.text, DrawsMnemonics(windowClass, state.style),
+                   WrapsText(windowClass, state.style), state);
+  ReadWindowContents(hwnd, RowsShown(state.height, state.lineHeight), state);
+}
+
 ControlState ControlSnapshot(vcl::TControl& control, vcl::TCustomForm& form,
                              const vcl::TComponent* frame, ContainerCache& cache) {
   ControlState state;
@@ -188,29 +209,46 @@ ControlState ControlSnapshot(vcl::TControl& control, vcl::TCustomForm& form,
   auto* windowed = facts.windowed ? static_cast<vcl::TWinControl*>(&control) : nullptr;
   // A wrapped child window is known by its window class.
   if (facts.adoptedControl) {
-    auto& adopted = static_cast<vcl::TAdoptedControl&>(control);
-    state.className = adopted.WindowClass();
-    state.kind = AdoptedKind(adopted);
+    state.className = static_cast<vcl::TAdoptedControl&>(control).WindowClass();
   } else {
     state.className = facts.adoptedFrame
                           ? static_cast<const vcl::TAdoptedFrame&>(control).WindowClass()
                           : control.ReadClassName();
-    state.kind = facts.kind;
   }
+  state.kind = facts.kind;
   state.left = control.Left();
   state.top = control.Top();
   state.width = control.Width();
   state.height = control.Height();
   // Only classes that publish their font have one as far as scaling goes.
-  if (facts.hasFont) {
+  LOGFONTW logFont{};
+  if (facts.hasFont && ReadFont(control, windowed, logFont)) {
     state.fontSize = control.Font().Size();
-    state.fontHeight = FontPixelHeight(control, windowed);
+    state.fontHeight = logFont.lfHeight < 0 ? -logFont.lfHeight : logFont.lfHeight;
+    state.bold = logFont.lfWeight >= FW_BOLD;
+    state.italic = logFont.lfItalic != 0;
+  } else if (facts.hasFont) {
+    state.fontSize = control.Font().Size();
+    state.fontHeight = 0;
   }
   state.text = control.GetText();
   state.screen = ScreenRectOf(control, windowed, form, cache);
   state.depth = cache.DepthOf(control);
   state.client = ClientRectOf(windowed, state.screen, cache);
-  if (windowed != nullptr) state.texts = MeasureControlText(*windowed, state.text, cache.Dpi());
+  if (windowed != nullptr && windowed->HandleAllocated()) {
+    ReadWindow(*windowed, form, facts, state);
+  } else {
+    state.visible = WindowlessShows(control, form);
+  }
+  // What does not show is not checked.
+  if (windowed != nullptr && state.visible) {
+    state.texts = MeasureControlText(*windowed, state.text, cache.Dpi());
+    if (state.kind == ControlKind::ListBox || state.kind == ControlKind::ComboBox) {
+      std::vector<TextCase> items = MeasureItemTexts(*windowed, state.items, cache.Dpi());
+      state.texts.insert(state.texts.end(), std::make_move_iterator(items.begin()),
+                         std::make_move_iterator(items.end()));
+    }
+  }
   state.fits = AllFit(state.texts);
   return state;
 }

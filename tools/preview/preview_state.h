@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,9 +41,65 @@ struct FormState {
   friend bool operator==(const FormState&, const FormState&) = default;
 };
 
-// The classes the picture tells apart. A group box is a button window of the
-// group-box style: an outline with a caption, showing what lies inside it.
-enum class ControlKind { Button, Edit, Label, Panel, Frame, GroupBox, Other };
+// The kinds of control the picture tells apart, decided from the control's
+// window (its class and style) wherever it has one, so that a dialog's
+// controls and a form's look alike; from the library's class for a control
+// without a window. A group box is a button window of the group-box style:
+// an outline with a caption, showing what lies inside it.
+enum class ControlKind {
+  Button,
+  Edit,
+  Label,
+  Panel,
+  Frame,
+  GroupBox,
+  Other,
+  CheckBox,
+  RadioButton,
+  Memo,
+  ComboBox,
+  ListBox,
+  ListView,
+  TreeView,
+  TabControl,
+  TabSheet,
+  StatusBar,
+  ProgressBar,
+  TrackBar,
+  Icon,
+  Bevel,
+  Shape,
+  Splitter,
+};
+
+// A check box's or radio button's state, as BM_GETCHECK reports it.
+enum class CheckState { Unchecked, Checked, Indeterminate };
+
+// One line of a control's text as the control draws it: without the '&'
+// of a mnemonic, measured with the control's font.
+struct DrawnLine {
+  std::string text;  // UTF-8
+  int width = 0;     // pixels
+  // The mnemonic character's place on the line, in pixels from its start;
+  // nullopt for a line without one.
+  std::optional<int> mnemonicLeft;
+  int mnemonicWidth = 0;
+  friend bool operator==(const DrawnLine&, const DrawnLine&) = default;
+};
+
+// An item of a list, a list view's row (its first column), a tree node, a
+// tab or a status bar part.
+struct ItemState {
+  std::string text;
+  int indent = 0;  // a tree node's depth below the roots
+  // A list view's row: the texts of its other columns; a status bar part:
+  // nothing.
+  std::vector<std::string> subItems;
+  // A status bar part's or list view column's right edge, in pixels from
+  // the control's left (-1: to the end); 0 elsewhere.
+  int right = 0;
+  friend bool operator==(const ItemState&, const ItemState&) = default;
+};
 
 struct ControlState {
   std::string name;
@@ -80,6 +137,33 @@ struct ControlState {
   // first (when it has one to fit), then its parts'. fits is whether all of
   // them do.
   std::vector<TextCase> texts;
+  // The window's style bits (GWL_STYLE, GWL_EXSTYLE); 0 for a control
+  // without a window.
+  std::uint32_t style = 0;
+  std::uint32_t exStyle = 0;
+  // Whether the control shows: it and every window it lies in up to the
+  // form have WS_VISIBLE (a control without a window: its Visible and its
+  // parent's window). A hidden control is neither drawn nor checked.
+  bool visible = true;
+  // The font the control draws with (its window's, WM_GETFONT).
+  bool bold = false;
+  bool italic = false;
+  CheckState check = CheckState::Unchecked;  // check boxes and radio buttons
+  // The text as the control draws it, line by line (wrapped for a label
+  // that wraps, one line per line of a memo); the pixel height of one line.
+  std::vector<DrawnLine> lines;
+  int lineHeight = 0;
+  // Items of lists, combo boxes, list and tree views, tabs, status parts;
+  // only as many as the box can show. A list view's report columns.
+  std::vector<ItemState> items;
+  std::vector<ItemState> columns;
+  // The selected item (a tab control's active tab, a combo box's choice);
+  // nullopt for none.
+  std::optional<int> selected;
+  // A progress or track bar's range and position.
+  int rangeLow = 0;
+  int rangeHigh = 0;
+  int position = 0;
   friend bool operator==(const ControlState&, const ControlState&) = default;
 };
 

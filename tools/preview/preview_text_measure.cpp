@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include <ampliform/os/screen_dc.h>
+#include "preview_window_contents.h"
 
 namespace ampliform::preview {
 namespace {
@@ -43,19 +44,18 @@ DWORD StyleOf(vcl::TWinControl& control) {
   return static_cast<DWORD>(os::GetWindowLongPtrW(control.Handle(), GWL_STYLE));
 }
 
-// How the control gives its own text room: by its window class and style
-// for the controls that are windows of a system class.
+DWORD ExStyleOf(vcl::TWinControl& control) {
+  return static_cast<DWORD>(os::GetWindowLongPtrW(control.Handle(), GWL_EXSTYLE));
+}
+
+// How the control gives its own text room: by its window's class and style
+// for a window of a system class (a form's controls and a dialog's alike);
+// a panel of the library gives its caption a panel's room.
 TextRoom RoomOf(vcl::TWinControl& control) {
-  if (const auto* adopted = dynamic_cast<const vcl::TAdoptedControl*>(&control)) {
-    return TextRoomOfWindow(adopted->WindowClass(), StyleOf(control));
-  }
-  if (dynamic_cast<const vcl::TEdit*>(&control) != nullptr) return TextRoom::Edit;
-  if (dynamic_cast<const vcl::TButton*>(&control) != nullptr) {
-    return TextRoomOfWindow("Button", StyleOf(control));
-  }
-  if (dynamic_cast<const vcl::TLabel*>(&control) != nullptr) {
-    return TextRoomOfWindow("Static", StyleOf(control));
-  }
+  if (!control.HandleAllocated()) return TextRoom::None;
+  const TextRoom room =
+      TextRoomOfWindow(WindowClassName(control.Handle()), StyleOf(control), ExStyleOf(control));
+  if (room != TextRoom::None) return room;
   if (dynamic_cast<const vcl::TPanel*>(&control) != nullptr) return TextRoom::Panel;
   return TextRoom::None;
 }
@@ -75,6 +75,8 @@ bool DrawsPrefixes(vcl::TWinControl& control, TextRoom room) {
     case TextRoom::None:
     case TextRoom::Panel:
     case TextRoom::Edit:
+    case TextRoom::BareEdit:
+    case TextRoom::ListItem:
       break;
   }
   return false;
@@ -83,8 +85,7 @@ bool DrawsPrefixes(vcl::TWinControl& control, TextRoom room) {
 // Whether the control is an edit, which has a line to fit also without text.
 bool IsEdit(vcl::TWinControl& control) {
   if (dynamic_cast<const vcl::TEdit*>(&control) != nullptr) return true;
-  const auto* adopted = dynamic_cast<const vcl::TAdoptedControl*>(&control);
-  return adopted != nullptr && vcl::SameText(adopted->WindowClass(), "Edit");
+  return control.HandleAllocated() && vcl::SameText(WindowClassName(control.Handle()), "Edit");
 }
 
 // The text of a control of that room, measured and checked.
@@ -95,7 +96,7 @@ std::optional<TextCase> MeasureOne(vcl::TWinControl& control, TextRoom room,
   const std::u16string shown =
       DisplayedText(std::u16string(wide.begin(), wide.end()), DrawsPrefixes(control, room));
   // Nothing to measure: no device context is taken for it.
-  if (shown.empty() && room != TextRoom::Edit) return std::nullopt;
+  if (shown.empty() && room != TextRoom::Edit && room != TextRoom::BareEdit) return std::nullopt;
   const FontContext context(DrawingFont(control));
   if (!context.Usable()) return std::nullopt;
   const std::optional<TextFit> fit =
@@ -116,7 +117,9 @@ std::vector<TextCase> MeasureControlText(vcl::TWinControl& control, const std::s
   if (text.empty() && !IsEdit(*windowed)) return cases;
   const TextRoom room = RoomOf(*windowed);
   if (auto own = MeasureOne(*windowed, room, text, "", dpi)) cases.push_back(std::move(*own));
-  auto* labelled = room == TextRoom::Edit ? dynamic_cast<vcl::TLabeledEdit*>(windowed) : nullptr;
+  auto* labelled = room == TextRoom::Edit || room == TextRoom::BareEdit
+                       ? dynamic_cast<vcl::TLabeledEdit*>(windowed)
+                       : nullptr;
   if (labelled != nullptr) {
     try {
       vcl::TBoundLabel& label = labelled->EditLabel();
@@ -128,6 +131,49 @@ std::vector<TextCase> MeasureControlText(vcl::TWinControl& control, const std::s
     }
   }
   return cases;
+}
+
+std::vector<TextCase> MeasureItemTexts(vcl::TWinControl& control,
+                                       const std::vector<ItemState>& items, int dpi) {
+  std::vector<TextCase> cases;
+  if (items.empty() || !control.HandleAllocated()) return cases;
+  const FontContext context(DrawingFont(control));
+  if (!context.Usable()) return cases;
+  const auto measure = [&](std::u16string_view line) { return context.Measure(line); };
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const os::WString wide = os::Utf8ToWide(items[i].text);
+    const std::optional<TextFit> fit =
+        CheckTextFit(TextRoom::ListItem, std::u16string(wide.begin(), wide.end()), control.Width(),
+                     control.Height(), dpi, measure);
+    if (fit) cases.push_back({"Items[" + std::to_string(i) + "]", items[i].text, *fit});
+  }
+  return cases;
+}
+
+void MeasureDrawnText(vcl::TWinControl& control, const std::string& text, bool mnemonics, bool wrap,
+                      ControlState& state) {
+  if (!control.HandleAllocated()) return;
+  const FontContext context(DrawingFont(control));
+  if (!context.Usable()) return;
+  const auto measure = [&](std::u16string_view line) { return context.Measure(line); };
+  state.lineHeight = measure(u"").height;
+  if (text.empty()) return;
+  const os::WString wide = os::Utf8ToWide(text);
+  const ShownText shown = ShowMnemonic(std::u16string(wide.begin(), wide.end()), mnemonics);
+  for (const LineSpan& span : LineSpans(shown.text, wrap, control.Width(), measure)) {
+    const std::u16string_view line =
+        std::u16string_view(shown.text).substr(span.start, span.length);
+    DrawnLine drawn;
+    drawn.text = os::WideToUtf8(os::WString(line.begin(), line.end()));
+    drawn.width = measure(line).width;
+    if (shown.mnemonic && *shown.mnemonic >= span.start &&
+        *shown.mnemonic < span.start + span.length) {
+      const std::size_t at = *shown.mnemonic - span.start;
+      drawn.mnemonicLeft = measure(line.substr(0, at)).width;
+      drawn.mnemonicWidth = measure(line.substr(at, 1)).width;
+    }
+    state.lines.push_back(std::move(drawn));
+  }
 }
 
 }  // namespace ampliform::preview

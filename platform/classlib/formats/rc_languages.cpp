@@ -1,4 +1,5 @@
-// The LANG_ and SUBLANG_ values of the common languages, from the public
+// The languages of resources: the LANG_ and SUBLANG_ names (of the SDK's
+// names), and the languages of the common locales, from the public
 // documentation of Windows' language identifiers.
 #include "rc_languages.h"
 
@@ -9,83 +10,11 @@
 #include <utility>
 
 #include <ampliform/classlib/resource_script.h>
+#include "rc_sdk_names.h"
 
 namespace ampliform::vcl {
 
 namespace {
-
-constexpr std::pair<std::string_view, std::uint32_t> kLanguageNames[] = {
-    {"LANG_NEUTRAL", 0x00},
-    {"LANG_INVARIANT", 0x7F},
-    {"LANG_ARABIC", 0x01},
-    {"LANG_BULGARIAN", 0x02},
-    {"LANG_CATALAN", 0x03},
-    {"LANG_CHINESE", 0x04},
-    {"LANG_CZECH", 0x05},
-    {"LANG_DANISH", 0x06},
-    {"LANG_GERMAN", 0x07},
-    {"LANG_GREEK", 0x08},
-    {"LANG_ENGLISH", 0x09},
-    {"LANG_SPANISH", 0x0A},
-    {"LANG_FINNISH", 0x0B},
-    {"LANG_FRENCH", 0x0C},
-    {"LANG_HEBREW", 0x0D},
-    {"LANG_HUNGARIAN", 0x0E},
-    {"LANG_ICELANDIC", 0x0F},
-    {"LANG_ITALIAN", 0x10},
-    {"LANG_JAPANESE", 0x11},
-    {"LANG_KOREAN", 0x12},
-    {"LANG_DUTCH", 0x13},
-    {"LANG_NORWEGIAN", 0x14},
-    {"LANG_POLISH", 0x15},
-    {"LANG_PORTUGUESE", 0x16},
-    {"LANG_ROMANIAN", 0x18},
-    {"LANG_RUSSIAN", 0x19},
-    {"LANG_CROATIAN", 0x1A},
-    {"LANG_SLOVAK", 0x1B},
-    {"LANG_SWEDISH", 0x1D},
-    {"LANG_THAI", 0x1E},
-    {"LANG_TURKISH", 0x1F},
-    {"LANG_UKRAINIAN", 0x22},
-    {"LANG_SLOVENIAN", 0x24},
-    {"LANG_ESTONIAN", 0x25},
-    {"LANG_LATVIAN", 0x26},
-    {"LANG_LITHUANIAN", 0x27},
-    {"LANG_VIETNAMESE", 0x2A},
-    {"SUBLANG_NEUTRAL", 0x00},
-    {"SUBLANG_DEFAULT", 0x01},
-    {"SUBLANG_SYS_DEFAULT", 0x02},
-    {"SUBLANG_CHINESE_TRADITIONAL", 0x01},
-    {"SUBLANG_CHINESE_SIMPLIFIED", 0x02},
-    {"SUBLANG_GERMAN", 0x01},
-    {"SUBLANG_GERMAN_SWISS", 0x02},
-    {"SUBLANG_GERMAN_AUSTRIAN", 0x03},
-    {"SUBLANG_ENGLISH_US", 0x01},
-    {"SUBLANG_ENGLISH_UK", 0x02},
-    {"SUBLANG_ENGLISH_AUS", 0x03},
-    {"SUBLANG_ENGLISH_CAN", 0x04},
-    {"SUBLANG_SPANISH", 0x01},
-    {"SUBLANG_SPANISH_MEXICAN", 0x02},
-    {"SUBLANG_SPANISH_MODERN", 0x03},
-    {"SUBLANG_FRENCH", 0x01},
-    {"SUBLANG_FRENCH_BELGIAN", 0x02},
-    {"SUBLANG_FRENCH_CANADIAN", 0x03},
-    {"SUBLANG_FRENCH_SWISS", 0x04},
-    {"SUBLANG_ITALIAN", 0x01},
-    {"SUBLANG_ITALIAN_SWISS", 0x02},
-    {"SUBLANG_JAPANESE_JAPAN", 0x01},
-    {"SUBLANG_KOREAN", 0x01},
-    {"SUBLANG_DUTCH", 0x01},
-    {"SUBLANG_DUTCH_BELGIAN", 0x02},
-    {"SUBLANG_NORWEGIAN_BOKMAL", 0x01},
-    {"SUBLANG_NORWEGIAN_NYNORSK", 0x02},
-    {"SUBLANG_POLISH_POLAND", 0x01},
-    {"SUBLANG_PORTUGUESE", 0x02},
-    {"SUBLANG_PORTUGUESE_BRAZILIAN", 0x01},
-    {"SUBLANG_RUSSIAN_RUSSIA", 0x01},
-    {"SUBLANG_SWEDISH", 0x01},
-    {"SUBLANG_SWEDISH_FINLAND", 0x02},
-};
 
 // A locale as GetLocaleInfo abbreviates its language, as a locale name
 // writes it, and its language identifier.
@@ -185,11 +114,10 @@ std::optional<WORD> ParseLanguage(std::string_view text) {
 }
 
 std::optional<std::uint32_t> LanguageNameValue(std::string_view name) {
-  const auto* found = std::find_if(
-      std::begin(kLanguageNames), std::end(kLanguageNames),
-      [&](const std::pair<std::string_view, std::uint32_t>& n) { return n.first == name; });
-  if (found == std::end(kLanguageNames)) return std::nullopt;
-  return found->second;
+  if (name.substr(0, 5) != "LANG_" && name.substr(0, 8) != "SUBLANG_") return std::nullopt;
+  const std::optional<SdkName> found = FindSdkName(name);
+  if (!found || !found->text.empty()) return std::nullopt;
+  return found->number;
 }
 
 }  // namespace ampliform::vcl

@@ -8,9 +8,9 @@
 
 namespace ampliform::vcl {
 
-// The value of a LANG_ or SUBLANG_ name of the common languages, as the
-// Windows headers give it; nullopt for any other name. The script reader
-// asks it for a name no #define gave (the system's headers are not read).
+// The value of a LANG_ or SUBLANG_ name among the SDK's names; nullopt for
+// any other name. A LANGUAGE statement takes these names without the SDK's
+// headers included.
 std::optional<std::uint32_t> LanguageNameValue(std::string_view name);
 
 }  // namespace ampliform::vcl

@@ -116,13 +116,16 @@ bool IsBold(const LOGFONTW& font) {
 }  // namespace
 
 LONG Desktop::ComboBoxHeight(const Window& w) {
+  return ComboBoxClosedHeight(FontMetricsOf(w, SYSTEM_FONT).tmHeight);
+}
+
+TEXTMETRICW Desktop::FontMetricsOf(const Window& w, int stockFallback) {
   const LOGFONTW* font = FontOf(KeyOf(w.font));
   if (font == nullptr) {
-    StockFont(SYSTEM_FONT);
-    font = &stockFonts_.at(SYSTEM_FONT).second;
+    StockFont(stockFallback);
+    font = &stockFonts_.at(stockFallback).second;
   }
-  return ComboBoxClosedHeight(
-      TextMetricsModel(FaceOf(*font), font->lfHeight, IsBold(*font)).tmHeight);
+  return TextMetricsModel(FaceOf(*font), font->lfHeight, IsBold(*font));
 }
 
 BOOL Desktop::GetTextExtentPoint32W(HDC dc, LPCWSTR text, int length, LPSIZE size) {

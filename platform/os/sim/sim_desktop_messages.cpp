@@ -38,7 +38,8 @@ LRESULT Desktop::Deliver(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 // so they work whichever backend is in force; a null procedure gives 0.
 LRESULT Desktop::Invoke(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   if (proc == nullptr) return 0;
-  if (IsSystemClassProc(proc)) return DefaultProc(hwnd, msg, wParam, lParam);
+  if (const SystemClass* cls = SystemClassOf(proc))
+    return ControlProc(*cls, hwnd, msg, wParam, lParam);
   return proc(hwnd, msg, wParam, lParam);
 }
 

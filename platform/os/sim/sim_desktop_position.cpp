@@ -5,6 +5,7 @@
 
 #include <ampliform/os/sim/sim_desktop.h>
 #include <ampliform/os/sim/sim_errors.h>
+#include "sim/sim_control_layout.h"
 #include "sim/sim_handles.h"
 #include "sim/sim_params.h"
 #include "sim/sim_window.h"
@@ -184,6 +185,12 @@ LRESULT Desktop::DefaultWindowPosChanging(HWND hwnd, WINDOWPOS* pos) {
   if ((pos->flags & SWP_NOSIZE) == 0 && IsDropDownComboBox(*w)) {
     w->droppedHeight = pos->cy;
     pos->cy = ComboBoxHeight(*w);
+  }
+  // A list box's client area holds whole items.
+  if ((pos->flags & SWP_NOSIZE) == 0 && IsIntegralListBox(*w)) {
+    const RECT frame = FrameOf(*w);
+    pos->cy = ListBoxIntegralHeight(std::max(pos->cy, 0), frame.top + frame.bottom,
+                                    ListBoxItemHeightOf(*w));
   }
   // A minimised window keeps its small parked size.
   if ((pos->flags & SWP_NOSIZE) == 0 && (w->style & WS_MINIMIZE) == 0 && UsesTrackSizes(w->style)) {

@@ -15,45 +15,39 @@
 namespace ampliform::os::sim {
 namespace {
 
-LRESULT CALLBACK ButtonProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  return ampliform::os::DefWindowProcW(hwnd, msg, wParam, lParam);
-}
-
-LRESULT CALLBACK EditProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  return ampliform::os::DefWindowProcW(hwnd, msg, wParam, lParam);
-}
-
-LRESULT CALLBACK StaticProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  return ampliform::os::DefWindowProcW(hwnd, msg, wParam, lParam);
-}
-
-LRESULT CALLBACK ListBoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  return ampliform::os::DefWindowProcW(hwnd, msg, wParam, lParam);
-}
-
-LRESULT CALLBACK ComboBoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  return ampliform::os::DefWindowProcW(hwnd, msg, wParam, lParam);
-}
-
-LRESULT CALLBACK ScrollBarProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  return ampliform::os::DefWindowProcW(hwnd, msg, wParam, lParam);
-}
-
-// The dialog class: a child dialog (a property page) is a window of it.
-LRESULT CALLBACK DialogProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+// One procedure per class, told apart by their addresses.
+template <ControlKind kind>
+LRESULT CALLBACK ClassProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   return ampliform::os::DefWindowProcW(hwnd, msg, wParam, lParam);
 }
 
 // Spelled as GetClassNameW reports them on Windows; names compare without
-// case.
-constexpr std::array<SystemClass, 7> kSystemClasses{{
-    {"Button", &ButtonProc, true},
-    {"Edit", &EditProc, true},
-    {"Static", &StaticProc, true},
-    {"ListBox", &ListBoxProc, true},
-    {"ComboBox", &ComboBoxProc, true},
-    {"ScrollBar", &ScrollBarProc, false},
-    {"#32770", &DialogProc, true},
+// case ("RichEdit50W" as Wine spells it; Windows says "RICHEDIT50W").
+// Whether a class keeps its font is as Wine's controls do: a scroll bar, an
+// up-down control and a track bar draw no text and ignore it, and the rich
+// edits answer WM_GETFONT with nothing.
+constexpr std::array<SystemClass, 19> kSystemClasses{{
+    {"Button", ControlKind::Button, &ClassProc<ControlKind::Button>, true},
+    {"Edit", ControlKind::Edit, &ClassProc<ControlKind::Edit>, true},
+    {"Static", ControlKind::Static, &ClassProc<ControlKind::Static>, true},
+    {"ListBox", ControlKind::ListBox, &ClassProc<ControlKind::ListBox>, true},
+    {"ComboBox", ControlKind::ComboBox, &ClassProc<ControlKind::ComboBox>, true},
+    {"ScrollBar", ControlKind::ScrollBar, &ClassProc<ControlKind::ScrollBar>, false},
+    // The dialog class: a child dialog (a property page) is a window of it.
+    {"#32770", ControlKind::Dialog, &ClassProc<ControlKind::Dialog>, true},
+    {"SysListView32", ControlKind::ListView, &ClassProc<ControlKind::ListView>, true},
+    {"SysTreeView32", ControlKind::TreeView, &ClassProc<ControlKind::TreeView>, true},
+    {"SysTabControl32", ControlKind::Tab, &ClassProc<ControlKind::Tab>, true},
+    {"msctls_updown32", ControlKind::UpDown, &ClassProc<ControlKind::UpDown>, false},
+    {"msctls_progress32", ControlKind::Progress, &ClassProc<ControlKind::Progress>, true},
+    {"msctls_trackbar32", ControlKind::Trackbar, &ClassProc<ControlKind::Trackbar>, false},
+    {"msctls_statusbar32", ControlKind::StatusBar, &ClassProc<ControlKind::StatusBar>, true},
+    {"ToolbarWindow32", ControlKind::Toolbar, &ClassProc<ControlKind::Toolbar>, true},
+    {"SysDateTimePick32", ControlKind::DateTimePicker, &ClassProc<ControlKind::DateTimePicker>,
+     true},
+    {"SysLink", ControlKind::Link, &ClassProc<ControlKind::Link>, true},
+    {"RichEdit20W", ControlKind::RichEdit, &ClassProc<ControlKind::RichEdit>, false},
+    {"RichEdit50W", ControlKind::RichEdit, &ClassProc<ControlKind::RichEdit>, false},
 }};
 
 // The combo box's type bits; CBS_SIMPLE is 0x1.
@@ -70,20 +64,26 @@ std::span<const SystemClass> SystemClasses() {
   return kSystemClasses;
 }
 
+const SystemClass* SystemClassOf(WNDPROC proc) {
+  if (proc == nullptr) return nullptr;
+  const auto it = std::find_if(kSystemClasses.begin(), kSystemClasses.end(),
+                               [proc](const SystemClass& c) { return c.proc == proc; });
+  return it == kSystemClasses.end() ? nullptr : &*it;
+}
+
 bool IsSystemClassProc(WNDPROC proc) {
-  return proc != nullptr && std::any_of(kSystemClasses.begin(), kSystemClasses.end(),
-                                        [proc](const SystemClass& c) { return c.proc == proc; });
+  return SystemClassOf(proc) != nullptr;
 }
 
 bool SystemClassKeepsFont(WNDPROC proc) {
-  return proc != nullptr &&
-         std::any_of(kSystemClasses.begin(), kSystemClasses.end(),
-                     [proc](const SystemClass& c) { return c.proc == proc && c.keepsFont; });
+  const SystemClass* c = SystemClassOf(proc);
+  return c != nullptr && c->keepsFont;
 }
 
 bool IsDropDownComboBox(WNDPROC proc, DWORD style) {
   const DWORD type = style & kComboTypeMask;
-  return proc == &ComboBoxProc && (type == kComboDropDown || type == kComboDropDownList);
+  return proc == &ClassProc<ControlKind::ComboBox> &&
+         (type == kComboDropDown || type == kComboDropDownList);
 }
 
 LONG ComboBoxClosedHeight(LONG fontHeight) {

@@ -1,8 +1,10 @@
-// The window classes every simulated desktop starts with: "Button", "Edit",
-// "Static", "ListBox", "ComboBox", "ScrollBar" and the dialog class
-// "#32770". Their procedures hand
-// every message to DefWindowProcW, which keeps the font sent to them (all
-// but the scroll bar's), as the system classes do.
+// The window classes every simulated desktop starts with: the system
+// controls "Button", "Edit", "Static", "ListBox", "ComboBox", "ScrollBar",
+// the dialog class "#32770", the common controls (list and tree views, tabs,
+// up-downs, progress bars, track bars, status bars, toolbars, date pickers,
+// links) and the rich edits. The desktop runs each class's behaviour
+// (sim_desktop_controls.cpp) and then DefWindowProcW, which keeps the font
+// sent to the classes that keep one, as those classes do on Windows.
 #pragma once
 
 #include <span>
@@ -11,8 +13,31 @@
 
 namespace ampliform::os::sim {
 
+// Which behaviour a system class has.
+enum class ControlKind {
+  Button,
+  Edit,
+  Static,
+  ListBox,
+  ComboBox,
+  ScrollBar,
+  Dialog,
+  ListView,
+  TreeView,
+  Tab,
+  UpDown,
+  Progress,
+  Trackbar,
+  StatusBar,
+  Toolbar,
+  DateTimePicker,
+  Link,
+  RichEdit,
+};
+
 struct SystemClass {
-  const char* name;
+  const char* name;  // as GetClassNameW reports it on Windows
+  ControlKind kind;
   WNDPROC proc;
   // WM_SETFONT is kept and WM_GETFONT gives it back; a scroll bar draws no
   // text and ignores both, as on Windows.
@@ -25,6 +50,8 @@ std::span<const SystemClass> SystemClasses();
 bool IsSystemClassProc(WNDPROC proc);
 // True for the procedure of a system class that keeps its font.
 bool SystemClassKeepsFont(WNDPROC proc);
+// The system class of a procedure; nullptr for another procedure.
+const SystemClass* SystemClassOf(WNDPROC proc);
 
 // True for a combo box of one of the drop-down styles (CBS_DROPDOWN 0x2,
 // CBS_DROPDOWNLIST 0x3): its window is as tall as its closed selection

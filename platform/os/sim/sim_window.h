@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include <ampliform/os/sim/sim_desktop.h>
 #include <ampliform/os/sim/sim_settings.h>
 #include <ampliform/os/sim/sim_zorder.h>
+#include "sim/sim_control_state.h"
 
 namespace ampliform::os::sim {
 
@@ -65,6 +67,9 @@ struct Window {
   HINSTANCE instance = nullptr;
   std::vector<unsigned char> extraBytes;
   std::optional<InvisibleBorders> frameInsets;  // per-window invisible borders
+  // What a system or common control keeps of its own; made on its first
+  // message.
+  std::unique_ptr<ControlState> control;
   // The client origin on the screen, as last computed, and the desktop's
   // geometry generation then: a chain of nested windows is walked once per
   // change, not once per query.
@@ -74,5 +79,8 @@ struct Window {
 
 // True for a combo box of a drop-down style (sim_system_classes.h).
 bool IsDropDownComboBox(const Window& w);
+// True for a list box that keeps to whole items (neither
+// LBS_NOINTEGRALHEIGHT nor LBS_OWNERDRAWVARIABLE).
+bool IsIntegralListBox(const Window& w);
 
 }  // namespace ampliform::os::sim

@@ -16,6 +16,7 @@
 #include <string>
 
 #include <ampliform/os/os.h>
+#include "win32/control_libraries.h"
 #include "win32/dpi_binding.h"
 #include "win32/dwm_binding.h"
 #include "win32/monitor_dpi_binding.h"
@@ -37,6 +38,8 @@ class RealBackend final : public Backend {
 
   // The Desktop Window Manager binding, to see whether it has been tried.
   [[nodiscard]] const DwmBinding& Dwm() const { return dwm_; }
+  // The common controls and rich edits, loaded with the backend.
+  [[nodiscard]] const ControlLibraries& Controls() const { return controls_; }
   // The DPI binding, likewise.
   [[nodiscard]] const DpiBinding& Dpi() const { return dpi_; }
   // The GetDpiForMonitor binding, likewise.
@@ -142,6 +145,7 @@ class RealBackend final : public Backend {
   DPI_AWARENESS_CONTEXT GetProcessDpiAwarenessContext() override;
 
  private:
+  ControlLibraries controls_;
   DwmBinding dwm_;
   DpiBinding dpi_;
   MonitorDpiBinding monitorDpi_;

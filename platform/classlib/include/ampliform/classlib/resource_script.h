@@ -12,11 +12,12 @@
 //       EDITTEXT IDC_NAME, 50, 22, 120, 14, ES_AUTOHSCROLL | NOT WS_BORDER
 //   END
 //
-// The script is read as it stands, without a preprocessor: #define lines of
-// the script and of the project headers it includes ("name", not <name>) give
-// the ID names; other directive lines are skipped as lines (both branches of
-// an #if are read), except that a header is skipped where its include guard
-// or #pragma once says it was read already. Every other resource statement (menus, string tables,
+// The script is read through a preprocessor as the resource compiler has one
+// (#include, #define with and without parameters, #if and its kin, #pragma
+// code_page, continuations, adjacent strings joined); a header of the SDK
+// (windows.h, commctrl.h ...) not found as a file stands for a built-in table
+// of its names. A header is skipped where its include guard or #pragma once
+// says it was read already. Every other resource statement (menus, string tables,
 // accelerators, version information, icons ...) is skipped. Styles are
 // computed as rc computes them: WS_CHILD | WS_VISIBLE and the keyword's
 // default styles, the given ones added with '|' and removed with NOT.
@@ -48,8 +49,8 @@ struct TDialogItem {
   DWORD exStyle = 0;
   int x = 0, y = 0, cx = 0, cy = 0;  // dialog units
   // The name of the ID: as the statement writes it (IDC_NAME), else the
-  // first #define'd name (of the script or its headers, in reading order,
-  // not one that starts with '_') whose value is the ID; empty when none is.
+  // first macro the script and its headers define (in the order defined,
+  // none that starts with '_') whose value is the ID; empty when none is.
   std::string idName;
 };
 
@@ -80,7 +81,7 @@ struct TDialogTemplate {
 // number of headers read. An include that #pragma once or an include guard
 // skips (a header wrapped whole in #ifndef X / #define X ... #endif, included
 // again once X is defined) is not read again and counts toward neither.
-inline constexpr int kMaxIncludeDepth = 16;
+inline constexpr int kMaxIncludeDepth = 32;
 inline constexpr int kMaxIncludesRead = 256;
 struct TScriptLimits {
   std::uint64_t maxBytes = kMaxFormFileBytes;
@@ -117,9 +118,10 @@ struct TDialogLanguageChoice {
 // the value is, in its own file. The dialog's MENU, CLASS,
 // CHARACTERISTICS and VERSION and the help IDs are read and not kept.
 // A top-level LANGUAGE statement sets the language of the statements after
-// it, a LANGUAGE in a dialog's header that dialog's; a dialog of the name in
-// none of the languages language.exact asks for is an error (at 1:1, with
-// the languages there are).
+// it, a LANGUAGE in a dialog's header that dialog's (their LANG_ and
+// SUBLANG_ names are known without the SDK's headers); a dialog of the name
+// in none of the languages language.exact asks for is an error (at 1:1,
+// with the languages there are).
 TDialogTemplate ReadDialog(
     std::string_view text, const std::string& fileName, const std::string& dialog,
     const std::function<std::optional<std::string>(const std::string&)>& readInclude,
@@ -128,8 +130,19 @@ TDialogTemplate ReadDialog(
 // How ReadDialogFile finds and bounds what it reads.
 struct TScriptFileOptions {
   TScriptLimits limits;
-  // Folders looked in, in order, for a header not in the script's folder.
+  // Folders looked in, in order, for a quoted include not in the folders of
+  // the files including it, and for every angled one.
   std::vector<std::string> includeFolders;
+  // Macros defined before the script is read, "NAME" (as 1) or
+  // "NAME=VALUE", and names undefined (RC_INVOKED and _WIN32 among them).
+  std::vector<std::string> defines;
+  std::vector<std::string> undefines;
+  // An include that is neither found nor one of the SDK's headers is
+  // skipped with a note instead of being an error; names left undefined
+  // then read as 0.
+  bool skipMissingIncludes = false;
+  // Given each note ("FILE:LINE:COL: ..."), where there is one.
+  std::function<void(const std::string&)> onNote;
   // Which language of a dialog written in several.
   TDialogLanguageChoice language;
 };
@@ -161,12 +174,12 @@ std::vector<TDialogSummary> ListDialogFile(const std::string& path,
                                            const TScriptFileOptions& options = {});
 
 // A language as a script or a command line writes it: "PRIMARY" or
-// "PRIMARY,SUB", each a LANG_/SUBLANG_ name of the common languages or a
-// number (decimal or 0x hex), or one number that is the whole identifier
-// ("0x0407"); a lone PRIMARY has SUBLANG_NEUTRAL. Or a user's locale: an
-// abbreviated language name as GetLocaleInfo's LOCALE_SABBREVLANGNAME gives
-// it ("ENU", "DEU", "FRA") or a locale name ("de-DE"; "de" alone has
-// SUBLANG_NEUTRAL), in any case. nullopt for anything else.
+// "PRIMARY,SUB", each a LANG_/SUBLANG_ name or a number (decimal or 0x
+// hex), or one number that is the whole identifier ("0x0407"); a lone
+// PRIMARY has SUBLANG_NEUTRAL. Or a user's locale: an abbreviated language
+// name as GetLocaleInfo's LOCALE_SABBREVLANGNAME gives it ("ENU", "DEU",
+// "FRA") or a locale name ("de-DE"; "de" alone has SUBLANG_NEUTRAL), in any
+// case, for the common languages. nullopt for anything else.
 std::optional<WORD> ParseLanguage(std::string_view text);
 
 // MAKELANGID's identifier as four hex digits: "0x0407".

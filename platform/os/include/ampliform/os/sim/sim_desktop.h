@@ -196,6 +196,7 @@ namespace ampliform::os::sim {
 
 struct Window;
 struct WindowClass;
+struct SystemClass;
 
 // A screen position wider than a window coordinate.
 struct ScreenPoint {
@@ -551,6 +552,28 @@ class Desktop final : public Backend {
   // (sim_system_classes.h); a window without a live font measures with the
   // stock SYSTEM_FONT.
   LONG ComboBoxHeight(const Window& w);
+
+  // System and common controls (sim_desktop_controls.cpp and
+  // sim_desktop_common_controls.cpp): each class's own handling of a
+  // message, then DefaultProc's.
+  LRESULT ControlProc(const SystemClass& cls, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+  LRESULT CommonControlMessage(const SystemClass& cls, Window& w, UINT msg, WPARAM wParam,
+                               LPARAM lParam, bool& handled);
+  // What a control does once made: sizes itself, finds its buddy.
+  void AfterCreate(const SystemClass& cls, HWND hwnd);
+  void SizeToIcon(HWND hwnd);
+  LRESULT UpDownMessage(Window& w, UINT msg, WPARAM wParam, LPARAM lParam, bool& handled);
+  // An up-down control with UDS_ALIGNLEFT or UDS_ALIGNRIGHT beside its
+  // buddy, the buddy narrowed (sim_control_layout.h).
+  void PlaceBesideBuddy(HWND upDown);
+  // The metrics of the window's font; of the stock font stockFallback
+  // (SYSTEM_FONT, DEFAULT_GUI_FONT) for a window without a live one.
+  TEXTMETRICW FontMetricsOf(const Window& w, int stockFallback);
+  // A list box's item height: set by LB_SETITEMHEIGHT, else its font's.
+  LONG ListBoxItemHeightOf(const Window& w);
+  // Where a control's class fixes its own size or place: a list box of
+  // whole items, a status bar or toolbar along its parent's edge.
+  void FitControl(HWND hwnd);
 
   // Dialogs: the procedure of every dialog made from a template, and what
   // the desktop keeps per dialog.
