@@ -179,7 +179,7 @@ TEST(ResourceScriptLanguages, ControlsCarryTheNamesOfTheirIds) {
   const std::map<std::string, std::string> headers = {
       {"ids.h",
        "#define _APS_NEXT_CONTROL_VALUE 1003\n#define IDC_FIRST 1002\n#define IDC_SECOND 1002\n"
-       "#define IDC_TEXT \"not a number\"\n#define IDC_BASE 1000\n"}};
+       "#define IDC_TEXT \"not a number\"\n#define IDC_BASE 1000\n#define IDC_ALIAS IDC_BASE\n"}};
   const std::string script =
       "#include \"ids.h\"\nD DIALOG 0,0,100,100\nBEGIN\n"
       "  LTEXT \"\", IDC_SECOND, 0,0,1,1\n"
@@ -188,10 +188,13 @@ TEST(ResourceScriptLanguages, ControlsCarryTheNamesOfTheirIds) {
       "  LTEXT \"\", 1003, 0,0,1,1\n"
       "  LTEXT \"\", 77, 0,0,1,1\n"
       "  PUSHBUTTON \"\", IDOK, 0,0,1,1\n"
+      "  PUSHBUTTON \"\", 1, 0,0,1,1\n"  // RC_INVOKED is 1, and no name of the script
+      "  LTEXT \"\", IDC_ALIAS, 0,0,1,1\n"
       "END\n";
   const vcl::TDialogTemplate t = Read(script, "D", {}, headers);
-  ASSERT_EQ(t.items.size(), 6u);
-  const std::vector<std::string> names = {"IDC_SECOND", "IDC_FIRST", "IDC_FIRST", "", "", "IDOK"};
+  ASSERT_EQ(t.items.size(), 8u);
+  const std::vector<std::string> names = {"IDC_SECOND", "IDC_FIRST", "IDC_FIRST", "",
+                                          "",           "IDOK",      "",          "IDC_ALIAS"};
   for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ(t.items[i].idName, names[i]) << i;
 }
 
