@@ -167,7 +167,8 @@ constexpr OptionSpec kOptions[] = {
      "sim", [](Reading& r, const Given& g) { r.options.desktop.backend = ParseBackend(g.value); }},
     {Group::Desktop, "--language", "LANG[,SUB]",
      "with --dialog, the dialog's language, for a dialog the script writes in several: "
-     "LANG_GERMAN,SUBLANG_GERMAN, 7,1 or 0x0407 (LANG alone: any of its sublanguages)",
+     "LANG_GERMAN,SUBLANG_GERMAN, 7,1, 0x0407 or a locale, DEU or de-DE (LANG alone: any of its "
+     "sublanguages)",
      "the user's (--locale), then LANG_NEUTRAL, then the first",
      [](Reading& r, const Given& g) { r.options.dialogLanguage = ParseDialogLanguage(g.value); }},
     {Group::Desktop, "--list-dialogs", "",
