@@ -123,8 +123,8 @@ constexpr OptionSpec kOptions[] = {
      "root's own class aside), instead of keeping it and noting it",
      "", [](Reading& r, const Given&) { r.options.strictForm = true; }},
     {Group::Desktop, "--ancestor", "FILE",
-     "the form file of a base form of an inherited FILE (repeatable), taken before the form "
-     "files beside it",
+     "the form file of a base form of an inherited FILE, or of the frame of an inline "
+     "object in it (repeatable), taken before the form files beside it",
      "", [](Reading& r, const Given& g) { r.options.ancestorFiles.push_back(g.value); }},
     {Group::Desktop, "--dialog", "ID",
      "FILE is a resource script: run its dialog ID (a #define'd name, a number, or the "
