@@ -88,6 +88,8 @@ class Symbols {
  private:
   RcPreprocessor& preprocessor_;
   std::unordered_map<std::string, std::uint32_t> values_;
+  // The first defined name of each value, once NameOf is asked.
+  std::optional<std::unordered_map<std::uint32_t, std::string>> names_;
 };
 
 // Expressions: numbers, ID names and, where a style is read, style names;
@@ -265,15 +267,20 @@ std::optional<std::uint32_t> Symbols::Value(const std::string& name) {
 }
 
 std::string Symbols::NameOf(std::uint32_t value) {
-  for (const std::string& name : preprocessor_.DefinedNames()) {
-    if (name.empty() || name[0] == '_') continue;
-    try {
-      if (Value(name) == value) return name;
-    } catch (const EReadError&) {
-      // A value that is no number (a string, a macro of code) names no ID.
+  // Every name is evaluated once, at the first question.
+  if (!names_) {
+    names_.emplace();
+    for (const std::string& name : preprocessor_.DefinedNames()) {
+      if (name.empty() || name[0] == '_') continue;
+      try {
+        if (const auto v = Value(name)) names_->emplace(*v, name);
+      } catch (const EReadError&) {
+        // A value that is no number (a string, a macro of code) names no ID.
+      }
     }
   }
-  return {};
+  const auto it = names_->find(value);
+  return it == names_->end() ? std::string() : it->second;
 }
 
 struct DialogEntry {
