@@ -182,8 +182,8 @@ TEST_F(PreviewDialogScripts, ControlsAreNamedByTheNamesTheScriptGivesTheirIds) {
 
 // A property page is made in a host window whose client is the page's size,
 // on both backends; the page is a frame of the page's controls, and the
-// host's client scales it. Real windows and the simulated desktop agree once
-// both have the same client, as for a dialog of its own.
+// host's client scales it. Real windows and the simulated desktop place the
+// controls alike once both have the same client, as for a dialog of its own.
 TEST_F(PreviewDialogScripts, APropertyPageIsMadeInAHostOfItsSizeAndScaled) {
   std::vector<json> runs;
   for (const std::vector<std::string>& backend : Backends()) {
@@ -228,7 +228,12 @@ TEST_F(PreviewDialogScripts, APropertyPageIsMadeInAHostOfItsSizeAndScaled) {
     EXPECT_NEAR(r.at("left").get<double>(), s.at("left").get<double>(), 2.0);
     EXPECT_NEAR(r.at("top").get<double>(), s.at("top").get<double>(), 2.0);
     EXPECT_NEAR(r.at("width").get<double>(), s.at("width").get<double>(), 2.0);
-    EXPECT_EQ(r.at("fontSize"), s.at("fontSize"));
+    // The fonts follow each backend's own vertical scale, from its design
+    // height: the same only where both convert dialog units to the same
+    // height (each grows, as checked above).
+    if (real.at("scale") == sim.at("scale")) {
+      EXPECT_EQ(r.at("fontSize"), s.at("fontSize"));
+    }
   }
 }
 
