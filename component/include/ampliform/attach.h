@@ -24,7 +24,16 @@
 // that class in creation order ("Static#3"). A name, once given, is kept for
 // the child's life; a child picked up later whose name is taken gets its
 // class and the first free place. The window itself is named "Window" (so
-// NoResizeFntCtl = "Window" keeps its font).
+// NoResizeFntCtl = "Window" keeps its font). ControlNames gives identifiers
+// names of their own (those a resource script's header gives them): a child
+// that would be "#ID" is then named by it ("IDC_NAME").
+//
+// The exclusion lists (NoResizeCtl, NoResizeFntCtl) take a child by its name
+// or by its identifier, "#1001" or "1001" alike: an identifier stands for
+// every child that has it, whatever it is named (so "-1" keeps all the
+// IDC_STATIC labels). NoResizeCtlIds and NoResizeFntCtlIds add identifiers
+// as numbers. Identifiers are looked up among the children there are when
+// attaching (a frame's children too).
 //
 // A child's font is the one WM_GETFONT gives (the system font when it gives
 // none); its size in points is its pixel height at the window's resolution,
@@ -41,8 +50,10 @@
 // deleted.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <ampliform/ampliform.h>
 #include <ampliform/os/visibility.h>
@@ -66,6 +77,11 @@ struct TAttachOptions {
   int MaxFontSize = 0;
   std::string NoResizeFntCtl;
   std::string NoResizeCtl;
+  // More children to exclude, by control identifier.
+  std::vector<int> NoResizeFntCtlIds;
+  std::vector<int> NoResizeCtlIds;
+  // Names for control identifiers, used instead of "#ID".
+  std::map<int, std::string> ControlNames;
   bool ValidTaskbar = true;
   // What the window's layout was made for; 0 takes the window's client size
   // and resolution at the moment of attaching (no correction at attaching).
@@ -103,6 +119,12 @@ class TAttachment {
   // nothing is attached.
   [[nodiscard]] TAmpliform* Component() const;
   [[nodiscard]] vcl::TCustomForm* Form() const;
+
+  // An exclusion list with each "#ID" or bare number replaced by the names
+  // of the attached children of that identifier, for the component's
+  // NoResizeCtl or NoResizeFntCtl set after attaching; the list as given
+  // when nothing is attached.
+  [[nodiscard]] std::string ExclusionNames(const std::string& list) const;
 
  private:
   friend TAttachment Attach(HWND hwnd, const TAttachOptions& options);

@@ -140,6 +140,9 @@ struct Macro {
   std::optional<EReadError> error;  // the value could not be lexed: reported where it is used
   int file = 0;
   SourcePos pos;  // of the value
+  // Its place among the macros the script and its headers define, by their
+  // first definition (0 for the command line's and the SDK's).
+  std::size_t order = 0;
 };
 
 // Where each piece of a file starts: a #pragma code_page line ends a piece,
@@ -193,6 +196,20 @@ class RcPreprocessor::State {
     return m == nullptr ? std::pair<int, SourcePos>{0, {}} : std::pair{m->file, m->pos};
   }
   bool skippedIncludes = false;
+
+  // The macros without parameters defined by the script and its headers,
+  // in the order they were first defined.
+  std::vector<std::string> DefinedNames() const {
+    std::vector<std::pair<std::size_t, std::string>> defined;
+    for (const auto& [name, m] : macros_) {
+      if (m.order > 0 && !m.function) defined.emplace_back(m.order, name);
+    }
+    std::sort(defined.begin(), defined.end());
+    std::vector<std::string> names;
+    names.reserve(defined.size());
+    for (auto& d : defined) names.push_back(std::move(d.second));
+    return names;
+  }
 
  private:
   // One file being read.
@@ -257,6 +274,7 @@ class RcPreprocessor::State {
   std::vector<std::string> files_;
   std::unordered_map<std::string, int> fileIndex_;
   std::unordered_map<std::string, Macro> macros_;
+  std::size_t definitions_ = 0;  // of the script's and its headers' macros
   std::unordered_set<std::string> sdkUndefined_;
   bool sdk_ = false;  // a header of the SDK was included: its names are macros
   std::unordered_map<std::string, RcToken> folded_;
@@ -521,6 +539,9 @@ void RcPreprocessor::State::OnDefine(const RcDirective& d, int file) {
   } catch (const EReadError& e) {
     m.error = e;
   }
+  const auto before = macros_.find(name);
+  m.order =
+      before != macros_.end() && before->second.order > 0 ? before->second.order : ++definitions_;
   macros_[name] = std::move(m);
   sdkUndefined_.erase(name);
   Forget();
@@ -907,6 +928,9 @@ std::pair<int, SourcePos> RcPreprocessor::Place(const std::string& name) const {
 }
 bool RcPreprocessor::SkippedIncludes() const {
   return state_->skippedIncludes;
+}
+std::vector<std::string> RcPreprocessor::DefinedNames() const {
+  return state_->DefinedNames();
 }
 
 void RcTokenStream::Fail(SourcePos pos, const std::string& message) const {

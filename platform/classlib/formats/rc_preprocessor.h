@@ -60,6 +60,9 @@ class RcPreprocessor {
   [[nodiscard]] std::pair<int, SourcePos> Place(const std::string& name) const;
   // Whether an include was skipped as missing (skipMissingIncludes).
   [[nodiscard]] bool SkippedIncludes() const;
+  // The macros without parameters that the script and its headers define
+  // (not the command line's, not the SDK's), in the order first defined.
+  [[nodiscard]] std::vector<std::string> DefinedNames() const;
 
  private:
   class State;

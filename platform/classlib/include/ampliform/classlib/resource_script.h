@@ -48,12 +48,20 @@ struct TDialogItem {
   DWORD style = 0;
   DWORD exStyle = 0;
   int x = 0, y = 0, cx = 0, cy = 0;  // dialog units
+  // The name of the ID: as the statement writes it (IDC_NAME), else the
+  // first macro the script and its headers define (in the order defined,
+  // none that starts with '_') whose value is the ID; empty when none is.
+  std::string idName;
 };
 
 struct TDialogTemplate {
   std::string name;       // as written: "IDD_CUSTOMER", "101"
   int id = -1;            // the numeric ID (a number or a #define'd name), else -1
   bool extended = false;  // DIALOGEX
+  // The dialog's language, MAKELANGID(primary, sub): its own LANGUAGE
+  // statement, else the last top-level LANGUAGE before it, else
+  // kDefaultScriptLanguage as rc and windres take it.
+  WORD language = 0x0409;
   // As rc computes it: WS_POPUP | WS_BORDER | WS_SYSMENU without STYLE,
   // WS_CAPTION added by CAPTION, DS_SETFONT by FONT.
   DWORD style = 0;
@@ -80,6 +88,21 @@ struct TScriptLimits {
   int maxIncludes = kMaxIncludesRead;
 };
 
+// The language of a resource no LANGUAGE statement covers: LANG_ENGLISH,
+// SUBLANG_ENGLISH_US.
+inline constexpr WORD kDefaultScriptLanguage = 0x0409;
+
+// Which of the dialogs of one name (one per language) a read takes. With
+// exact, the one of that language; where exact's sublanguage is
+// SUBLANG_NEUTRAL (0), the first of its primary language. Otherwise
+// preferred (the user's language), else the first of its primary language
+// with SUBLANG_NEUTRAL, else the first of its primary language, else the
+// first of LANG_NEUTRAL, else the first in the script.
+struct TDialogLanguageChoice {
+  std::optional<WORD> exact;
+  WORD preferred = kDefaultScriptLanguage;
+};
+
 // Reads the dialog named dialog (a #define'd name, a number in decimal or 0x
 // hex, or the dialog's own name) from the script text. fileName names the
 // text in errors. readInclude(name) gives the text of an #include "name", or
@@ -92,12 +115,17 @@ struct TScriptLimits {
 // unknown dialog (at 1:1; the message lists the dialogs there are), a style
 // name it does not know, an ID name not defined, an include past a limit
 // (at the #include) ...; an error in the value of a #define is reported where
-// the value is, in its own file. The dialog's MENU, CLASS, LANGUAGE,
+// the value is, in its own file. The dialog's MENU, CLASS,
 // CHARACTERISTICS and VERSION and the help IDs are read and not kept.
+// A top-level LANGUAGE statement sets the language of the statements after
+// it, a LANGUAGE in a dialog's header that dialog's (their LANG_ and
+// SUBLANG_ names are known without the SDK's headers); a dialog of the name
+// in none of the languages language.exact asks for is an error (at 1:1,
+// with the languages there are).
 TDialogTemplate ReadDialog(
     std::string_view text, const std::string& fileName, const std::string& dialog,
     const std::function<std::optional<std::string>(const std::string&)>& readInclude,
-    const TScriptLimits& limits = {});
+    const TScriptLimits& limits = {}, const TDialogLanguageChoice& language = {});
 
 // How ReadDialogFile finds and bounds what it reads.
 struct TScriptFileOptions {
@@ -115,6 +143,8 @@ struct TScriptFileOptions {
   bool skipMissingIncludes = false;
   // Given each note ("FILE:LINE:COL: ..."), where there is one.
   std::function<void(const std::string&)> onNote;
+  // Which language of a dialog written in several.
+  TDialogLanguageChoice language;
 };
 
 // Reads the regular file at path (as ReadFormFile does; UTF-8 with or
@@ -129,6 +159,36 @@ TDialogTemplate ReadDialogFile(const std::string& path, const std::string& dialo
 
 // The names of the dialogs of a script, as written, in order.
 std::vector<std::string> DialogNames(std::string_view text, const std::string& fileName);
+
+// One dialog of a script in one language, as a listing shows it.
+struct TDialogSummary {
+  std::string name;  // as written: "IDD_MAIN", "101"
+  WORD language = kDefaultScriptLanguage;
+  int cx = 0, cy = 0;  // dialog units
+};
+
+// Every dialog of the script file, in script order, one per statement (a
+// dialog written in two languages is two), read as ReadDialogFile reads (a
+// malformed header is an error; the controls are not read).
+std::vector<TDialogSummary> ListDialogFile(const std::string& path,
+                                           const TScriptFileOptions& options = {});
+
+// A language as a script or a command line writes it: "PRIMARY" or
+// "PRIMARY,SUB", each a LANG_/SUBLANG_ name or a number (decimal or 0x
+// hex), or one number that is the whole identifier ("0x0407"); a lone
+// PRIMARY has SUBLANG_NEUTRAL. Or a user's locale: an abbreviated language
+// name as GetLocaleInfo's LOCALE_SABBREVLANGNAME gives it ("ENU", "DEU",
+// "FRA") or a locale name ("de-DE"; "de" alone has SUBLANG_NEUTRAL), in any
+// case, for the common languages. nullopt for anything else.
+std::optional<WORD> ParseLanguage(std::string_view text);
+
+// MAKELANGID's identifier as four hex digits: "0x0407".
+inline std::string FormatLanguage(WORD language) {
+  constexpr char kDigits[] = "0123456789ABCDEF";
+  std::string text = "0x0000";
+  for (int i = 0; i < 4; ++i) text[5 - i] = kDigits[(language >> (4 * i)) & 0xF];
+  return text;
+}
 
 // The template as DLGTEMPLATEEX with its DLGITEMTEMPLATEEX items (DWORD
 // aligned), strings in UTF-16 (a string ends at a NUL it holds), the six
