@@ -91,8 +91,7 @@ TEST_F(PreviewStandIns, UnknownClassesAreStoodInForAndScaledOnBothBackends) {
   for (const std::vector<std::string>& backend : Backends()) {
     SCOPED_TRACE(backend.back());
     std::vector<std::string> args = backend;
-    args.insert(args.end(),
-                {"--dialog", "IDD_ORDERS", "--show", "--client", "640x330", "--json"});
+    args.insert(args.end(), {"--dialog", "IDD_ORDERS", "--show", "--client", "640x330", "--json"});
     const ToolRun run = Tool(args);
     ASSERT_EQ(run.status, preview::kExitOk) << run.err;
     const json report = json::parse(run.out);
