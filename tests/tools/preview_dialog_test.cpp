@@ -80,8 +80,9 @@ TEST(PreviewDialog, TheFormSizeLimitBoundsTheScriptWithItsHeaders) {
   EXPECT_EQ(enough.status, preview::kExitOk) << enough.err;
 }
 
-// A template the dialog manager refuses is an error that says why.
-TEST(PreviewDialog, ADialogTheSystemRefusesIsReportedWithTheReason) {
+// A control of a window class no program registered is stood in for; with
+// --strict the dialog is refused, an error that names the class.
+TEST(PreviewDialog, ADialogOfAnUnregisteredClassIsStoodInForOrRefusedWithStrict) {
   const ScratchDir dir;
   const std::string script = dir.File("unknown_class.rc");
   WriteText(script,
@@ -90,12 +91,16 @@ TEST(PreviewDialog, ADialogTheSystemRefusesIsReportedWithTheReason) {
             "BEGIN\n"
             "  CONTROL \"\", 10, \"NoSuchWindowClass\", WS_CHILD, 5, 5, 50, 14\n"
             "END\n");
-  const ToolRun run = RunTool({script, "--dialog", "1", "--json"});
+  const ToolRun run = RunTool({script, "--dialog", "1", "--strict", "--json"});
   EXPECT_EQ(run.status, preview::kExitError);
   EXPECT_EQ(run.err, script +
-                         ": --dialog 1: the system could not make the dialog: a control's window "
-                         "class is not registered\n");
+                         ": --dialog 1 --strict: the control class NoSuchWindowClass is "
+                         "registered by no program (without --strict it is previewed as a "
+                         "labelled box)\n");
   EXPECT_TRUE(run.out.empty());
+  const json states = States(RunTool({script, "--dialog", "1", "--json"}));
+  ASSERT_EQ(states.size(), 1u);
+  EXPECT_EQ(ControlNamed(states[0], "#10").at("class"), "NoSuchWindowClass");
 }
 
 // The same dialog on real windows (under Wine, or on Windows) and on the

@@ -5,6 +5,7 @@
 #include <exception>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -16,6 +17,7 @@
 #include "preview_desktop.h"
 #include "preview_drop.h"
 #include "preview_snapshot.h"
+#include "preview_stand_in_classes.h"
 #include "preview_steps.h"
 
 namespace ampliform::preview {
@@ -220,6 +222,7 @@ class AttachedDialog {
     std::vector<std::string> notes;
     read.onNote = [&notes](const std::string& note) { notes.push_back(note); };
     vcl::TDialogTemplate dialog = vcl::ReadDialogFile(path, id, read);
+    StandIn(dialog, path, id, options.strictForm, notes);
     if (handlers.onNotes && !notes.empty()) handlers.onNotes(notes);
     TAttachOptions attach;
     attach.ControlNames = ControlNames(dialog);
@@ -254,7 +257,28 @@ class AttachedDialog {
   [[nodiscard]] const TAttachment& Attachment() const { return attachment_; }
 
  private:
-  std::unique_ptr<OwnedWindow> host_;  // for a child dialog
+  // The controls' classes that no program registered: refused with
+  // --strict, else stood in for (and noted) while the dialog lives.
+  void StandIn(const vcl::TDialogTemplate& dialog, const std::string& path, const std::string& id,
+               bool strict, std::vector<std::string>& notes) {
+    std::vector<std::string> unknown = UnknownClasses(dialog, &ClassIsRegistered);
+    if (unknown.empty()) return;
+    if (strict) {
+      throw vcl::EReadError(path, "--dialog " + id + " --strict: the control class " +
+                                      unknown.front() +
+                                      " is registered by no program (without --strict it is "
+                                      "previewed as a labelled box)");
+    }
+    try {
+      standIns_ = std::make_unique<StandInClasses>(std::move(unknown));
+    } catch (const std::runtime_error& e) {
+      throw vcl::EReadError(path, "--dialog " + id + ": " + e.what());
+    }
+    notes.push_back(StandInNote(path, id, standIns_->Names()));
+  }
+
+  std::unique_ptr<StandInClasses> standIns_;  // outlives every window below
+  std::unique_ptr<OwnedWindow> host_;         // for a child dialog
   std::unique_ptr<OwnedWindow> page_;
   HWND window_ = nullptr;
   TAttachment attachment_;
