@@ -265,6 +265,9 @@ INT_PTR CALLBACK OptionsProc(HWND dialog, UINT message, WPARAM, LPARAM) {
     AddString(list, LB_ADDSTRING, item);
   }
   os::SendMessageW(ChildWithId(dialog, 101), BM_SETCHECK, BST_CHECKED, 0);
+  // As CheckRadioButton does: each of the pair is told its state. (On real
+  // windows a radio button's WS_TABSTOP follows what it is told.)
+  os::SendMessageW(ChildWithId(dialog, 103), BM_SETCHECK, BST_UNCHECKED, 0);
   os::SendMessageW(ChildWithId(dialog, 104), BM_SETCHECK, BST_CHECKED, 0);
   return TRUE;
 }
