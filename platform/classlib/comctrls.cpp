@@ -135,6 +135,7 @@ void TStatusBar::HandleCreated() {
 void TStatusBar::SendPanels() {
   if (!HandleAllocated()) return;
   std::vector<int> widths;
+  widths.reserve(static_cast<std::size_t>(std::max(0, panels_.Count())));
   for (int i = 0; i < panels_.Count(); ++i) widths.push_back(panels_[i].Width());
   const std::vector<int> edges = StatusPanelEdges(widths);
   if (!edges.empty()) {

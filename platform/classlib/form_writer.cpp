@@ -199,8 +199,7 @@ class ValueCollector {
             if (!s.empty()) out_.emplace_back(name, IdentValue(std::move(s)));
           }
           break;
-        case TPropKind::Method:
-          break;  // events are not streamed
+        case TPropKind::Method:  // events are not streamed
         case TPropKind::StringList:
         case TPropKind::Collection:
         case TPropKind::Kept:

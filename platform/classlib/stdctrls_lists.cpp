@@ -237,11 +237,11 @@ void TMemo::SetReadOnly(bool on) {
 }
 
 void TMemo::CreateParams(TCreateParams& params) const {
-  DWORD style =
+  DWORD extraStyle =
       WS_TABSTOP | styles::kEsMultiLine | styles::kEsAutoVScroll | ScrollBarStyle(scrollBars_);
-  if (!wordWrap_) style |= styles::kEsAutoHScroll;
-  if (readOnly_) style |= styles::kEsReadOnly;
-  SystemClass(params, "EDIT", style, WS_EX_CLIENTEDGE);
+  if (!wordWrap_) extraStyle |= styles::kEsAutoHScroll;
+  if (readOnly_) extraStyle |= styles::kEsReadOnly;
+  SystemClass(params, "EDIT", extraStyle, WS_EX_CLIENTEDGE);
 }
 
 // --- TMaskEdit --------------------------------------------------------------

@@ -43,6 +43,12 @@ TEST_F(ButtonTest, EachStyleKeepsTheCheckStatesItCanShow) {
     EXPECT_EQ(Send(button.get(), BM_GETCHECK), c.afterIndeterminate);
     Send(button.get(), BM_SETCHECK, BST_UNCHECKED);
     EXPECT_EQ(Send(button.get(), BM_GETCHECK), BST_UNCHECKED);
+    if (c.style == BS_CHECKBOX) {
+      Send(button.get(), BM_SETSTYLE, BS_AUTO3STATE, TRUE);
+      EXPECT_EQ(os::GetWindowLongPtrW(button.get(), GWL_STYLE) & (BS_TYPEMASK | WS_CHILD),
+                static_cast<LONG_PTR>(BS_AUTO3STATE | WS_CHILD))
+          << "BM_SETSTYLE changes the type only";
+    }
     RECT place = PlaceOf(button.get());
     EXPECT_EQ(Describe(place), Describe({10, 10, 130, 34})) << "a button keeps its size";
   }

@@ -140,10 +140,6 @@ TEST_F(DialogControlsTest, ATemplateMakesOneControlOfEveryClass) {
   const RECT bar = PlaceOf(at("msctls_statusbar32"));
   EXPECT_EQ(bar.bottom, client.bottom);
   EXPECT_EQ(bar.right, client.right);
-  Trace("dialog list box style " + std::to_string(os::GetWindowLongPtrW(at("ListBox"), GWL_STYLE)) +
-        " ex " + std::to_string(os::GetWindowLongPtrW(at("ListBox"), GWL_EXSTYLE)) +
-        " edit style " + std::to_string(os::GetWindowLongPtrW(at("Edit"), GWL_STYLE)) + " ex " +
-        std::to_string(os::GetWindowLongPtrW(at("Edit"), GWL_EXSTYLE)));
   Trace("dialog client " + Describe(client) + ", status bar " + Describe(bar) + ", up-down " +
         Describe(PlaceOf(at("msctls_updown32"))) + ", list box " +
         Describe(PlaceOf(at("ListBox"))));

@@ -67,9 +67,10 @@ TEST_F(ListBoxTest, TheItemHeightIsTheFontsHeight) {
   EXPECT_EQ(Send(list.get(), LB_GETITEMHEIGHT), system.tmHeight);
 }
 
-// Wine's heights for a list box made or sized to `asked` pixels, with 8-point
-// "MS Shell Dlg" (items of 13): the client area (less 2 for WS_BORDER, 4 for
-// WS_EX_CLIENTEDGE) holds whole items; one item or less stays as asked.
+// Wine's heights for a list box sized to `asked` pixels with items of 13
+// (LB_SETITEMHEIGHT; 8-point "MS Shell Dlg" gives the same): the client
+// area (less 2 for WS_BORDER, 4 for WS_EX_CLIENTEDGE) holds whole items; one
+// item or less stays as asked.
 struct IntegralCase {
   DWORD style;
   DWORD exStyle;
@@ -92,15 +93,16 @@ constexpr IntegralCase kIntegralCases[] = {
     {LBS_NOINTEGRALHEIGHT | WS_BORDER, 0, 100, 100},
 };
 
-TEST_F(ListBoxTest, TheWindowHoldsWholeItemsOnSizingAndOnAFontChange) {
-  UniqueFont font = MakeFont(-11);
-  ASSERT_EQ(Metrics(font.get()).tmHeight, 13);
+TEST_F(ListBoxTest, TheWindowHoldsWholeItemsOnSizing) {
   for (const IntegralCase& c : kIntegralCases) {
     SCOPED_TRACE("style " + std::to_string(c.style) + " ex " + std::to_string(c.exStyle) +
                  " asked " + std::to_string(c.asked));
     UniqueControl list = Make(u"ListBox", c.style, {10, 10, 110, 300}, c.exStyle);
     ASSERT_TRUE(list);
-    SetFont(list.get(), font.get());
+    const LONG before = Height(PlaceOf(list.get()));
+    EXPECT_EQ(Send(list.get(), LB_SETITEMHEIGHT, 0, 13), 0);
+    EXPECT_EQ(Send(list.get(), LB_GETITEMHEIGHT), 13);
+    EXPECT_EQ(Height(PlaceOf(list.get())), before) << "a new item height waits for the sizing";
     os::MoveWindow(list.get(), 10, 10, 100, c.asked, TRUE);
     PumpMessages();
     EXPECT_EQ(Height(PlaceOf(list.get())), c.height);
@@ -119,11 +121,32 @@ TEST_F(ListBoxTest, CreationCutsTheHeightAndANewFontWaitsForTheNextSizing) {
   EXPECT_EQ(Height(PlaceOf(list.get())), 100 - 98 % item);
   UniqueFont font = MakeFont(-11);
   SetFont(list.get(), font.get());
-  EXPECT_EQ(Send(list.get(), LB_GETITEMHEIGHT), 13);
+  const LONG small = Metrics(font.get()).tmHeight;  // 13 with the faces Wine draws here
+  EXPECT_EQ(Send(list.get(), LB_GETITEMHEIGHT), small);
   EXPECT_EQ(Height(PlaceOf(list.get())), 100 - 98 % item);
   os::SetWindowPos(list.get(), nullptr, 0, 0, 100, 100, SWP_NOMOVE | SWP_NOZORDER);
   PumpMessages();
-  EXPECT_EQ(Height(PlaceOf(list.get())), 93) << "7 items of 13 and the border";
+  EXPECT_EQ(Height(PlaceOf(list.get())), 100 - 98 % small) << "whole items of the new font";
+}
+
+// Items lie one below the other from the top, as wide as the client area;
+// an index past the items is LB_ERR.
+TEST_F(ListBoxTest, ItemRectanglesStackFromTheTop) {
+  UniqueControl list = Make(u"ListBox", LBS_NOINTEGRALHEIGHT, {10, 10, 130, 110}, WS_EX_CLIENTEDGE);
+  ASSERT_TRUE(list);
+  for (const char16_t* text : {u"one", u"two", u"three"}) Send(list.get(), LB_ADDSTRING, 0, text);
+  const auto item = static_cast<LONG>(Send(list.get(), LB_GETITEMHEIGHT));
+  RECT client{};
+  os::GetClientRect(list.get(), &client);
+  EXPECT_EQ(client.right, 116);
+  EXPECT_EQ(Send(list.get(), LB_GETTOPINDEX), 0);
+  for (LONG i = 0; i < 3; ++i) {
+    RECT r{};
+    EXPECT_NE(Send(list.get(), LB_GETITEMRECT, static_cast<WPARAM>(i), &r), LB_ERR);
+    EXPECT_EQ(Describe(r), Describe({0, i * item, client.right, (i + 1) * item})) << i;
+  }
+  RECT past{};
+  EXPECT_EQ(Send(list.get(), LB_GETITEMRECT, 3, &past), LB_ERR);
 }
 
 }  // namespace

@@ -49,8 +49,9 @@ TEST_F(StatusBarTest, KeepsItsPartsAndTheirTexts) {
 }
 
 // Wine's status bar height: tmHeight + internal leading (2 when none) + 4,
-// and 20 at least; 20 with its default font (DEFAULT_GUI_FONT), 21 for
-// tmHeight 15, 26 for 19, 31 for 24.
+// and at least a scroll bar's width and 4 (20 at 96 dpi, 28 at 144); 20
+// with its default font (DEFAULT_GUI_FONT) at 96 dpi, 21 for tmHeight 15,
+// 26 for 19, 31 for 24.
 TEST_F(StatusBarTest, SitsAtTheParentsBottomWithTheHeightOfItsFont) {
   UniqueControl bar = Make(u"msctls_statusbar32", 0, {5, 5, 50, 50});
   ASSERT_TRUE(bar);
@@ -60,11 +61,16 @@ TEST_F(StatusBarTest, SitsAtTheParentsBottomWithTheHeightOfItsFont) {
   EXPECT_EQ(place.left, 0);
   EXPECT_EQ(place.right, client.right);
   EXPECT_EQ(place.bottom, client.bottom);
-  EXPECT_EQ(Height(place), 20) << "the default font's";
+  const LONG least = 16 * static_cast<LONG>(os::GetDpiForWindow(bar.get())) / 96 + 4;
+  const TEXTMETRICW gui = Metrics(os::GetStockObject(DEFAULT_GUI_FONT));
+  EXPECT_EQ(Height(place),
+            std::max<LONG>(
+                gui.tmHeight + (gui.tmInternalLeading != 0 ? gui.tmInternalLeading : 2) + 4, least))
+      << "the default font's";
   for (const LONG lfHeight : {-8, -11, -13, -16, -20}) {
     UniqueFont font = MakeFont(lfHeight);
     SetFont(bar.get(), font.get());
-    Trace("status bar after WM_SETFONT " + Describe(PlaceOf(bar.get())));
+    const RECT atOnce = PlaceOf(bar.get());
     Send(bar.get(), WM_SIZE, 0, 0);
     PumpMessages();
     place = PlaceOf(bar.get());
@@ -74,7 +80,8 @@ TEST_F(StatusBarTest, SitsAtTheParentsBottomWithTheHeightOfItsFont) {
           Describe(place));
     EXPECT_EQ(place.bottom, client.bottom);
     const LONG expected = tm.tmHeight + (tm.tmInternalLeading != 0 ? tm.tmInternalLeading : 2) + 4;
-    EXPECT_EQ(Height(place), std::max<LONG>(expected, 20)) << lfHeight;
+    EXPECT_EQ(Height(place), std::max<LONG>(expected, least)) << lfHeight;
+    EXPECT_EQ(Describe(atOnce), Describe(place)) << "WM_SETFONT sizes it at once";
     SetFont(bar.get(), nullptr);
   }
 }

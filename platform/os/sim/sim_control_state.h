@@ -63,6 +63,7 @@ struct ControlState {
   std::uintptr_t caret = 0;
   // Up-downs, progress bars, track bars.
   RangedValue range;
+  int step = 10;  // a progress bar's PBM_STEPIT step
   HWND buddy = nullptr;
   // Status bars: the parts, one to begin with.
   std::vector<StatusPart> parts{StatusPart{}};
@@ -74,6 +75,9 @@ struct ControlState {
   SIZE buttonSize{};  // set by TB_SETBUTTONSIZE; 0 x 0: the default
   // Inside its own FitControl: the WM_SIZE that sends is not acted on.
   bool fitting = false;
+  // Edits: the left and right margins, set from the font by WM_SETFONT.
+  LONG leftMargin = 0;
+  LONG rightMargin = 0;
   // Statics: the icon or bitmap shown.
   HANDLE image = nullptr;
 };

@@ -9,14 +9,12 @@
 #include "sim/sim_control_layout.h"
 #include "sim/sim_control_text.h"
 #include "sim/sim_handles.h"
+#include "sim/sim_params.h"
 #include "sim/sim_system_classes.h"
 #include "sim/sim_window.h"
 
 namespace ampliform::os::sim {
 namespace {
-
-// WS_EX_STATICEDGE: the one-pixel edge of an etched static.
-constexpr DWORD kStaticEdge = 0x00020000;
 
 // The check state a button of the style can hold at most: none for push
 // buttons and group boxes, checked for check boxes and radio buttons,
@@ -48,7 +46,8 @@ LRESULT ButtonMessage(Window& w, UINT msg, WPARAM wParam, bool& handled) {
     case BM_GETSTATE:
       return static_cast<LRESULT>(c.check);
     case BM_SETSTYLE:
-      w.style = (w.style & ~0xFFFFu) | static_cast<DWORD>(wParam & 0xFFFF);
+      // The button's type changes; its other styles stay.
+      w.style = (w.style & ~BS_TYPEMASK) | (static_cast<DWORD>(wParam) & BS_TYPEMASK);
       return 0;
     default:
       handled = false;
@@ -88,8 +87,9 @@ LRESULT StaticMessage(Window& w, UINT msg, WPARAM wParam, LPARAM lParam, bool& h
   }
 }
 
-// The item list of a list box or a combo box. `sorted`: LBS_SORT or
-// CBS_SORT; `error`: LB_ERR or CB_ERR (both -1).
+// The item list of a list box or a combo box, by the messages of either;
+// `sorted` for LBS_SORT or CBS_SORT. Failures give LB_ERR or CB_ERR (both
+// -1).
 struct ItemMessages {
   UINT add, insert, remove, reset, count, getText, getTextLength, setSelection, getSelection;
 };
@@ -170,6 +170,9 @@ LRESULT Desktop::ControlProc(const SystemClass& cls, HWND hwnd, UINT msg, WPARAM
       result = ButtonMessage(*w, msg, wParam, handled);
       break;
     case ControlKind::Edit:
+      result = EditMessage(*w, msg, wParam, handled);
+      if (!handled) result = EditLayoutMessage(*w, msg, wParam, lParam, handled);
+      break;
     case ControlKind::RichEdit:
       result = EditMessage(*w, msg, wParam, handled);
       break;
@@ -182,16 +185,7 @@ LRESULT Desktop::ControlProc(const SystemClass& cls, HWND hwnd, UINT msg, WPARAM
     case ControlKind::ListBox:
       result = ItemMessage(*w->control, kListBoxItems, (w->style & LBS_SORT) != 0, msg, wParam,
                            lParam, handled);
-      if (!handled && msg == LB_GETITEMHEIGHT) {
-        handled = true;
-        result = ListBoxItemHeightOf(*w);
-      } else if (!handled && msg == LB_SETITEMHEIGHT) {
-        const auto height = static_cast<LONG>(lParam & 0xFFFF);
-        if (height > 255) return LB_ERR;
-        w->control->itemHeight = height;
-        FitControl(hwnd);
-        return 0;
-      }
+      if (!handled) result = ListBoxLayoutMessage(*w, msg, wParam, lParam, handled);
       break;
     case ControlKind::ComboBox:
       result = ItemMessage(*w->control, kComboBoxItems, (w->style & CBS_SORT) != 0, msg, wParam,
@@ -205,6 +199,7 @@ LRESULT Desktop::ControlProc(const SystemClass& cls, HWND hwnd, UINT msg, WPARAM
       result = CommonControlMessage(cls, *w, msg, wParam, lParam, handled);
       break;
   }
+  if (!handled) result = CommonControlGeometry(cls, *w, msg, wParam, lParam, handled);
   if (handled) return result;
   result = DefaultProc(hwnd, msg, wParam, lParam);
   w = Find(hwnd);
@@ -218,6 +213,14 @@ LRESULT Desktop::ControlProc(const SystemClass& cls, HWND hwnd, UINT msg, WPARAM
       // its height until it is next sized (as Wine does).
       if (cls.kind == ControlKind::ListBox) w->control->itemHeight = 0;
       if (cls.kind == ControlKind::StatusBar) FitControl(hwnd);
+      // An edit's margins follow the font (EC_USEFONTINFO), none for the
+      // system font.
+      if (cls.kind == ControlKind::Edit) {
+        const LONG margin =
+            wParam == 0 ? 0 : EditFontMargin(FontMetricsOf(*w, SYSTEM_FONT).tmHeight);
+        w->control->leftMargin = margin;
+        w->control->rightMargin = margin;
+      }
       break;
     case WM_SIZE:
       // A status bar or toolbar follows its parent when it hears WM_SIZE,
@@ -274,7 +277,8 @@ void Desktop::AfterCreate(const SystemClass& cls, HWND hwnd) {
       if (type != SS_ETCHEDHORZ && type != SS_ETCHEDVERT) break;
       const LONG width = w->rect.right - w->rect.left;
       const LONG height = w->rect.bottom - w->rect.top;
-      w->exStyle |= kStaticEdge;
+      w->exStyle |= kStaticEdgeStyle;
+      GeometryChanged();
       Position(hwnd, nullptr, 0, 0, type == SS_ETCHEDHORZ ? width + 2 : 2,
                type == SS_ETCHEDHORZ ? 2 : height + 2, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
       break;
@@ -284,9 +288,83 @@ void Desktop::AfterCreate(const SystemClass& cls, HWND hwnd) {
   }
 }
 
+LRESULT Desktop::ListBoxLayoutMessage(Window& w, UINT msg, WPARAM wParam, LPARAM lParam,
+                                      bool& handled) {
+  handled = true;
+  const auto index = static_cast<LONG>(static_cast<int>(wParam));
+  switch (msg) {
+    case LB_GETITEMHEIGHT:
+      return ListBoxItemHeightOf(w);
+    case LB_SETITEMHEIGHT: {
+      const auto height = static_cast<LONG>(lParam & 0xFFFF);
+      if (height > 255) return LB_ERR;
+      // The window keeps its height until it is next sized (Wine).
+      w.control->itemHeight = height;
+      return 0;
+    }
+    // The list shows its items from the first, one below the other, as
+    // wide as its client area (no scrolling is modelled).
+    case LB_GETTOPINDEX:
+      return 0;
+    case LB_GETITEMRECT: {
+      auto* rect = reinterpret_cast<RECT*>(lParam);
+      if (rect == nullptr || index < 0 || index >= static_cast<LONG>(w.control->items.size())) {
+        return LB_ERR;
+      }
+      const LONG item = ListBoxItemHeightOf(w);
+      *rect = RECT{0, index * item, ClientSize(w).cx, (index + 1) * item};
+      return 1;
+    }
+    default:
+      handled = false;
+      return 0;
+  }
+}
+
+LRESULT Desktop::EditLayoutMessage(Window& w, UINT msg, WPARAM wParam, LPARAM lParam,
+                                   bool& handled) {
+  ControlState& c = *w.control;
+  handled = true;
+  switch (msg) {
+    case EM_GETRECT: {
+      auto* rect = reinterpret_cast<RECT*>(lParam);
+      if (rect == nullptr) return 0;
+      // 2 inside the border the edit draws, 1 inside a client edge.
+      const LONG inset =
+          IsEditDrawingItsBorder(w) ? 2 : ((w.exStyle & WS_EX_CLIENTEDGE) != 0 ? 1 : 0);
+      *rect = EditFormatRect(EditFrame{ClientSize(w), inset, c.leftMargin, c.rightMargin,
+                                       FontMetricsOf(w, SYSTEM_FONT).tmHeight,
+                                       (w.style & ES_MULTILINE) != 0});
+      return 0;
+    }
+    case EM_GETMARGINS:
+      return PackPair(c.leftMargin, c.rightMargin);
+    case EM_SETMARGINS: {
+      const auto left = static_cast<WORD>(lParam & 0xFFFF);
+      const auto right = static_cast<WORD>((lParam >> 16) & 0xFFFF);
+      const LONG fromFont =
+          w.font == nullptr ? 0 : EditFontMargin(FontMetricsOf(w, SYSTEM_FONT).tmHeight);
+      if ((wParam & EC_LEFTMARGIN) != 0) c.leftMargin = left == EC_USEFONTINFO ? fromFont : left;
+      if ((wParam & EC_RIGHTMARGIN) != 0) {
+        c.rightMargin = right == EC_USEFONTINFO ? fromFont : right;
+      }
+      return 0;
+    }
+    default:
+      handled = false;
+      return 0;
+  }
+}
+
 LONG Desktop::ListBoxItemHeightOf(const Window& w) {
   if (w.control != nullptr && w.control->itemHeight != 0) return w.control->itemHeight;
   return ListBoxItemHeight(FontMetricsOf(w, SYSTEM_FONT).tmHeight);
+}
+
+bool IsEditDrawingItsBorder(const Window& w) {
+  const SystemClass* cls = w.windowClass == nullptr ? nullptr : SystemClassOf(w.windowClass->proc);
+  return cls != nullptr && cls->kind == ControlKind::Edit && (w.style & WS_BORDER) != 0 &&
+         (w.exStyle & WS_EX_CLIENTEDGE) == 0;
 }
 
 bool IsIntegralListBox(const Window& w) {
@@ -318,7 +396,8 @@ void Desktop::FitControl(HWND hwnd) {
     case ControlKind::StatusBar: {
       // Along the bottom, whatever CCS_TOP says (as Wine places it).
       if ((w->style & CCS_NORESIZE) != 0) break;
-      const LONG bar = StatusBarHeight(FontMetricsOf(*w, DEFAULT_GUI_FONT));
+      const LONG bar =
+          StatusBarHeight(FontMetricsOf(*w, DEFAULT_GUI_FONT), static_cast<int>(DpiOf(*w).cy));
       Position(hwnd, nullptr, 0, area.cy - bar, area.cx, bar, kFlags);
       break;
     }
