@@ -147,8 +147,14 @@ void TLabel::RecreateWindow() {
 
 void TLabel::AdjustIfFree() {
   if (!autoSize_) return;
+  constexpr TComponentState kHeld = csLoading | csUpdating;
+  // Its owners, and its parents (a label made without an owner still lies
+  // on the form being updated).
   for (const TComponent* c = this; c != nullptr; c = c->Owner()) {
-    if ((c->ComponentState() & (csLoading | csUpdating)) != 0) return;
+    if ((c->ComponentState() & kHeld) != 0) return;
+  }
+  for (const TControl* p = Parent(); p != nullptr; p = p->Parent()) {
+    if ((p->ComponentState() & kHeld) != 0) return;
   }
   AdjustBounds();
 }

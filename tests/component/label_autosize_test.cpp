@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -224,6 +226,56 @@ TEST_F(ComponentTest, AReadLabelKeepsItsFilesBoundsAndThePassScalesThem) {
   // Saved, the file says what is not the default.
   const std::string saved = vcl::WriteForm(form);
   EXPECT_NE(saved.find("    AutoSize = False\n"), std::string::npos) << saved;
+}
+
+// A fixed dialog built in code and started on a screen of 144 dpi: the load
+// binds its text to the pixels of its design, so the font object changes;
+// the label keeps the bounds it measured, as the rules for a fixed dialog
+// keep every control's, and is not measured again with the bound font.
+TEST_F(ComponentTest, TheLoadsCorrectionOfACodeBuiltFormIsNotMeasuredAgain) {
+  if (!RunAtDpi(144)) GTEST_SKIP() << "the real screen is not at 144 dpi";
+  auto form = std::make_unique<vcl::TForm>(nullptr);
+  form->SetName("CodeForm");
+  form->SetBorderStyle(vcl::bsDialog);
+  form->SetClientWidth(400);
+  form->SetClientHeight(300);
+  auto& label = PlaceControl<vcl::TLabel>(*form, "lblName", 10, 10, 65, 13);
+  label.SetText("Customer name");
+  const Size measured{label.Width(), label.Height()};
+  EXPECT_GT(measured.width, 65) << "measured at 96 dpi's binding";
+  const HFONT before = label.Font().Handle();
+  DropOn(*form).Start(TDesign{400, 300, 96, 96});
+  EXPECT_NE(label.Font().Handle(), before) << "the load bound the text to other pixels";
+  EXPECT_EQ(label.Left(), 10);
+  EXPECT_EQ((Size{label.Width(), label.Height()}), measured);
+}
+
+// The pass rescales the fonts: a scaled label's bounds are the pass's, in
+// proportion, and going back gives the first bounds exactly; a label the
+// pass leaves alone (NoResizeCtl) follows the form's rescaled font and keeps
+// its bounds, as the pass never measures.
+TEST_F(ComponentTest, APassRescalingTheFontsLeavesTheLabelsBoundsToThePass) {
+  if (!RunAtDpi(96)) GTEST_SKIP() << "bounds designed at 96 dpi";
+  const std::string labels =
+      "  object lblOwn: TLabel\n    Left = 16\n    Top = 12\n    Width = 200\n"
+      "    Height = 20\n    Caption = 'Own font'\n    Font.Height = -11\n"
+      "    ParentFont = False\n  end\n"
+      "  object lblKept: TLabel\n    Left = 16\n    Top = 40\n    Width = 200\n"
+      "    Height = 20\n    Caption = 'Kept'\n  end\n";
+  auto& form = Load(FormText("  ClientWidth = 400\n  ClientHeight = 300\n",
+                             Hidden(400, 300) + "    NoResizeCtl = 'lblKept'\n", labels));
+  auto& own = Ctl(form, "lblOwn");
+  auto& kept = Ctl(form, "lblKept");
+  const int keptFont = kept.Font().Size();
+  form.Show();
+  form.SetClientSize(1200, 900);
+  EXPECT_GT(own.Font().Size(), 8) << "the pass rescaled the font";
+  EXPECT_GT(kept.Font().Size(), keptFont) << "the form's font, followed";
+  EXPECT_EQ((Size{own.Width(), own.Height()}), (Size{600, 60}));
+  EXPECT_EQ((Size{kept.Width(), kept.Height()}), (Size{200, 20}));
+  form.SetClientSize(400, 300);
+  EXPECT_EQ((Size{own.Width(), own.Height()}), (Size{200, 20}));
+  EXPECT_EQ((Size{kept.Width(), kept.Height()}), (Size{200, 20}));
 }
 
 }  // namespace

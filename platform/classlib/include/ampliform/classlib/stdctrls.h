@@ -41,13 +41,13 @@ class TEdit : public TWinControl {
 // while ShowAccelChar is on); with WordWrap it keeps its width and takes the
 // height of the lines its text breaks into at that width. It measures itself
 // when its text, its font (its own, or the parent's it follows), AutoSize,
-// WordWrap or ShowAccelChar changes, but not while it or an owner of it is
-// loading (a form file keeps the bounds the designer stored) or updating
-// (csUpdating: the component's load correction, resolution change and
-// resize pass scale bounds and fonts themselves). Bounds given in code stay
-// until the next such change. An aligned label keeps the side its alignment
-// gives it (alTop/alBottom: the width; alLeft/alRight: the height; alClient:
-// both); one anchored right and not left keeps its right edge.
+// WordWrap or ShowAccelChar changes, but not while it, an owner or a parent
+// of it is loading (a form file keeps the bounds the designer stored) or
+// updating (csUpdating: the component's load correction and resize passes
+// scale bounds and fonts themselves). Bounds given in code stay until the
+// next such change. An aligned label keeps the side its alignment gives it
+// (alTop/alBottom: the width; alLeft/alRight: the height; alClient: both);
+// one anchored right and not left keeps its right edge.
 class TLabel : public TWinControl {
  public:
   explicit TLabel(TComponent* owner);
