@@ -77,6 +77,9 @@ void TAmpliform::Loaded() {
   if (FSelfPointer == nullptr) return;
   registry::Add(*this);
 
+  // The correction sets the bounds and fonts: auto-sized labels keep what it
+  // gives.
+  const vcl::TUpdatingScope updating(*form);
   FOwnerFormName = form->Name();
   FOwnerHandle = form->Handle();
   // The resolution of the form's own monitor, where the system can tell it.
