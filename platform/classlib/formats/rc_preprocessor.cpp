@@ -619,16 +619,24 @@ void RcPreprocessor::State::OnInclude(const RcDirective& d, Frame& frame) {
   const std::string& key = *found.key;
   if (Skipped(key)) return;  // read already: its guard or #pragma once says so
   // The same #include line reached again while it is being read: a cycle.
-  for (std::size_t i = 0; i < frames_.size(); ++i) {
-    if (frames_[i]->key != frame.key || frames_[i]->includeLine != d.pos.line) continue;
+  for (const auto& open : frames_) {
+    if (open->key != frame.key || open->includeLine != d.pos.line) continue;
     std::string chain;
     for (std::size_t f = 0; f + 1 < frames_.size(); ++f) {
-      chain += FileName(frames_[f]->file) + ":" + std::to_string(frames_[f]->includeLine) + " > ";
+      chain += FileName(frames_[f]->file);
+      chain += ':';
+      chain += std::to_string(frames_[f]->includeLine);
+      chain += " > ";
     }
-    chain += FileName(frame.file) + ":" + std::to_string(d.pos.line);
-    Fail(frame.file, d.pos,
-         "Cycle of includes: this #include of \"" + name + "\" is being read already (" + chain +
-             ")");
+    chain += FileName(frame.file);
+    chain += ':';
+    chain += std::to_string(d.pos.line);
+    std::string message = "Cycle of includes: this #include of \"";
+    message += name;
+    message += "\" is being read already (";
+    message += chain;
+    message += ')';
+    Fail(frame.file, d.pos, message);
   }
   if (frames_.size() > static_cast<std::size_t>(kMaxIncludeDepth)) {
     Fail(frame.file, d.pos, "Includes nested deeper than " + std::to_string(kMaxIncludeDepth));
@@ -775,7 +783,7 @@ void RcPreprocessor::State::ExpandInto(const std::vector<RcToken>& in, std::vect
            "ID name " + t.text + " is reached through a chain of more than " +
                std::to_string(kMaxMacroDepth) + " #define'd names");
     }
-    if (m->error) throw *m->error;
+    if (m->error) throw EReadError(*m->error);
     std::vector<RcToken> value;
     if (m->function) {
       if (i + 1 >= in.size() || !IsSymbol(in[i + 1], '(')) {
@@ -807,7 +815,7 @@ void RcPreprocessor::State::ExpandInto(const std::vector<RcToken>& in, std::vect
       std::vector<std::vector<RcToken>> expandedArgs(args.size());
       for (std::size_t a = 0; a < args.size(); ++a) ExpandInto(args[a], expandedArgs[a], false);
       for (const RcToken& b : m->body) {
-        std::size_t p = m->params.size();
+        std::size_t p = SIZE_MAX;
         if (b.kind == Kind::Identifier) {
           if (m->variadic && b.text == "__VA_ARGS__") {
             p = m->params.size();
@@ -816,8 +824,6 @@ void RcPreprocessor::State::ExpandInto(const std::vector<RcToken>& in, std::vect
                                          m->params.begin());
             if (p == m->params.size()) p = SIZE_MAX;
           }
-        } else {
-          p = SIZE_MAX;
         }
         if (p == SIZE_MAX || p >= expandedArgs.size()) {
           value.push_back(b);

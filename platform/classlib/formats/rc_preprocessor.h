@@ -85,7 +85,7 @@ class RcTokenStream {
   RcTokenStream(std::vector<RcToken> tokens, const RcPreprocessor& files)
       : tokens_(std::move(tokens)), files_(files) {}
 
-  const RcToken& Peek() const { return tokens_[std::min(next_, tokens_.size() - 1)]; }
+  [[nodiscard]] const RcToken& Peek() const { return tokens_[std::min(next_, tokens_.size() - 1)]; }
   // The token stays where it is while the stream lives.
   const RcToken& Next() {
     const RcToken& t = Peek();
