@@ -146,19 +146,17 @@ void TAmpliform::AddNewCtrls(int Count, int ChildCount) {
   if (Count == 0) Count = owner->ComponentCount();
   if (ChildCount == 0) ChildCount = CountChildComponents();
 
-  TRecordCursor records(*FCtrls);
-  TRecordCursor childRecords(*FChildCtrls);
   // The exclusion and record tests use the name from before any renaming.
   TControlWalk(*owner, *FNoResizeCtls, Count)
-      .Run(
-          [&](vcl::TControl& control, int ownedCount) {
-            if (records.IndexOf({}, control.Name()) >= 0) return false;
+      .RunLookingUp(
+          *FCtrls, *FChildCtrls,
+          [&](vcl::TControl& control, int ownedCount, int index) {
+            if (index >= 0) return false;
             AddCtrlInfo(control, {}, ownedCount);
             return true;
           },
-          [&](vcl::TFrame& frame, vcl::TControl& child) {
-            if (childRecords.IndexOf(frame.Name(), child.Name()) >= 0) return;
-            AddCtrlInfo(child, frame.Name(), 0);
+          [&](vcl::TFrame& frame, vcl::TControl& child, int index) {
+            if (index < 0) AddCtrlInfo(child, frame.Name(), 0);
           });
   FCtlCnt = Count;
   FChildCtlCnt = ChildCount;
