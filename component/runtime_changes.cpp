@@ -69,13 +69,6 @@ class TComponentCursor {
   bool OwnsComponentNamed(const std::string& name) {
     return Nearby(name) != nullptr || ampliform::OwnsComponentNamed(owner_, name);
   }
-  // Hints that the components a few places after the one found last are
-  // read soon (with the records' hint below: DynamicDelete takes 9 % longer
-  // without either at 10,000 controls, 246 -> 268 us).
-  void Prefetch() const {
-    const int ahead = next_ + core::kPrefetchAhead;
-    if (ahead < owner_.ComponentCount()) core::PrefetchForRead(owner_.Components(ahead));
-  }
 
  private:
   // Without the look-ahead DynamicDelete takes 3.4 times as long at 10,000
@@ -173,8 +166,6 @@ void TAmpliform::DeleteGoneCtrls(int Count, int ChildCount) {
   TComponentCursor controls(*owner);
   const int records = FCtrls->Count();
   for (int r = 0; r < records; ++r) {
-    FCtrls->Prefetch(r + core::kPrefetchAhead);
-    controls.Prefetch();
     TCtrlInfo& rec = *(*FCtrls)[r];
     vcl::TControl* const found = controls.FirstControlNamed(rec.Name, Count);
     if (found == nullptr) {

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include <ampliform/core/dpi_math.h>
-#include <ampliform/core/prefetch.h>
 #include <ampliform/classlib/classes.h>
 #include <ampliform/classlib/flat_index.h>
 
@@ -17,11 +16,8 @@ namespace ampliform {
 
 // What the component remembers about one control. It refers to the control by
 // name only; the base bounds and the font snapshot are the values at scale 1.0.
-struct alignas(64) TCtrlInfo {
-  // The two parts of the key come first, where a lookup reads them; aligned
-  // to 64, they fill one cache line of their own. A trade-off at 10,000
-  // controls: DynamicDelete takes 4 to 9 % longer without the alignment,
-  // Loaded 6 % less, and a record costs about 25 bytes less.
+struct TCtrlInfo {
+  // The two parts of the key come first, where a lookup reads them.
   std::string Name;
   std::string ParentName;  // child records only: the owning frame's name
   int Left = 0;
@@ -83,10 +79,6 @@ class TCtrlList {
   [[nodiscard]] int Count() const { return static_cast<int>(items_.size()); }
   [[nodiscard]] PCtrlInfo operator[](int index) const {
     return items_[static_cast<std::size_t>(index)].get();
-  }
-  // Hints that the record at index (if there is one) is read soon.
-  void Prefetch(int index) const {
-    if (index < Count()) core::PrefetchForRead(items_[static_cast<std::size_t>(index)].get());
   }
 
   // Appends a record; the list owns it from now on.
