@@ -71,9 +71,9 @@ class TComponentCursor {
   }
 
  private:
-  // Without the look-ahead DynamicDelete takes 3.4 times as long at 10,000
-  // controls (BM_DynamicDelete 233 -> 789 us): every name goes through the
-  // owner's index instead of the list in order.
+  // How far past the component found last a name is looked for: without
+  // the look-ahead every name goes through the owner's index instead of the
+  // list in order, and DynamicDelete takes several times as long.
   static constexpr int kLookAhead = 4;
 
   vcl::TComponent* Nearby(const std::string& name) {

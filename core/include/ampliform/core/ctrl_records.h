@@ -97,8 +97,7 @@ class TCtrlList {
   // nothing to set up; a Pack that removes records drops them until the next
   // call. Positions disposed of since the last Pack are still in their
   // groups. The reference stays valid until the next Add, Pack or Clear.
-  // Made anew on every call instead, DynamicDelete takes a fifth longer
-  // (BM_DynamicDelete at 10,000 controls: 224 -> 272 us).
+  // (Made anew on every call, they would slow every DynamicDelete down.)
   [[nodiscard]] const TParentGroups& GroupByParent() const;
 
   // Disposes of the record at index and leaves a nil placeholder there.
@@ -133,9 +132,8 @@ class TCtrlList {
 
 // Looks up the records of controls met in list order: each lookup tries the
 // position after the record found last, and the index only when that is not
-// the one. The result is always that of TCtrlList::IndexOf. Without the hint
-// SyncCtrls and DynamicAdd take a third longer at 10,000 controls
-// (BM_SyncCtrls 252 -> 335 us, BM_DynamicAdd 247 -> 329 us).
+// the one. The result is always that of TCtrlList::IndexOf; the walks of
+// SyncCtrls and DynamicAdd are the ones the hint speeds up.
 class TRecordCursor {
  public:
   explicit TRecordCursor(const TCtrlList& list) : list_(list) {}
