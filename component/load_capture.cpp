@@ -65,6 +65,11 @@ void TAmpliform::Loaded() {
   FOwnerWidth = FDesignFrmW;
   FOwnerHeight = FDesignFrmH;
   MeasureScreenDpi();
+  vcl::TCustomForm* owner = OwnerForm();
+  if (owner == nullptr) return;
+  // The correction sets the bounds and fonts: auto-sized labels keep what it
+  // gives.
+  const vcl::TUpdatingScope updating(*owner);
   vcl::TCustomForm* form = RegisterWithForm();
   if (form == nullptr) return;
 
@@ -78,7 +83,7 @@ void TAmpliform::Loaded() {
   const TControlWalk walk(*form, *FNoResizeCtls, count);
   RecordControls(walk, dw);
   CorrectLoadedBounds(*form, walk, dw, dh);
-  InstallAfterLoad(count);
+  InstallAfterLoad(*form, count);
 }
 
 void TAmpliform::MeasureScreenDpi() {
@@ -96,9 +101,6 @@ vcl::TCustomForm* TAmpliform::RegisterWithForm() {
   if (FSelfPointer == nullptr) return nullptr;
   registry::Add(*this);
 
-  // The correction sets the bounds and fonts: auto-sized labels keep what it
-  // gives.
-  const vcl::TUpdatingScope updating(*form);
   FOwnerFormName = form->Name();
   FOwnerHandle = form->Handle();
   // The resolution of the form's own monitor, where the system can tell it.
@@ -179,7 +181,7 @@ void TAmpliform::CorrectLoadedBounds(vcl::TCustomForm& form, const TControlWalk&
   }
 }
 
-void TAmpliform::InstallAfterLoad(int count) {
+void TAmpliform::InstallAfterLoad(const vcl::TCustomForm& form, int count) {
   // The size properties are pixels at the resolution the form runs at.
   FDpi->FormWidth = core::DpiAnchor{FFormWidth, FRunDpiW, FFormWidth};
   FDpi->FormHeight = core::DpiAnchor{FFormHeight, FRunDpiH, FFormHeight};
@@ -188,8 +190,8 @@ void TAmpliform::InstallAfterLoad(int count) {
   FDpi->MinWidth = core::DpiAnchor{FFormMinWidth, FRunDpiW, FFormMinWidth};
   FDpi->MinHeight = core::DpiAnchor{FFormMinHeight, FRunDpiH, FFormMinHeight};
   // The window's size as designed, the form now being at it.
-  FDesignWindowW = form->Width();
-  FDesignWindowH = form->Height();
+  FDesignWindowW = form.Width();
+  FDesignWindowH = form.Height();
   FDpi->DesignWindowW = core::DpiAnchor{FDesignWindowW, FRunDpiW, FDesignWindowW};
   FDpi->DesignWindowH = core::DpiAnchor{FDesignWindowH, FRunDpiH, FDesignWindowH};
 

@@ -269,7 +269,7 @@ class TAmpliform : public vcl::TComponent {
   void SnapshotForm(vcl::TCustomForm& form, double dw);
   void RecordControls(const TControlWalk& walk, double dw);
   void CorrectLoadedBounds(vcl::TCustomForm& form, const TControlWalk& walk, double dw, double dh);
-  void InstallAfterLoad(int count);
+  void InstallAfterLoad(const vcl::TCustomForm& form, int count);
   void CaptureControl(vcl::TControl& Control, TCtrlInfo& Info, double FontFactor);
   void BindControlFont(vcl::TControl& Control, TCtrlInfo& Info, int CaptureDpi);
   void CorrectControl(vcl::TControl& Control, TCtrlInfo& Info, double H, double V);
