@@ -100,6 +100,14 @@ void ParentFontLedger::Check(const std::vector<vcl::TControl*>& controls) {
   std::erase_if(expected_, [&](const auto& entry) { return !alive.contains(entry.first); });
 }
 
+namespace {
+// After a pass the alignment places an aligned control and the constraints
+// bound a constrained one: their bounds are the layout's, not the pass's.
+bool PlacedByLayout(const vcl::TControl& c) {
+  return c.Align() != vcl::alNone || c.Constraints().Any();
+}
+}  // namespace
+
 void CheckUnlocked(const os::sim::Desktop& desktop) {
   if (desktop.LockHolder() != nullptr) Finding("the window was left locked");
 }
@@ -120,6 +128,7 @@ void CheckRecordsMatchControls(const vcl::TComponent& form, TAmpliform& componen
     if (excluded.Contains(c->Name()) || (frame != nullptr && excluded.Contains(frame->Name())))
       continue;
     if (frame != nullptr && peer.Record(frame->Name()) == nullptr) continue;
+    if (PlacedByLayout(*c)) continue;
     const TCtrlInfo* rec =
         frame != nullptr ? peer.ChildRecord(frame->Name(), c->Name()) : peer.Record(c->Name());
     if (rec == nullptr) continue;
@@ -187,6 +196,7 @@ void CheckPassArithmetic(const vcl::TComponent& form, TAmpliform& component,
                          const core::Scales& s) {
   const TAmpliformTestPeer peer(component);
   const auto check = [&](vcl::TControl& c, const TCtrlInfo& rec) {
+    if (PlacedByLayout(c)) return;
     const bool w = dynamic_cast<const vcl::TWinControl*>(&c) != nullptr;
     if (c.Left() != PassBound(rec.Left, s.x, false, w) ||
         c.Top() != PassBound(rec.Top, s.y, false, w) ||
