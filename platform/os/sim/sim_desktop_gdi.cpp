@@ -113,6 +113,11 @@ bool IsBold(const LOGFONTW& font) {
   return font.lfWeight >= FW_SEMIBOLD;
 }
 
+ModelFont ModelOf(const LOGFONTW& font, UINT dpi) {
+  return ModelFont{FaceOf(font), font.lfHeight, IsBold(font), font.lfItalic != 0,
+                   static_cast<int>(dpi)};
+}
+
 }  // namespace
 
 LONG Desktop::ComboBoxHeight(const Window& w) {
@@ -125,7 +130,7 @@ TEXTMETRICW Desktop::FontMetricsOf(const Window& w, int stockFallback) {
     StockFont(stockFallback);
     font = &stockFonts_.at(stockFallback).second;
   }
-  return TextMetricsModel(FaceOf(*font), font->lfHeight, IsBold(*font));
+  return TextMetricsModel(ModelOf(*font, settings_.dpiY));
 }
 
 BOOL Desktop::GetTextExtentPoint32W(HDC dc, LPCWSTR text, int length, LPSIZE size) {
@@ -140,7 +145,7 @@ BOOL Desktop::GetTextExtentPoint32W(HDC dc, LPCWSTR text, int length, LPSIZE siz
   }
   const LOGFONTW font = FontSelectedInto(KeyOf(dc));
   const TextView view = length == 0 ? TextView() : TextView(text, static_cast<std::size_t>(length));
-  *size = TextExtentModel(FaceOf(font), font.lfHeight, IsBold(font), view);
+  *size = TextExtentModel(ModelOf(font, settings_.dpiY), view);
   return TRUE;
 }
 
@@ -155,7 +160,7 @@ BOOL Desktop::GetTextMetricsW(HDC dc, LPTEXTMETRICW metrics) {
     return FALSE;
   }
   const LOGFONTW font = FontSelectedInto(KeyOf(dc));
-  TEXTMETRICW tm = TextMetricsModel(FaceOf(font), font.lfHeight, IsBold(font));
+  TEXTMETRICW tm = TextMetricsModel(ModelOf(font, settings_.dpiY));
   tm.tmItalic = font.lfItalic != 0 ? 1 : 0;
   tm.tmUnderlined = font.lfUnderline != 0 ? 1 : 0;
   tm.tmStruckOut = font.lfStrikeOut != 0 ? 1 : 0;
