@@ -246,6 +246,23 @@ ws_install_faces() {
   done
 }
 
+# Checks that Wine draws every face the simulated desktop's text model knows
+# as the model measures it (ampliform-face-probe check, from the build
+# folder): a face missing or changed names itself, and the suites that
+# compare the two backends would fail for that reason alone.
+ws_check_faces() {
+  local probe="$1" log="$WS_SCRATCH/faces.log"
+  if [ ! -f "$probe" ]; then
+    ws_log "no face probe at $probe: build the ampliform-face-probe target"
+    return 1
+  fi
+  if ! ws_run "$probe" check >"$log" 2>&1; then
+    ws_log "Wine does not draw the reference faces as the text model measures them:"
+    grep -v ' measures agree ' "$log" | sed 's/^/    /' >&2
+    return 1
+  fi
+}
+
 # Creates the prefix once (about 10 s) and reuses it afterwards. A lock file
 # keeps two sessions from initialising the same prefix at once.
 #

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 
 #include "sim/sim_face_tables.h"
@@ -101,34 +102,49 @@ struct Sizing {
   std::int64_t factor = 1;
 };
 
+std::int64_t OutlineCellHeight(const OutlineFace& face, std::int64_t em) {
+  return Scale(face.ascent, em) + Scale(face.descent, em);
+}
+
+// A cell height asks for the largest em whose cell is no taller.
 Sizing OutlineSizing(const OutlineFace& face, LONG lfHeight) {
   if (lfHeight < 0) return Sizing{Clamp(-static_cast<std::int64_t>(lfHeight))};
   const std::int64_t cell = lfHeight == 0 ? kDefaultCellHeight : lfHeight;
   const std::int64_t span = face.ascent + face.descent;
-  return Sizing{Clamp((cell * 1000 + span / 2) / span)};
+  std::int64_t em = Clamp((cell * 1000 + span / 2) / span);
+  while (em > 1 && OutlineCellHeight(face, em) > cell) --em;
+  while (em < kMaxEmPixels && OutlineCellHeight(face, em + 1) <= cell) ++em;
+  return Sizing{em};
 }
 
-// A bitmap face: the largest strike of the resolution's set no larger than
-// asked (by em for a negative lfHeight, by cell height for a positive one),
-// else the smallest; drawn a whole number of times as large as the request
-// holds it.
+// A bitmap face: of the strikes of the resolution's set, the largest no
+// larger than asked (by em for a negative lfHeight, by cell height for a
+// positive one), else the smallest (0 asks for the smallest); drawn a whole
+// number of times as large, the cell the request stands for divided by the
+// strike's, rounded up, then back one where that overshoots by more than a
+// quarter of the strike's cell (by a pixel less when doubling), as Wine
+// scales bitmap fonts.
 Sizing BitmapSizing(const BitmapFace& face, LONG lfHeight, int dpi) {
-  const bool byEm = lfHeight < 0;
-  const std::int64_t asked = std::clamp<std::int64_t>(
-      lfHeight == 0 ? std::int64_t{kDefaultCellHeight}
-                    : (byEm ? -static_cast<std::int64_t>(lfHeight) : std::int64_t{lfHeight}),
-      1, kMaxEmPixels);
-  const BitmapStrike* chosen = nullptr;
-  const BitmapStrike* smallest = nullptr;
+  const std::int64_t asked =
+      std::min<std::int64_t>(std::llabs(static_cast<long long>(lfHeight)), kMaxEmPixels);
+  const BitmapStrike* best = nullptr;
+  std::int64_t bestDiff = 0;
   for (const BitmapStrike& strike : face.strikes) {
     if (dpi < strike.lowestDpi || dpi > strike.highestDpi) continue;
-    if (smallest == nullptr) smallest = &strike;
-    if ((byEm ? strike.em : strike.height) <= asked) chosen = &strike;
+    const std::int64_t diff = lfHeight > 0 ? asked - strike.height : asked - strike.em;
+    if (best == nullptr || (bestDiff > 0 && diff >= 0 && diff < bestDiff) ||
+        (bestDiff < 0 && diff > bestDiff)) {
+      best = &strike;
+      bestDiff = diff;
+    }
   }
-  if (chosen == nullptr) chosen = smallest != nullptr ? smallest : &face.strikes.front();
-  const std::int64_t unit = byEm ? chosen->em : chosen->height;
-  const std::int64_t factor = std::max<std::int64_t>(1, asked / unit);
-  return Sizing{chosen->em * factor, chosen, factor};
+  if (best == nullptr) best = &face.strikes.front();
+  const std::int64_t unit = best->height;
+  const std::int64_t cell = lfHeight == 0 ? unit : unit + bestDiff;
+  std::int64_t factor = std::max<std::int64_t>(1, (cell + unit - 1) / unit);
+  const std::int64_t over = factor * unit - cell;
+  if ((factor > 2 && over > unit / 4) || (factor == 2 && over > unit / 4 - 1)) --factor;
+  return Sizing{best->em * factor, best, factor};
 }
 
 Sizing SizingOf(const NamedFace& face, const ModelFont& font) {
