@@ -14,7 +14,9 @@ Serif is in the 96-dpi set only), hence the two files.
 
 Outline faces: each character's width in thousandths of the em is the value
 whose rounding comes closest to Wine's advances over the em heights 8 to 40
-(those of 11 to 32 counted three times); where the hinted advance at an em
+(those of 11 to 32 counted three times); the ascent, descent and external
+leading, in ten-thousandths of the em, the middle of the values that round
+to Wine's at every em height from 6 to 40; where the hinted advance at an em
 height from 8 to 32 differs from that rounding, the row of differences of
 that height is kept, so that the model gives Wine's advances there exactly.
 """
@@ -74,6 +76,17 @@ def best_thousandths(samples):
 
 def fit_metric(rows, face, key, weight):
     return best_thousandths([(em, rows[(face, em, weight, 0)][key]) for em in FIT_EMS])
+
+
+def fit_vertical(rows, face, key):
+    """A vertical metric in ten-thousandths of the em: the middle of the values
+    that round to Wine's at every em height measured."""
+    samples = [(em, rows[(face, em, 400, 0)][key]) for em in range(6, 41)]
+    fits = [t for t in range(0, 20000)
+            if all((t * em + 5000) // 10000 == v for em, v in samples)]
+    if not fits:
+        sys.exit(f'{face}: no single {key} fits every em height')
+    return (fits[0] + fits[-1]) // 2
 
 
 def outline_style(rows, face, weight, italic):
@@ -140,9 +153,9 @@ def main():
             lines += c_widths(f'k{base}{label}Widths', widths)
             lines += c_hinted(f'k{base}{label}Hinted', hinted)
             lines.append('')
-        ascent = fit_metric(rows96, asked, 'ascent', 400)
-        descent = fit_metric(rows96, asked, 'descent', 400)
-        external = fit_metric(rows96, asked, 'external', 400)
+        ascent = fit_vertical(rows96, asked, 'ascent')
+        descent = fit_vertical(rows96, asked, 'descent')
+        external = fit_vertical(rows96, asked, 'external')
         avg = [fit_metric(rows96, asked, 'average', w) for w in (400, 700)]
         mx = [fit_metric(rows96, asked, 'maximum', w) for w in (400, 700)]
         pitch = rows96[(asked, 11, 400, 0)]['pitch']
@@ -194,7 +207,8 @@ def main():
     header = '''// The simulated desktop's face tables: the advance widths and metrics of
 // the reference faces as Wine draws them on the test machines (Debian's
 // fonts-wine and fonts-liberation2). Made by tools/wine/make-face-tables.py
-// from the measures of ampliform-face-probe; do not edit by hand.
+// from the measures of ampliform-face-probe (then clang-format); do not edit
+// by hand.
 #include "sim/sim_face_tables.h"
 
 namespace ampliform::os::sim {

@@ -1,7 +1,8 @@
 // The simulated desktop's face tables: the advance widths and metrics of
 // the reference faces as Wine draws them on the test machines (Debian's
 // fonts-wine and fonts-liberation2). Made by tools/wine/make-face-tables.py
-// from the measures of ampliform-face-probe; do not edit by hand.
+// from the measures of ampliform-face-probe (then clang-format); do not edit
+// by hand.
 #include "sim/sim_face_tables.h"
 
 namespace ampliform::os::sim {
@@ -298,9 +299,9 @@ constexpr std::array<HintedRow, 25> kTahomaBoldHinted{{
 // Tahoma, as Wine draws "Tahoma" (GetTextFaceW: "Tahoma").
 constexpr OutlineFace kTahomaFaceData{
     "Tahoma",
-    988,
-    206,
-    0,
+    9999,
+    2071,
+    62,
     598,
     690,
     1447,
@@ -373,9 +374,9 @@ constexpr std::array<HintedRow, 2> kLiberationSansBoldHinted{{
 // Liberation Sans, as Wine draws "Arial" (GetTextFaceW: "Arial").
 constexpr OutlineFace kLiberationSansFaceData{
     "Liberation Sans",
-    904,
-    212,
-    32,
+    9046,
+    2120,
+    323,
     579,
     610,
     1845,
@@ -506,9 +507,9 @@ constexpr std::array<HintedRow, 2> kLiberationSerifBoldItalicHinted{{
 // Liberation Serif, as Wine draws "Times New Roman" (GetTextFaceW: "Times New Roman").
 constexpr OutlineFace kLiberationSerifFaceData{
     "Liberation Serif",
-    891,
-    215,
-    42,
+    8910,
+    2154,
+    422,
     548,
     575,
     1822,
@@ -541,9 +542,9 @@ constexpr std::array<HintedRow, 0> kLiberationMonoRegularHinted{{}};
 // Liberation Mono, as Wine draws "Courier New" (GetTextFaceW: "Courier New").
 constexpr OutlineFace kLiberationMonoFaceData{
     "Liberation Mono",
-    829,
-    300,
-    0,
+    8311,
+    3013,
+    62,
     598,
     598,
     1224,

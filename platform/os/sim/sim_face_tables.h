@@ -35,7 +35,8 @@ struct OutlineStyle {
   std::span<const HintedRow> hinted;
 };
 
-// An outline (TrueType) face; metrics in thousandths of the em.
+// An outline (TrueType) face: its ascent, descent and external leading in
+// ten-thousandths of the em, its average and largest advance in thousandths.
 struct OutlineFace {
   std::string_view family;
   int ascent;

@@ -102,8 +102,13 @@ struct Sizing {
   std::int64_t factor = 1;
 };
 
+// round(tenThousandths * em / 10000), halves up: the vertical metrics.
+std::int64_t ScaleVertical(std::int64_t tenThousandths, std::int64_t em) {
+  return (tenThousandths * em + 5000) / 10000;
+}
+
 std::int64_t OutlineCellHeight(const OutlineFace& face, std::int64_t em) {
-  return Scale(face.ascent, em) + Scale(face.descent, em);
+  return ScaleVertical(face.ascent, em) + ScaleVertical(face.descent, em);
 }
 
 // A cell height asks for the largest em whose cell is no taller.
@@ -111,7 +116,7 @@ Sizing OutlineSizing(const OutlineFace& face, LONG lfHeight) {
   if (lfHeight < 0) return Sizing{Clamp(-static_cast<std::int64_t>(lfHeight))};
   const std::int64_t cell = lfHeight == 0 ? kDefaultCellHeight : lfHeight;
   const std::int64_t span = face.ascent + face.descent;
-  std::int64_t em = Clamp((cell * 1000 + span / 2) / span);
+  std::int64_t em = Clamp((cell * 10000 + span / 2) / span);
   while (em > 1 && OutlineCellHeight(face, em) > cell) --em;
   while (em < kMaxEmPixels && OutlineCellHeight(face, em + 1) <= cell) ++em;
   return Sizing{em};
@@ -256,9 +261,9 @@ TEXTMETRICW TextMetricsModel(const ModelFont& font) {
   TEXTMETRICW tm{};
   if (face.outline != nullptr) {
     const OutlineFace& f = *face.outline;
-    tm.tmAscent = static_cast<LONG>(Scale(f.ascent, size.em));
-    tm.tmDescent = static_cast<LONG>(Scale(f.descent, size.em));
-    tm.tmExternalLeading = static_cast<LONG>(Scale(f.externalLeading, size.em));
+    tm.tmAscent = static_cast<LONG>(ScaleVertical(f.ascent, size.em));
+    tm.tmDescent = static_cast<LONG>(ScaleVertical(f.descent, size.em));
+    tm.tmExternalLeading = static_cast<LONG>(ScaleVertical(f.externalLeading, size.em));
     tm.tmMaxCharWidth =
         static_cast<LONG>(Scale(font.bold ? f.maximumBold : f.maximumNormal, size.em));
     tm.tmWeight = font.bold ? FW_BOLD : FW_NORMAL;

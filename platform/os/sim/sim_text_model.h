@@ -20,12 +20,13 @@
 //
 // Height. For an outline face the em height in pixels follows the sign of
 // LOGFONTW::lfHeight as Windows does: a negative value is the em itself, a
-// positive one the cell height, em = round(lfHeight * 1000 / (a + d)) with
-// a and d the face's ascent and descent in thousandths of the em, halves
-// up; 0 is a cell height of kDefaultCellHeight; the em is at least 1 and at
-// most kMaxEmPixels. tmAscent = round(a * em), tmDescent = round(d * em),
-// tmHeight their sum, tmInternalLeading = tmHeight - em. A bitmap face has
-// strikes of a few sizes, which depend on the screen's resolution
+// positive one the cell height, which asks for the largest em whose cell is
+// no taller; 0 is a cell height of kDefaultCellHeight; the em is at least 1
+// and at most kMaxEmPixels. With a and d the face's ascent and descent in
+// ten-thousandths of the em, tmAscent = round(a * em / 10000), tmDescent =
+// round(d * em / 10000), halves up, tmHeight their sum, tmInternalLeading =
+// tmHeight - em. A bitmap face has strikes of a few sizes, which depend on
+// the screen's resolution
 // (ModelFont::dpi): the largest strike no larger than asked (by em for a
 // negative lfHeight, by cell height for a positive one), else the smallest,
 // drawn k times as large where the request is k times the strike (k whole).
