@@ -10,6 +10,7 @@
 #include <ampliform/os/screen_dc.h>
 #include <ampliform/os/sim/sim_errors.h>
 #include "sim/sim_text_model.h"
+#include "support/face_measures.h"
 #include "support/sim_fixture.h"
 
 namespace ampliform::os::simtest {
@@ -184,6 +185,25 @@ TEST_F(TextMeasureTest, TheDesktopMeasuresByTheModel) {
     EXPECT_EQ(head.cx, sim::TextExtentModel(face, c.height, c.weight >= FW_SEMIBOLD,
                                             TextView(text).substr(0, 2))
                            .cx);
+  }
+}
+
+// The model gives Wine's figures for every face it knows, at the screen's
+// resolution (the bitmap face's strikes depend on it).
+TEST_F(TextMeasureTest, TheDesktopGivesWinesFiguresForEveryFace) {
+  for (const ampliform::testing::FaceMeasure& c : ampliform::testing::kFaceMeasures) {
+    desktop.SetDpi(static_cast<UINT>(c.dpi), static_cast<UINT>(c.dpi));
+    MeasuringDc dc;
+    LOGFONTW lf = Font(c.face, -c.em, c.weight);
+    lf.lfItalic = c.italic ? 1 : 0;
+    const SelectedFont font(dc.Get(), lf);
+    const std::string where = std::string(c.face) + " " + std::to_string(c.em) + " px, weight " +
+                              std::to_string(c.weight) + (c.italic ? " italic" : "") + " at " +
+                              std::to_string(c.dpi) + " dpi";
+    EXPECT_EQ(dc.Measure(ampliform::testing::kPangram).cx, c.pangram) << where;
+    EXPECT_EQ(dc.Measure(ampliform::testing::kAlphabet).cx, c.alphabet) << where;
+    EXPECT_EQ(MetricsOf(dc.Get()).tmHeight, c.tmHeight) << where;
+    EXPECT_EQ(dc.Measure("\xc3\xa9").cx, c.eAcute) << where;
   }
 }
 
