@@ -223,6 +223,10 @@ sim::TextView View(const std::wstring& text) {
   return {reinterpret_cast<const WCHAR*>(text.data()), text.size()};
 }
 
+std::string Narrow(const std::wstring& text) {
+  return os::WideToUtf8(os::WString(View(text)));
+}
+
 // The figures the simulated desktop's suite holds the model to are Wine's:
 // a change of the faces fails here, naming the face.
 TEST_F(TextMeasureTest, WineDrawsTheFacesAsTheSharedFiguresSay) {
@@ -243,7 +247,9 @@ TEST_F(TextMeasureTest, WineDrawsTheFacesAsTheSharedFiguresSay) {
     EXPECT_EQ(Measure(dc.Get(), L"\u00e9").cx, c.eAcute) << where;
     ++checked;
   }
-  if (dpi == 96 || dpi == 144) EXPECT_GT(checked, 0) << "figures for " << dpi << " dpi";
+  if (dpi == 96 || dpi == 144) {
+    EXPECT_GT(checked, 0) << "figures for " << dpi << " dpi";
+  }
 }
 
 // Every advance of U+0020 to U+00FF and the height and ascent of every face
@@ -275,7 +281,7 @@ TEST_F(TextMeasureTest, EveryAdvanceOfEveryFaceIsTheModels) {
         }
       }
     }
-    EXPECT_EQ(differing, 0) << os::WideToUtf8(View(name))
+    EXPECT_EQ(differing, 0) << Narrow(name)
                             << ": advances differ from the model's; is the face installed?";
   }
 }
@@ -308,8 +314,8 @@ TEST_F(TextMeasureTest, TheModelMeasuresTheExampleCaptionsAsWineDoes) {
               ASSERT_GT(real.cx, 0);
               const double deviation =
                   static_cast<double>(modelled.cx - real.cx) / static_cast<double>(real.cx);
-              const std::string what = os::WideToUtf8(View(caption)) + " in " +
-                                       os::WideToUtf8(View(name)) + " at " +
+              const std::string what = Narrow(caption) + " in " +
+                                       Narrow(name) + " at " +
                                        std::to_string(height) + ", weight " +
                                        std::to_string(weight) + (italic ? " italic" : "");
               if (WithinTables(caption)) {
@@ -329,7 +335,7 @@ TEST_F(TextMeasureTest, TheModelMeasuresTheExampleCaptionsAsWineDoes) {
       }
       char line[160];
       std::snprintf(line, sizeof line, "%s, %d: %.2f %% %.2f %% %ld px\n",
-                    os::WideToUtf8(View(name)).c_str(), dpi, 100 * worst, 100 * sum / count,
+                    Narrow(name).c_str(), dpi, 100 * worst, 100 * sum / count,
                     static_cast<long>(worstHeight));
       table += line;
     }
