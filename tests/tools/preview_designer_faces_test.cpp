@@ -17,7 +17,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <map>
 #include <sstream>
 #include <string>
@@ -67,11 +66,17 @@ struct Agreement {
   std::vector<int> textWidths;
 };
 
-Agreement Check(const std::string& name, int dpi, const std::vector<std::string>& extra = {}) {
+// On the simulated desktop at the form's resolution; on real windows
+// (onReal) at the screen's, which the caller has made sure is the form's.
+Agreement Check(const std::string& name, int dpi, bool onReal = false) {
   const std::string path = FormPath(name);
   const std::map<std::string, int> stored = StoredWidths(ReadText(path));
-  std::vector<std::string> args{path, "--dpi", std::to_string(dpi), "--json"};
-  args.insert(args.end(), extra.begin(), extra.end());
+  std::vector<std::string> args{path, "--json"};
+  if (onReal) {
+    args.insert(args.end(), {"--backend", "real"});
+  } else {
+    args.insert(args.end(), {"--dpi", std::to_string(dpi)});
+  }
   const ToolRun run = RunTool(args);
   EXPECT_EQ(run.status, preview::kExitOk) << name << ": " << run.err;
   Agreement a;
@@ -143,18 +148,15 @@ bool UnderWine() {
 // stored widths were measured with, the same agreement.
 TEST(PreviewDesignerFaces, RealWindowsMeasureTheLabelsAsTheDesignerStoredThem) {
   if (!UnderWine()) GTEST_SKIP() << "the stored widths are Wine's faces', not Windows' own";
-  char* dpiText = nullptr;
-  std::size_t size = 0;
-  int screenDpi = 96;
-  if (_dupenv_s(&dpiText, &size, "AMPLIFORM_WINE_DPI") == 0 && dpiText != nullptr) {
-    screenDpi = std::atoi(dpiText);
-    std::free(dpiText);
-  }
+  // The screen's resolution, as the system reports it.
+  const HDC screen = ::GetDC(nullptr);
+  const int screenDpi = ::GetDeviceCaps(screen, LOGPIXELSY);
+  ::ReleaseDC(nullptr, screen);
   int checked = 0;
   for (const FormCase& c : kForms) {
     // The bitmap face's strikes follow the screen's resolution.
     if (c.dpi != screenDpi) continue;
-    ExpectAgreement(c, Check(c.name, c.dpi, {"--backend", "real"}), "real windows");
+    ExpectAgreement(c, Check(c.name, c.dpi, true), "real windows");
     ++checked;
   }
   if (checked == 0) GTEST_SKIP() << "no form designed at the screen's " << screenDpi << " dpi";

@@ -314,8 +314,7 @@ TEST_F(TextMeasureTest, TheModelMeasuresTheExampleCaptionsAsWineDoes) {
               ASSERT_GT(real.cx, 0);
               const double deviation =
                   static_cast<double>(modelled.cx - real.cx) / static_cast<double>(real.cx);
-              const std::string what = Narrow(caption) + " in " +
-                                       Narrow(name) + " at " +
+              const std::string what = Narrow(caption) + " in " + Narrow(name) + " at " +
                                        std::to_string(height) + ", weight " +
                                        std::to_string(weight) + (italic ? " italic" : "");
               if (WithinTables(caption)) {
@@ -334,9 +333,8 @@ TEST_F(TextMeasureTest, TheModelMeasuresTheExampleCaptionsAsWineDoes) {
         }
       }
       char line[160];
-      std::snprintf(line, sizeof line, "%s, %d: %.2f %% %.2f %% %ld px\n",
-                    Narrow(name).c_str(), dpi, 100 * worst, 100 * sum / count,
-                    static_cast<long>(worstHeight));
+      std::snprintf(line, sizeof line, "%s, %d: %.2f %% %.2f %% %ld px\n", Narrow(name).c_str(),
+                    dpi, 100 * worst, 100 * sum / count, static_cast<long>(worstHeight));
       table += line;
     }
   }
