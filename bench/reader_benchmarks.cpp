@@ -1,6 +1,7 @@
 // Benchmarks of the form-file reader: bytes per second for 1 MB forms that
 // differ only in their line structure (one line, or one statement a line),
-// and the heap the text takes while ReadFormFile reads a file of comments.
+// and the heap the text takes while ReadFormFile reads a file of comments;
+// a form of many inline frames merged with their frame's file.
 #include "bench_api.h"
 
 #include <cstdio>
@@ -71,6 +72,39 @@ void BM_ReadMultiLineForm(benchmark::State& state) {
   ReadText(state, ButtonForm(kFormBytes, '\n'));
 }
 BENCHMARK(BM_ReadMultiLineForm)->Unit(benchmark::kMillisecond);
+
+// A frame of 20 labels, and a form of 200 inline objects of it, each
+// changing one label's caption and adding an edit: the frame's file is
+// merged 200 times (4,400 controls in all), given as a text.
+void BM_ReadInlineFrames(benchmark::State& state) {
+  std::string frame = "object fraRow: TfraRow\n  Width = 400\n  Height = 30\n";
+  for (int i = 1; i <= 20; ++i) {
+    const std::string n = std::to_string(i);
+    frame += "  object Label" + n + ": TLabel\n    Left = " + std::to_string(i * 20) +
+             "\n    Top = 4\n    Width = 18\n    Height = 13\n    Caption = 'L" + n + "'\n  end\n";
+  }
+  frame += "end\n";
+  std::string form = "object Form1: TForm1\n  ClientWidth = 420\n  ClientHeight = 6000\n";
+  for (int i = 1; i <= 200; ++i) {
+    const std::string n = std::to_string(i);
+    form += "  inline fraRow" + n + ": TfraRow\n    Top = " + std::to_string(i * 30) +
+            "\n    inherited Label1: TLabel\n      Caption = 'Row " + n +
+            "'\n    end\n    object Edit1: TEdit\n      Left = 2\n    end\n  end\n";
+  }
+  form += "end\n";
+  vcl::TFormReadOptions options;
+  options.ancestorTexts = {{"Row.dfm", frame}};
+  os::sim::Desktop desktop;
+  os::ScopedBackend scope(desktop);
+  int components = 0;
+  for (auto _ : state) {
+    auto read = vcl::ReadForm(form, "bench.dfm", options, nullptr);
+    components = read->ComponentCount();
+    benchmark::DoNotOptimize(read.get());
+  }
+  state.counters["frames"] = components;
+}
+BENCHMARK(BM_ReadInlineFrames)->Unit(benchmark::kMillisecond);
 
 // A component that notes the heap in use when it is Loaded, which is while
 // ReadFormFile still holds the text of the file.

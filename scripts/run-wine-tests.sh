@@ -51,7 +51,7 @@ run_at() {
 status_96=0
 run_at 96 1 build/mingw --gtest_brief=1 || status_96=$?
 status_144=0
-run_at 144 1 --backend real --suites component,messages,reliability,real,win32 \
+run_at 144 1 --backend real --suites component,messages,reliability,real,win32,controls \
   build/mingw --gtest_brief=1 || status_144=$?
 status_two=0
 run_at 96 2 --backend real --suites win32 build/mingw --gtest_brief=1 || status_two=$?

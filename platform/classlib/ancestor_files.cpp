@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <system_error>
+#include <utility>
 
 #include <ampliform/classlib/errors.h>
 #include <ampliform/classlib/strings.h>
@@ -155,6 +156,15 @@ std::optional<UnitFile> UnitBeside(const std::string& formPath) {
     }
   }
   return std::nullopt;
+}
+
+std::optional<std::string> FindFormFileOfClass(const std::string& className,
+                                               const std::string& besidePath,
+                                               const std::vector<std::string>& explicitFiles) {
+  AncestorSearch search(explicitFiles);
+  std::optional<HeadedFile> file = search.FormOf(className, besidePath);
+  if (!file) return std::nullopt;
+  return std::move(file->path);
 }
 
 AncestorChain FindAncestorFiles(const std::string& formPath, const std::string& rootClassName,

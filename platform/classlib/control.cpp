@@ -3,6 +3,9 @@
 
 #include <ampliform/classlib/controls.h>
 
+#include "layout_engine.h"
+#include "layout_rules.h"
+
 namespace ampliform::vcl {
 
 const TClassInfo& TControl::StaticClassInfo() {
@@ -32,7 +35,14 @@ const TClassInfo& TControl::StaticClassInfo() {
            "Margins", [](TControl& c) -> TMargins& { return c.Margins(); },
            [](const TControl& c) { return !c.Margins().IsDefault(); }),
        BooleanProperty<TControl>("Visible", &TControl::Visible, &TControl::SetVisible,
-                                 [](const TControl& c) { return !c.Visible(); })},
+                                 [](const TControl& c) { return !c.Visible(); }),
+       // What designers write of every control that its layout does not
+       // depend on: taken and kept in the form file.
+       KeptProperty("Color"), KeptProperty("Cursor"), KeptProperty("ExplicitHeight"),
+       KeptProperty("ExplicitLeft"), KeptProperty("ExplicitTop"), KeptProperty("ExplicitWidth"),
+       KeptProperty("HelpContext"), KeptProperty("Hint"), KeptProperty("ParentColor"),
+       KeptProperty("ParentShowHint"), KeptProperty("PopupMenu"), KeptProperty("ShowHint"),
+       KeptProperty("Tag")},
       {}};
   return info;
 }
@@ -44,7 +54,15 @@ const TClassInfo& TGraphicControl::StaticClassInfo() {
 
 TControl::TControl(TComponent* owner) : TComponent(owner) {
   font_.OnChange = [this] { OnFontChange(); };
-  constraints_.OnChange = [this] { LayoutChanged(); };
+  // New bounds take effect at once: the control's size is bounded again.
+  constraints_.OnChange = [this] {
+    const Bounds b = CurrentBounds();
+    if (TLayoutEngine::ConstrainedWidth(*this, b.width) != b.width ||
+        TLayoutEngine::ConstrainedHeight(*this, b.height) != b.height) {
+      SetBounds(b.left, b.top, b.width, b.height);
+    }
+    LayoutChanged();
+  };
   margins_.OnChange = [this] { LayoutChanged(); };
 }
 
@@ -89,7 +107,9 @@ void TControl::SetHeight(int height) {
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
-  bounds_ = {left, top, std::max(0, width), std::max(0, height)};
+  bounds_ = {left, top, TLayoutEngine::ConstrainedWidth(*this, width),
+             TLayoutEngine::ConstrainedHeight(*this, height)};
+  TLayoutEngine::BoundsGiven(*this);
 }
 
 void TControl::SetParent(TWinControl* parent) {
@@ -111,7 +131,9 @@ void TControl::SetParent(TWinControl* parent) {
     if (parentFont_) TakeParentFont();
     if (self != nullptr && parent_->HandleAllocated()) self->Handle();
   }
+  TLayoutEngine::RebaseAnchorOrigin(*this);
   ParentChanged();
+  if (parent_ != nullptr && layout::Aligns(align_)) LayoutChanged();
 }
 
 void TControl::SetParentFont(bool on) {
@@ -159,12 +181,15 @@ void TControl::SetEnabled(bool on) {
 void TControl::SetAlign(TAlign align) {
   if (align_ == align) return;
   align_ = align;
+  // Left where the alignment put it, the control's anchors count from there.
+  if (!layout::Aligns(align)) TLayoutEngine::RebaseAnchorOrigin(*this);
   LayoutChanged();
 }
 
 void TControl::SetAnchors(TAnchors anchors) {
   if (anchors_ == anchors) return;
   anchors_ = anchors;
+  TLayoutEngine::RebaseAnchorOrigin(*this);
   LayoutChanged();
 }
 

@@ -45,7 +45,17 @@ const TClassInfo& TCustomForm::StaticClassInfo() {
            "FormStyle", {"fsNormal", "fsMDIChild", "fsMDIForm", "fsStayOnTop"},
            &TCustomForm::FormStyle, &TCustomForm::SetFormStyle,
            [](const TCustomForm& f) { return f.FormStyle() != fsNormal; }),
-       ClassProperty<TCustomForm>("Font", [](TCustomForm& f) -> TFont& { return f.Font(); })},
+       ClassProperty<TCustomForm>("Font", [](TCustomForm& f) -> TFont& { return f.Font(); }),
+       EnumProperty<TCustomForm, TPosition>(
+           "Position",
+           {"poDesigned", "poDefault", "poDefaultPosOnly", "poDefaultSizeOnly", "poScreenCenter",
+            "poDesktopCenter", "poMainFormCenter", "poOwnerFormCenter"},
+           &TCustomForm::Position, &TCustomForm::SetPosition,
+           [](const TCustomForm& f) { return f.Position() != poDefaultPosOnly; }),
+       // Kept in the form file.
+       KeptProperty("AutoScroll"), KeptProperty("BorderIcons"), KeptProperty("DefaultMonitor"),
+       KeptProperty("Icon"), KeptProperty("KeyPreview"), KeptProperty("Menu"),
+       KeptProperty("OldCreateOrder"), KeptProperty("Scaled")},
       {}};
   return info;
 }
@@ -185,8 +195,16 @@ void TCustomForm::Loaded() {
   const int width = std::exchange(pendingClientWidth_, -1);
   const int height = std::exchange(pendingClientHeight_, -1);
   if (width >= 0 || height >= 0) {
+    // The form takes the size it was designed at: its controls are where
+    // the file puts them, and their anchors count from there.
+    struct Hold {
+      TCustomForm& form;
+      explicit Hold(TCustomForm& f) : form(f) { form.HoldLayout(true); }
+      ~Hold() { form.HoldLayout(false); }
+    } const hold(*this);
     ResizeForClient(width >= 0 ? width : ClientWidth(), height >= 0 ? height : ClientHeight());
   }
+  SettleAnchorOrigins();
 }
 
 void TCustomForm::TrackWindowState(HWND hwnd, WPARAM sizeType) {

@@ -42,7 +42,10 @@ void DropSources(FormObject& object) {
 
 class FileSaver {
  public:
-  FileSaver(TCustomForm& form, const TFormFile& file) : form_(form), file_(file) {
+  // root: the component the document's root was read as (the form, or the
+  // frame a host form holds).
+  FileSaver(TCustomForm& form, TComponent& root, const TFormFile& file)
+      : form_(form), root_(root), file_(file) {
     fontDpi_ = form.PixelsPerInch();
     const formats::FormProperty* ppi = file.document.root.FindProperty("PixelsPerInch");
     fileDpi_ = ppi != nullptr && ppi->Value().kind == formats::FormValue::Kind::Integer &&
@@ -54,9 +57,9 @@ class FileSaver {
   // The document as saved; saved gets which of the read objects each of
   // its objects is.
   formats::FormDocument Save(SavedPlaces& saved) {
-    Claim(file_.root, form_, form_);
+    Claim(file_.root, root_, root_);
     formats::FormDocument out = file_.document;
-    out.root = Merge(form_, file_.document.root, file_.root, form_, saved);
+    out.root = Merge(root_, file_.document.root, file_.root, root_, saved);
     return out;
   }
 
@@ -200,6 +203,7 @@ class FileSaver {
   }
 
   TCustomForm& form_;
+  TComponent& root_;
   const TFormFile& file_;
   int fontDpi_ = 0;
   int fileDpi_ = 96;
@@ -211,7 +215,17 @@ class FileSaver {
 }  // namespace
 
 std::string WriteThroughFile(TCustomForm& form, const TFormFile& file, std::uint64_t maxBytes) {
-  FileSaver saver(form, file);
+  TComponent* root = &form;
+  if (file.hostsFrame) {
+    // The host is not in the file: the frame it holds is written.
+    root = file.root.name.empty() ? nullptr : form.FindComponent(file.root.name);
+    if (root == nullptr || root != file.root.component) {
+      throw EWriteError("The frame " + file.root.name +
+                        " read from the frame's file is gone from " +
+                        "its host form, so its file is not written");
+    }
+  }
+  FileSaver saver(form, *root, file);
   SavedPlaces saved;
   formats::FormDocument document = saver.Save(saved);
   if (file.inheritedFile) {

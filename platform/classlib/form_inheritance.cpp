@@ -22,66 +22,64 @@ void MakePlain(FormObject& object) {
   for (FormObject& child : object.children) MakePlain(child);
 }
 
-// Inserts child among base's children and returns its place there.
-std::size_t AddNewChild(FormObject& base, FormObject child) {
+void AddNewChild(FormObject& base, ObjectPlaces& basePlaces, FormObject child,
+                 ObjectPlaces childPlaces) {
   MakePlain(child);
   const auto& index = child.Index();
   if (index && *index >= 0 && static_cast<std::size_t>(*index) < base.children.size()) {
-    const auto at = static_cast<std::size_t>(*index);
-    base.children.insert(std::next(base.children.begin(), static_cast<std::ptrdiff_t>(at)),
-                         std::move(child));
-    return at;
+    const auto at = static_cast<std::ptrdiff_t>(*index);
+    base.children.insert(std::next(base.children.begin(), at), std::move(child));
+    basePlaces.children.insert(std::next(basePlaces.children.begin(), at), std::move(childPlaces));
+    return;
   }
   base.children.push_back(std::move(child));
-  return base.children.size() - 1;
+  basePlaces.children.push_back(std::move(childPlaces));
 }
 
 }  // namespace
 
-TFormFile::Place WholePlaces(const FormObject& object, std::size_t place) {
-  TFormFile::Place out;
-  out.own = place;
-  out.children.reserve(object.children.size());
-  for (std::size_t i = 0; i < object.children.size(); ++i) {
-    out.children.push_back(WholePlaces(object.children[i], i));
-  }
-  return out;
-}
-
-void MergeInherited(FormObject& base, const FormObject& derived, TFormFile::Place* places) {
+void MergeInherited(FormObject& base, ObjectPlaces& basePlaces, const FormObject& derived,
+                    const ObjectPlaces& derivedPlaces) {
   if (!derived.Name().empty()) base.SetName(derived.Name());
   base.SetClassName(derived.ClassName());
   if (base.ObjectKind() == FormObject::Kind::Inherited) base.SetKind(FormObject::Kind::Object);
-  for (const FormProperty& p : derived.properties) {
-    if (FormProperty* existing = base.FindProperty(p.Name())) {
+  // The merged object is where the nearer file says it is.
+  basePlaces.header = derivedPlaces.header;
+  basePlaces.place = derivedPlaces.place;
+  basePlaces.frame = basePlaces.frame || derivedPlaces.frame;
+  for (std::size_t i = 0; i < derived.properties.size(); ++i) {
+    const FormProperty& p = derived.properties[i];
+    FormProperty* existing = base.FindProperty(p.Name());
+    if (existing != nullptr) {
       *existing = p;
+      const auto at = static_cast<std::size_t>(existing - base.properties.data());
+      basePlaces.properties[at] = derivedPlaces.properties[i];
     } else {
       base.properties.push_back(p);
+      basePlaces.properties.push_back(derivedPlaces.properties[i]);
     }
   }
-  if (places != nullptr) places->children.resize(base.children.size());
-  for (std::size_t d = 0; d < derived.children.size(); ++d) {
-    const FormObject& child = derived.children[d];
+  for (std::size_t i = 0; i < derived.children.size(); ++i) {
+    const FormObject& child = derived.children[i];
     FormObject* inherited =
         child.ObjectKind() == FormObject::Kind::Inherited && !child.Name().empty()
             ? base.FindChild(child.Name())
             : nullptr;
     if (inherited != nullptr) {
-      TFormFile::Place* childPlaces = nullptr;
-      if (places != nullptr) {
-        childPlaces = &places->children[static_cast<std::size_t>(inherited - base.children.data())];
-        childPlaces->own = d;
-      }
-      MergeInherited(*inherited, child, childPlaces);
+      const auto at = static_cast<std::size_t>(inherited - base.children.data());
+      MergeInherited(*inherited, basePlaces.children[at], child, derivedPlaces.children[i]);
     } else {
-      const std::size_t at = AddNewChild(base, child);
-      if (places != nullptr) {
-        places->children.insert(
-            std::next(places->children.begin(), static_cast<std::ptrdiff_t>(at)),
-            WholePlaces(child, d));
-      }
+      AddNewChild(base, basePlaces, child, derivedPlaces.children[i]);
     }
   }
+}
+
+TFormFile::Place OwnPlaces(const ObjectPlaces& places) {
+  TFormFile::Place out;
+  if (places.header.keyword.file == 0) out.own = places.place;
+  out.children.reserve(places.children.size());
+  for (const ObjectPlaces& child : places.children) out.children.push_back(OwnPlaces(child));
+  return out;
 }
 
 namespace {
@@ -91,8 +89,8 @@ std::string Describe(const FormObject& object) {
 }
 
 [[noreturn]] void Refuse(const FormObject& object, const std::string& what) {
-  throw EWriteError("The inherited form file cannot say that " + what + " of " + Describe(object) +
-                    ", which its base form gives, so it is not written");
+  throw EWriteError("The form file cannot say that " + what + " of " + Describe(object) +
+                    ", which its base form or frame gives, so it is not written");
 }
 
 bool IsOwn(const FormObject* derived) {
@@ -129,8 +127,11 @@ void CarryIntoDerived(const FormObject& before, const FormObject& after, FormObj
   }
   for (const FormProperty& p : before.properties) {
     if (after.FindProperty(p.Name()) != nullptr) continue;
-    // An inherited entry that leaves a value out takes the base's.
-    if (!own) Refuse(before, "property " + p.Name() + " was removed");
+    // An inherited entry that leaves a value out takes the base's; so does
+    // an inline frame, from its frame's file.
+    if (!own || derived.ObjectKind() == FormObject::Kind::Inline) {
+      Refuse(before, "property " + p.Name() + " was removed");
+    }
     static_cast<void>(derived.RemoveProperty(p.Name()));
   }
   // Derived's children are changed in place first and removed last, so that
@@ -156,9 +157,9 @@ void CarryIntoDerived(const FormObject& before, const FormObject& after, FormObj
     CarryIntoDerived(was, child, entry, wasPlaces, childSaved);
     if (entry.properties.empty() && entry.children.empty()) continue;
     if (was.Name().empty()) {
-      throw EWriteError("The inherited form file cannot change the unnamed " + was.ClassName() +
-                        " its base form gives (an inherited entry names the object it changes), "
-                        "so it is not written");
+      throw EWriteError("The form file cannot change the unnamed " + was.ClassName() +
+                        " its base form or frame gives (an inherited entry names the object it "
+                        "changes), so it is not written");
     }
     added.push_back(std::move(entry));
   }

@@ -12,20 +12,23 @@
 
 #include <ampliform/classlib/formfile.h>
 #include <ampliform/formats/form_document.h>
+#include "form_source_map.h"
 
 namespace ampliform::vcl {
 
 // Applies derived onto base: base becomes the merged object. Objects that
 // were inherited read as plain objects afterwards, with the derived file's
-// name and class; an inherited child the base lacks is added as new. places
-// (may be null) gets, for each merged object, the place of derived's object
-// it was merged from.
-void MergeInherited(formats::FormObject& base, const formats::FormObject& derived,
-                    TFormFile::Place* places = nullptr);
+// name and class; an inherited child the base lacks is added as new.
+// basePlaces and derivedPlaces are the places of base's and derived's pieces
+// (form_source_map.h); basePlaces is changed alongside base, so that every
+// piece of the merge keeps the file and place it was read at.
+void MergeInherited(formats::FormObject& base, ObjectPlaces& basePlaces,
+                    const formats::FormObject& derived, const ObjectPlaces& derivedPlaces);
 
-// The places of an object taken whole from a derived file, where it is at
-// place among its parent's children: each of its objects is its own.
-TFormFile::Place WholePlaces(const formats::FormObject& object, std::size_t place);
+// For each object of a merge whose places are places, the place among its
+// parent's children in the file of index 0 (the one a save writes) of the
+// object it was merged from: none for one only a base or a frame gives.
+TFormFile::Place OwnPlaces(const ObjectPlaces& places);
 
 // For each object of a saved merged form, the place among the merged form's
 // children (as read) of the object it was saved from; none for one added
@@ -43,9 +46,10 @@ struct SavedPlaces {
 // name, so unnamed ones keep theirs. A value that changed is set on derived
 // (an "inherited Name: TClass" entry is added for a base's object the file
 // did not mention); an object added is added to derived; one of the file's
-// own objects deleted is removed. Throws EWriteError for what an inherited
-// file cannot say: a base's object deleted or renamed, a base's value
-// removed, a base's unnamed object changed (an entry names its object).
+// own objects deleted is removed. Throws EWriteError for what the file
+// cannot say: a base's or a frame's object deleted or renamed, a value it
+// gives removed (an inherited entry or an inline frame takes it from there),
+// its unnamed object changed (an entry names its object).
 // Takes time linear in the number of objects.
 void CarryIntoDerived(const formats::FormObject& before, const formats::FormObject& after,
                       formats::FormObject& derived, const TFormFile::Place& places,

@@ -10,10 +10,12 @@
 
 #include "file_text.h"
 #include "form_inheritance.h"
+#include "form_merge.h"
 #include "form_source_map.h"
 #include "form_values.h"
 #include "form_written.h"
 #include "unit_ancestry.h"
+#include <ampliform/classlib/collections.h>
 #include <ampliform/classlib/formfile.h>
 #include <ampliform/classlib/frames.h>
 #include <ampliform/classlib/stand_ins.h>
@@ -93,8 +95,15 @@ void AssignValue(TObject& target, const TPropInfo& prop, const TFormValue& value
       if (value.kind != Kind::String || !prop.SetStr) break;
       prop.SetStr(target, value.text);
       return;
+    case TPropKind::Reference:
+      if (value.kind != Kind::Identifier || !prop.SetStr) break;
+      prop.SetStr(target, value.text);
+      return;
     case TPropKind::Method:
     case TPropKind::Class:
+    case TPropKind::StringList:
+    case TPropKind::Collection:
+    case TPropKind::Kept:
       break;
   }
   throw EReadError(kInvalidValue);
@@ -144,38 +153,28 @@ const char* KindWord(FormObject::Kind kind) {
 
 class DocumentReader {
  public:
-  DocumentReader(const formats::FormDocument& document, const std::string& fileName,
-                 const TFormReadOptions& options, std::vector<TFormNote>* notes)
+  DocumentReader(const formats::FormDocument& document, const ObjectPlaces& places,
+                 const std::vector<std::string>& fileNames, const TFormReadOptions& options,
+                 std::vector<TFormNote>* notes)
       : document_(document),
-        fileName_(fileName),
+        places_(places),
+        fileNames_(fileNames),
         options_(options),
-        notes_(notes),
-        map_(document.format == formats::FormDocument::Format::Binary) {}
+        notes_(notes) {}
 
   std::unique_ptr<TForm> ReadRoot(TFormFile::Object& record) {
-    map_.Skip(document_.prefix);
     const FormObject& root = document_.root;
-    const HeaderPlaces h = map_.Header(root.HeaderSource());
+    const HeaderPlaces& h = places_.header;
     CheckNames(root, h);
+    if (places_.frame) return ReadFrameRoot(record);
     std::unique_ptr<TForm> form = MakeRoot(root, h);
     form->SetLoadingState(true);
     Rename(*form, root.Name(), h.name);
     created_.push_back({form.get(), h.keyword});
     record.component = form.get();
     record.name = root.Name();
-    ReadBody(*form, *form, root, record);
-    map_.Skip(root.EndSource());
-    ApplyFontHeights();
-    GiveDesignResolution();
-    // Loaded runs once everything exists: the form first, then every
-    // component in the order it was made.
-    for (const Created& c : created_) {
-      try {
-        c.component->Loaded();
-      } catch (const std::exception& e) {
-        Fail(c.pos, Describe(e));
-      }
-    }
+    ReadBody(*form, *form, root, places_, record);
+    Finish();
     form->SetLoadingState(false);
     return form;
   }
@@ -191,12 +190,71 @@ class DocumentReader {
     SourcePos pos;
   };
 
+  // A frame's file: the frame is read into a plain host form, which takes
+  // the frame's size as its client and which the frame fills.
+  std::unique_ptr<TForm> ReadFrameRoot(TFormFile::Object& record) {
+    const FormObject& root = document_.root;
+    const HeaderPlaces& h = places_.header;
+    NoteKind(root, places_, h.keyword);
+    auto host = std::make_unique<TForm>(nullptr);
+    host->SetLoadingState(true);
+    created_.push_back({host.get(), h.keyword});
+    auto made = std::make_unique<TStandInFrame>(host.get(), root.ClassName());
+    made->SetLoadingState(true);
+    Rename(*made, root.Name(), h.name);
+    TStandInFrame* frame = made.get();
+    if (!root.Name().empty()) host->DeclareComponentField(root.Name());
+    try {
+      host->InsertComponent(std::move(made));
+      frame->SetParent(host.get());
+    } catch (const std::exception& e) {
+      Fail(h.className, Describe(e));
+    }
+    created_.push_back({frame, h.keyword});
+    record.component = frame;
+    record.name = root.Name();
+    ReadBody(*frame, *frame, root, places_, record);
+    Finish();
+    if (designDpi_ > 0) host->SetPixelsPerInch(designDpi_);
+    const int width = frame->Width();
+    const int height = frame->Height();
+    try {
+      frame->SetBounds(0, 0, width, height);
+      host->SetClientWidth(width);
+      host->SetClientHeight(height);
+    } catch (const std::exception& e) {
+      Fail(h.className, Describe(e));
+    }
+    frame->SetLoadingState(false);
+    host->SetLoadingState(false);
+    return host;
+  }
+
+  // What is done once every object is read.
+  void Finish() {
+    ApplyFontHeights();
+    GiveDesignResolution();
+    // Loaded runs once everything exists: the form first, then every
+    // component in the order it was made.
+    for (const Created& c : created_) {
+      try {
+        c.component->Loaded();
+      } catch (const std::exception& e) {
+        Fail(c.pos, Describe(e));
+      }
+    }
+  }
+
   [[noreturn]] void Fail(SourcePos pos, const std::string& message) const {
-    throw EReadError(fileName_, pos.line, pos.column, message);
+    throw EReadError(FileOf(pos), pos.line, pos.column, message);
   }
 
   void Note(SourcePos pos, std::string text) {
-    if (notes_ != nullptr) notes_->push_back({fileName_, pos.line, pos.column, std::move(text)});
+    if (notes_ != nullptr) notes_->push_back({FileOf(pos), pos.line, pos.column, std::move(text)});
+  }
+
+  [[nodiscard]] const std::string& FileOf(SourcePos pos) const {
+    return fileNames_[static_cast<std::size_t>(pos.file)];
   }
 
   static std::string Describe(const std::exception& e) {
@@ -211,20 +269,25 @@ class DocumentReader {
     if (!IsValidUtf8(object.ClassName())) Fail(h.className, "Invalid UTF-8 in a name");
   }
 
-  void NoteKind(const FormObject& object, SourcePos pos) {
-    if (object.ObjectKind() == FormObject::Kind::Object) return;
-    Note(pos, std::string(KindWord(object.ObjectKind())) + " object " +
-                  (object.Name().empty() ? object.ClassName() : object.Name()) +
+  void NoteKind(const FormObject& object, const ObjectPlaces& places, SourcePos pos) {
+    if (object.ObjectKind() == FormObject::Kind::Object || places.frame) return;
+    const std::string name = object.Name().empty() ? object.ClassName() : object.Name();
+    if (object.ObjectKind() == FormObject::Kind::Inline) {
+      Note(pos, "inline object " + name + ": no form file has a root of class " +
+                    object.ClassName() + ", read as it stands without its frame");
+      return;
+    }
+    Note(pos, std::string(KindWord(object.ObjectKind())) + " object " + name +
                   " is read without its ancestor");
   }
 
   // The root: a class the library knows as a form is made as that class;
-  // any other name (the application's own form class, a frame) is a TForm
-  // that keeps the name it was read as.
+  // any other name (the application's own form class) is a TForm that
+  // keeps the name it was read as.
   std::unique_ptr<TForm> MakeRoot(const FormObject& root, const HeaderPlaces& h) {
     const std::string& className = root.ClassName();
     const TClassInfo* info = FindClass(className);
-    NoteKind(root, h.keyword);
+    NoteKind(root, places_, h.keyword);
     if (info != nullptr && info->Create && info->InheritsFrom(TForm::StaticClassInfo())) {
       std::unique_ptr<TComponent> made = Create(*info, nullptr, className, h.className);
       std::unique_ptr<TForm> form(dynamic_cast<TForm*>(made.get()));
@@ -232,11 +295,8 @@ class DocumentReader {
       static_cast<void>(made.release());  // now held by form
       return form;
     }
-    const bool frame = info != nullptr && info->InheritsFrom(TFrame::StaticClassInfo());
-    if (info != nullptr && !frame) {
-      Fail(h.className, "The root object must be a form, not " + className);
-    }
-    if (frame) Note(h.className, "frame " + className + " is read as a form");
+    // A frame's root is read into a host form (ReadFrameRoot).
+    if (info != nullptr) Fail(h.className, "The root object must be a form, not " + className);
     auto form = std::make_unique<TForm>(nullptr);
     form->SetReadClassName(className);
     form->SetLoadingState(true);
@@ -266,26 +326,36 @@ class DocumentReader {
 
   // Properties, then nested objects, then the end line.
   void ReadBody(TComponent& component, TComponent& owner, const FormObject& object,
-                TFormFile::Object& record) {
-    for (const FormProperty& p : object.properties) ReadProperty(component, object, p);
+                const ObjectPlaces& places, TFormFile::Object& record) {
+    for (std::size_t i = 0; i < object.properties.size(); ++i) {
+      ReadProperty(component, object, object.properties[i], places.properties[i]);
+    }
     record.children.reserve(object.children.size());
-    for (const FormObject& child : object.children) {
+    for (std::size_t i = 0; i < object.children.size(); ++i) {
       record.children.emplace_back();
-      ReadChild(component, owner, child, record.children.back());
+      ReadChild(component, owner, object.children[i], places.children[i], record.children.back());
     }
   }
 
   void ReadChild(TComponent& container, TComponent& owner, const FormObject& object,
-                 TFormFile::Object& record) {
-    const HeaderPlaces h = map_.Header(object.HeaderSource());
+                 const ObjectPlaces& places, TFormFile::Object& record) {
+    const HeaderPlaces& h = places.header;
     const std::string& className = object.ClassName();
     CheckNames(object, h);
-    NoteKind(object, h.keyword);
+    NoteKind(object, places, h.keyword);
     const TClassInfo* info = FindClass(className);
     auto* parent = dynamic_cast<TWinControl*>(&container);
     std::unique_ptr<TComponent> made;
     bool isControl = false;
-    if (info != nullptr && info->Create) {
+    const bool libraryFrame =
+        info != nullptr && info->Create && info->InheritsFrom(TFrame::StaticClassInfo());
+    if (places.frame && !libraryFrame) {
+      // A frame merged with its file: a frame of the application's class.
+      if (parent == nullptr) Fail(h.className, container.ReadClassName() + " cannot hold controls");
+      isControl = true;
+      made = std::make_unique<TStandInFrame>(&owner, className);
+      made->SetLoadingState(true);
+    } else if (info != nullptr && info->Create) {
       if (info->InheritsFrom(TCustomForm::StaticClassInfo())) {
         Fail(h.className, "A form cannot be nested in another object");
       }
@@ -330,12 +400,11 @@ class DocumentReader {
     record.component = component;
     record.name = object.Name();
     TComponent& childOwner = dynamic_cast<TFrame*>(component) != nullptr ? *component : owner;
-    ReadBody(*component, childOwner, object, record);
-    map_.Skip(object.EndSource());
+    ReadBody(*component, childOwner, object, places, record);
   }
 
-  void ReadProperty(TComponent& component, const FormObject& object, const FormProperty& p) {
-    const PropertyPlaces at = map_.Property(p.Source());
+  void ReadProperty(TComponent& component, const FormObject& object, const FormProperty& p,
+                    const PropertyPlaces& at) {
     const std::string& fullName = p.Name();
     if (!IsValidUtf8(fullName)) Fail(at.name, "Invalid UTF-8 in a name");
     const std::vector<std::string> path = SplitPath(fullName);
@@ -345,6 +414,7 @@ class DocumentReader {
     bool resolved = true;
     for (std::size_t i = 0; i + 1 < path.size() && resolved; ++i) {
       const TPropInfo* sub = GetPropInfo(*target, path[i]);
+      if (sub != nullptr && sub->Kind == TPropKind::Kept) return;
       if (sub == nullptr || sub->Kind != TPropKind::Class || !sub->GetObj) {
         resolved = false;
         break;
@@ -359,7 +429,7 @@ class DocumentReader {
     const TPropInfo* prop = resolved ? GetPropInfo(*target, path.back()) : nullptr;
     if (prop != nullptr) {
       // Event bindings are kept as names: the document holds them.
-      if (prop->Kind == TPropKind::Method) return;
+      if (prop->Kind == TPropKind::Method || prop->Kind == TPropKind::Kept) return;
       Assign(*target, *prop, value, at);
       return;
     }
@@ -381,6 +451,14 @@ class DocumentReader {
   void Assign(TObject& target, const TPropInfo& prop, const FormValue& value,
               const PropertyPlaces& at) {
     const SourcePos pos = at.value;
+    if (prop.Kind == TPropKind::StringList) {
+      AssignStrings(target, prop, value, at);
+      return;
+    }
+    if (prop.Kind == TPropKind::Collection) {
+      AssignCollection(target, prop, value, at);
+      return;
+    }
     const ClassValue converted = ToClassValue(value, prop.Kind == TPropKind::Integer);
     if (!converted.value)
       Fail(value.kind == FormValue::Kind::String ? at.badUtf8 : pos, converted.error);
@@ -389,6 +467,70 @@ class DocumentReader {
     } catch (const std::exception& e) {
       Fail(pos, Describe(e));
     }
+  }
+
+  // ( 'one' 'two' ): every item a string of valid UTF-8.
+  void AssignStrings(TObject& target, const TPropInfo& prop, const FormValue& value,
+                     const PropertyPlaces& at) {
+    if (value.kind != FormValue::Kind::List || !prop.SetStrs) Fail(at.value, kInvalidValue);
+    std::vector<std::string> strings;
+    strings.reserve(value.items.size());
+    for (const FormValue& item : value.items) {
+      if (item.kind != FormValue::Kind::String) Fail(at.value, kInvalidValue);
+      if (!IsValidUtf8(item.text)) Fail(at.badUtf8, "Invalid UTF-8 in string");
+      strings.push_back(item.text);
+    }
+    try {
+      prop.SetStrs(target, strings);
+    } catch (const std::exception& e) {
+      Fail(at.value, Describe(e));
+    }
+  }
+
+  // < item ... end >: the collection is emptied, then each item added and
+  // given its properties as an object's are. What an item's class does not
+  // publish is refused when strict, else noted at the collection.
+  void AssignCollection(TObject& target, const TPropInfo& prop, const FormValue& value,
+                        const PropertyPlaces& at) {
+    if (value.kind != FormValue::Kind::Collection || !prop.GetObj) Fail(at.value, kInvalidValue);
+    try {
+      auto* collection = dynamic_cast<TCollection*>(prop.GetObj(target));
+      if (collection == nullptr) Fail(at.value, kInvalidValue);
+      collection->BeginUpdate();
+      collection->Clear();
+      for (const formats::CollectionItem& item : value.collection) {
+        TCollectionItem& made = collection->Add();
+        for (const FormProperty& p : item.properties) AssignItemProperty(made, prop, p, at);
+      }
+      collection->EndUpdate();
+    } catch (const EReadError&) {
+      throw;
+    } catch (const std::exception& e) {
+      Fail(at.value, Describe(e));
+    }
+  }
+
+  void AssignItemProperty(TCollectionItem& item, const TPropInfo& collection, const FormProperty& p,
+                          const PropertyPlaces& at) {
+    const std::vector<std::string> path = SplitPath(p.Name());
+    TObject* target = &item;
+    for (std::size_t i = 0; i + 1 < path.size() && target != nullptr; ++i) {
+      const TPropInfo* sub = GetPropInfo(*target, path[i]);
+      if (sub != nullptr && sub->Kind == TPropKind::Kept) return;
+      target = sub != nullptr && sub->Kind == TPropKind::Class && sub->GetObj ? sub->GetObj(*target)
+                                                                              : nullptr;
+    }
+    const TPropInfo* prop = target != nullptr ? GetPropInfo(*target, path.back()) : nullptr;
+    if (prop == nullptr) {
+      if (StartsWithOn(path.back()) && p.Value().kind == FormValue::Kind::Identifier) return;
+      const std::string what = "property " + p.Name() + " of an item of " + collection.Name + " (" +
+                               item.ClassName() + ")";
+      if (options_.strict) Fail(at.name, "Unknown " + what);
+      Note(at.name, what + " is kept, not understood");
+      return;
+    }
+    if (prop->Kind == TPropKind::Method || prop->Kind == TPropKind::Kept) return;
+    Assign(*target, *prop, p.Value(), at);
   }
 
   // Values with a meaning the library expresses in its own terms.
@@ -510,10 +652,10 @@ class DocumentReader {
   }
 
   const formats::FormDocument& document_;
-  const std::string& fileName_;
+  const ObjectPlaces& places_;
+  const std::vector<std::string>& fileNames_;
   const TFormReadOptions& options_;
   std::vector<TFormNote>* notes_;
-  SourceMap map_;
   std::vector<Created> created_;
   std::vector<PendingFontHeight> pendingHeights_;
   std::set<const TComponent*> withMetrics_;
@@ -528,6 +670,8 @@ void RecordWritten(TFormFile::Object& record, int fontDpi) {
   for (TFormFile::Object& child : record.children) RecordWritten(child, fontDpi);
 }
 
+}  // namespace
+
 formats::FormDocument ParseDocument(std::string_view bytes, const std::string& fileName) {
   if (formats::IsFormBinary(bytes)) {
     formats::FormBinaryLimits limits;
@@ -541,19 +685,22 @@ formats::FormDocument ParseDocument(std::string_view bytes, const std::string& f
   return formats::ParseFormText(bytes, fileName, limits);
 }
 
-}  // namespace
-
 std::string TFormNote::ToString() const {
   return file + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " + text;
 }
 
 namespace {
 
-std::unique_ptr<TForm> ReadDocument(std::shared_ptr<TFormFile> file, const std::string& fileName,
-                                    const TFormReadOptions& options,
+std::unique_ptr<TForm> ReadDocument(MergedDocument merged, const TFormReadOptions& options,
                                     std::vector<TFormNote>* notes) {
+  auto file = std::make_shared<TFormFile>();
+  file->document = std::move(merged.document);
+  file->inheritedFile = std::move(merged.own);
+  if (file->inheritedFile) file->inheritedPlaces = OwnPlaces(merged.places);
+  merged.places.frame = merged.places.frame || merged.frameRoot;
+  file->hostsFrame = merged.places.frame;
   std::vector<TFormNote> read;
-  DocumentReader reader(file->document, fileName, options, &read);
+  DocumentReader reader(file->document, merged.places, merged.fileNames, options, &read);
   std::unique_ptr<TForm> form = reader.ReadRoot(file->root);
   RecordWritten(file->root, form->PixelsPerInch());
   form->SetFormFile(std::move(file));
@@ -561,39 +708,12 @@ std::unique_ptr<TForm> ReadDocument(std::shared_ptr<TFormFile> file, const std::
   return form;
 }
 
-// The document of an inherited file merged with its bases': the farthest
-// base's, then each nearer file's changes in turn.
-// places gets where each merged object is in the derived file.
-formats::FormDocument MergeWithAncestors(formats::FormDocument derived, const std::string& path,
-                                         const TFormReadOptions& options,
-                                         TFormFile::Place& places) {
-  const AncestorChain chain = FindAncestorFiles(path, derived.root.ClassName(), options.ancestors);
-  if (chain.forms.empty()) {
-    places = WholePlaces(derived.root, 0);
-    return derived;
-  }
-  std::vector<formats::FormDocument> bases;
-  bases.reserve(chain.forms.size());
-  for (const AncestorForm& ancestor : chain.forms) {
-    const std::string text = ReadFileText(ancestor.formPath, options.maxBytes);
-    bases.push_back(ParseDocument(text, ancestor.formPath));
-  }
-  formats::FormDocument merged = std::move(bases.back());
-  for (std::size_t i = bases.size() - 1; i-- > 0;) MergeInherited(merged.root, bases[i].root);
-  places = TFormFile::Place{0, {}};
-  MergeInherited(merged.root, derived.root, &places);
-  // The pieces come from several files: the merged document's positions
-  // count from its base's prefix.
-  return merged;
-}
-
 }  // namespace
 
 std::unique_ptr<TForm> ReadForm(std::string_view text, const std::string& fileName,
                                 const TFormReadOptions& options, std::vector<TFormNote>* notes) {
-  auto file = std::make_shared<TFormFile>();
-  file->document = ParseDocument(text, fileName);
-  return ReadDocument(std::move(file), fileName, options, notes);
+  return ReadDocument(MergeFromTexts(ParseDocument(text, fileName), fileName, options), options,
+                      notes);
 }
 
 std::unique_ptr<TForm> ReadForm(std::string_view text, const std::string& fileName) {
@@ -603,14 +723,7 @@ std::unique_ptr<TForm> ReadForm(std::string_view text, const std::string& fileNa
 std::unique_ptr<TForm> ReadFormFile(const std::string& path, const TFormReadOptions& options,
                                     std::vector<TFormNote>* notes) {
   const std::string text = ReadFileText(path, options.maxBytes);
-  auto file = std::make_shared<TFormFile>();
-  file->document = ParseDocument(text, path);
-  if (file->document.root.ObjectKind() == formats::FormObject::Kind::Inherited) {
-    file->inheritedFile = file->document;
-    file->document =
-        MergeWithAncestors(std::move(file->document), path, options, file->inheritedPlaces);
-  }
-  return ReadDocument(std::move(file), path, options, notes);
+  return ReadDocument(MergeFromFiles(ParseDocument(text, path), path, options), options, notes);
 }
 
 std::unique_ptr<TForm> ReadFormFile(const std::string& path, std::uint64_t maxBytes) {

@@ -39,10 +39,10 @@ std::size_t SkipWord(std::string_view s, std::size_t from) {
 }  // namespace
 
 SourcePos SourceMap::At(std::string_view piece, std::size_t offset) const {
-  if (binary_) return {1, static_cast<int>(offset_ + offset + 1)};
+  if (binary_) return {1, static_cast<int>(offset_ + offset + 1), file_};
   SourceMap walk = *this;
   walk.Advance(piece, offset);
-  return {walk.line_, walk.column_};
+  return {walk.line_, walk.column_, file_};
 }
 
 void SourceMap::Advance(std::string_view piece, std::size_t count) {
@@ -110,6 +110,32 @@ PropertyPlaces SourceMap::Property(std::string_view piece) {
   }
   Skip(piece);
   return places;
+}
+
+namespace {
+
+ObjectPlaces PlaceObject(const formats::FormObject& object, SourceMap& map) {
+  ObjectPlaces places;
+  places.header = map.Header(object.HeaderSource());
+  places.properties.reserve(object.properties.size());
+  for (const formats::FormProperty& p : object.properties) {
+    places.properties.push_back(map.Property(p.Source()));
+  }
+  places.children.reserve(object.children.size());
+  for (const formats::FormObject& child : object.children) {
+    places.children.push_back(PlaceObject(child, map));
+    places.children.back().place = places.children.size() - 1;
+  }
+  map.Skip(object.EndSource());
+  return places;
+}
+
+}  // namespace
+
+ObjectPlaces PlaceDocument(const formats::FormDocument& document, int file) {
+  SourceMap map(document.format == formats::FormDocument::Format::Binary, file);
+  map.Skip(document.prefix);
+  return PlaceObject(document.root, map);
 }
 
 }  // namespace ampliform::vcl

@@ -7,6 +7,9 @@
 
 #include <cstddef>
 #include <string_view>
+#include <vector>
+
+#include <ampliform/formats/form_document.h>
 
 #include "source_pos.h"
 
@@ -28,7 +31,8 @@ struct PropertyPlaces {
 
 class SourceMap {
  public:
-  explicit SourceMap(bool binary) : binary_(binary) {}
+  // file: the index every position made is tagged with (SourcePos::file).
+  explicit SourceMap(bool binary, int file = 0) : binary_(binary), file_(file) {}
 
   // Moves past a piece.
   void Skip(std::string_view piece) { Advance(piece, piece.size()); }
@@ -43,10 +47,30 @@ class SourceMap {
   void Advance(std::string_view piece, std::size_t count);
 
   bool binary_;
+  int file_;
   std::size_t offset_ = 0;  // of the next piece's first byte
   int line_ = 1;
   int column_ = 1;
   bool afterCr_ = false;  // the last byte was a CR (an LF next ends no line)
 };
+
+// The places of every piece of an object, in the document's order: its
+// header, one entry per property, one per child. Kept beside a document
+// while it is merged with others, so that each piece keeps the file and
+// place it was read at.
+struct ObjectPlaces {
+  HeaderPlaces header;
+  std::vector<PropertyPlaces> properties;
+  std::vector<ObjectPlaces> children;
+  // Where the object is among its parent's children in the file its header
+  // is in (header.keyword.file).
+  std::size_t place = 0;
+  // An inline object merged with its frame's file, or a root that is a
+  // frame: read as a frame.
+  bool frame = false;
+};
+
+// The places of document's root, read from the file of index file.
+ObjectPlaces PlaceDocument(const formats::FormDocument& document, int file);
 
 }  // namespace ampliform::vcl

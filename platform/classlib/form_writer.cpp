@@ -193,8 +193,20 @@ class ValueCollector {
             if (TObject* sub = p->GetObj(obj)) SubObject(*sub, name + ".");
           }
           break;
-        case TPropKind::Method:
-          break;  // events are not streamed
+        case TPropKind::Reference:
+          if (p->GetStr) {
+            std::string s = p->GetStr(obj);
+            if (!s.empty()) out_.emplace_back(name, IdentValue(std::move(s)));
+          }
+          break;
+        case TPropKind::Method:  // events are not streamed
+        case TPropKind::StringList:
+        case TPropKind::Collection:
+        case TPropKind::Kept:
+          // Lists and collections are written by the save of the file read
+          // (its document holds them); the writer's values have no kind
+          // for them.
+          break;
       }
     }
   }

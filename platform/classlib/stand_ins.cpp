@@ -14,4 +14,9 @@ const TClassInfo& TStandInComponent::StaticClassInfo() {
   return info;
 }
 
+const TClassInfo& TStandInFrame::StaticClassInfo() {
+  static const TClassInfo info{"TStandInFrame", &TFrame::StaticClassInfo(), {}, {}};
+  return info;
+}
+
 }  // namespace ampliform::vcl

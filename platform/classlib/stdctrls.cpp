@@ -9,9 +9,14 @@ namespace {
 
 constexpr DWORD kChildStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
 
-// Caption or Text, Font, ParentFont: what the text-showing controls publish.
-std::vector<TPropInfo> TextControlProps(const char* textName) {
-  return {control_props::Text(textName), control_props::Font(), control_props::ParentFont()};
+// Caption or Text, Font, ParentFont: what the text-showing controls publish;
+// then the values of the class kept in the form file.
+std::vector<TPropInfo> TextControlProps(const char* textName,
+                                        std::initializer_list<const char*> kept = {}) {
+  std::vector<TPropInfo> props{control_props::Text(textName), control_props::Font(),
+                               control_props::ParentFont()};
+  for (const char* name : kept) props.push_back(KeptProperty(name));
+  return props;
 }
 
 void SystemClass(TCreateParams& params, const char* className, DWORD extraStyle, DWORD exStyle) {
@@ -27,7 +32,8 @@ void SystemClass(TCreateParams& params, const char* className, DWORD extraStyle,
 
 const TClassInfo& TButton::StaticClassInfo() {
   static const TClassInfo info{"TButton", &TWinControl::StaticClassInfo(),
-                               TextControlProps("Caption"), ComponentFactory<TButton>()};
+                               TextControlProps("Caption", {"Cancel", "Default", "ModalResult"}),
+                               ComponentFactory<TButton>()};
   return info;
 }
 
@@ -45,8 +51,11 @@ void TButton::CreateParams(TCreateParams& params) const {
 // --- TEdit -----------------------------------------------------------------
 
 const TClassInfo& TEdit::StaticClassInfo() {
-  static const TClassInfo info{"TEdit", &TWinControl::StaticClassInfo(), TextControlProps("Text"),
-                               ComponentFactory<TEdit>()};
+  static const TClassInfo info{
+      "TEdit", &TWinControl::StaticClassInfo(),
+      TextControlProps("Text", {"AutoSelect", "AutoSize", "BorderStyle", "CharCase", "MaxLength",
+                                "NumbersOnly", "PasswordChar", "ReadOnly", "TextHint"}),
+      ComponentFactory<TEdit>()};
   return info;
 }
 
@@ -64,8 +73,11 @@ void TEdit::CreateParams(TCreateParams& params) const {
 // --- TLabel ----------------------------------------------------------------
 
 const TClassInfo& TLabel::StaticClassInfo() {
-  static const TClassInfo info{"TLabel", &TWinControl::StaticClassInfo(),
-                               TextControlProps("Caption"), ComponentFactory<TLabel>()};
+  static const TClassInfo info{
+      "TLabel", &TWinControl::StaticClassInfo(),
+      TextControlProps("Caption", {"Alignment", "AutoSize", "FocusControl", "Layout",
+                                   "ShowAccelChar", "Transparent", "WordWrap"}),
+      ComponentFactory<TLabel>()};
   return info;
 }
 
@@ -83,8 +95,11 @@ void TLabel::CreateParams(TCreateParams& params) const {
 // --- TPanel ----------------------------------------------------------------
 
 const TClassInfo& TPanel::StaticClassInfo() {
-  static const TClassInfo info{"TPanel", &TWinControl::StaticClassInfo(),
-                               TextControlProps("Caption"), ComponentFactory<TPanel>()};
+  static const TClassInfo info{
+      "TPanel", &TWinControl::StaticClassInfo(),
+      TextControlProps("Caption", {"Alignment", "BevelInner", "BevelOuter", "BevelWidth",
+                                   "BorderStyle", "BorderWidth", "FullRepaint"}),
+      ComponentFactory<TPanel>()};
   return info;
 }
 
@@ -103,8 +118,10 @@ void TPanel::CreateParams(TCreateParams& params) const {
 // --- TShape ----------------------------------------------------------------
 
 const TClassInfo& TShape::StaticClassInfo() {
-  static const TClassInfo info{
-      "TShape", &TGraphicControl::StaticClassInfo(), {}, ComponentFactory<TShape>()};
+  static const TClassInfo info{"TShape",
+                               &TGraphicControl::StaticClassInfo(),
+                               {KeptProperty("Brush"), KeptProperty("Pen"), KeptProperty("Shape")},
+                               ComponentFactory<TShape>()};
   return info;
 }
 

@@ -105,4 +105,13 @@ AncestorChain FindAncestorFiles(const std::string& formPath, const std::string& 
                                 const std::vector<std::string>& explicitAncestorFiles,
                                 std::uint64_t maxUnitBytes = 16ull << 20);
 
+// The form file whose root is of class className (a frame's, for an inline
+// object of that class): the one of explicitFiles, else the only one among
+// the .dfm and .lfm files in the folder of besidePath. nullopt when there is
+// none. Throws EReadError as FindAncestorFiles does for a file of
+// explicitFiles that is no form file and for two such files in the folder.
+std::optional<std::string> FindFormFileOfClass(const std::string& className,
+                                               const std::string& besidePath,
+                                               const std::vector<std::string>& explicitFiles);
+
 }  // namespace ampliform::vcl

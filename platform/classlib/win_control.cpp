@@ -8,6 +8,8 @@
 
 #include <ampliform/classlib/controls.h>
 
+#include "layout_engine.h"
+
 namespace ampliform::vcl {
 
 namespace {
@@ -30,7 +32,13 @@ void RegisterOwnClass(const os::WString& className) {
 }  // namespace
 
 const TClassInfo& TWinControl::StaticClassInfo() {
-  static const TClassInfo info{"TWinControl", &TControl::StaticClassInfo(), {}, {}};
+  // Kept in the form file: the tab order and the backgrounds.
+  static const TClassInfo info{
+      "TWinControl",
+      &TControl::StaticClassInfo(),
+      {KeptProperty("DoubleBuffered"), KeptProperty("ParentBackground"),
+       KeptProperty("ParentDoubleBuffered"), KeptProperty("TabOrder"), KeptProperty("TabStop")},
+      {}};
   return info;
 }
 
@@ -168,6 +176,13 @@ void TWinControl::CreateHandle() {
   StoreBounds(CurrentBounds());
   HandleCreated();
   CreateChildHandles();
+  // The children's anchors count from the client area the window has now.
+  if (!layoutHeld_ && (ComponentState() & csLoading) == 0) {
+    int width = -1;
+    int height = -1;
+    TLayoutEngine::LayoutClientSize(*this, width, height);
+    TLayoutEngine::SettleChildOrigins(*this, width, height);
+  }
 }
 
 void TWinControl::CreateChildHandles() {
@@ -196,14 +211,23 @@ TControl::Bounds TWinControl::CurrentBounds() const {
 }
 
 void TWinControl::SetBounds(int left, int top, int width, int height) {
+  width = TLayoutEngine::ConstrainedWidth(*this, width);
+  height = TLayoutEngine::ConstrainedHeight(*this, height);
   if (!HandleAllocated()) {
+    // Without a window no WM_SIZE tells the children: the new size does.
+    const Bounds before = TControl::CurrentBounds();
     TControl::SetBounds(left, top, width, height);
+    const Bounds after = TControl::CurrentBounds();
+    if (after.width != before.width || after.height != before.height) Realign();
     return;
   }
-  if (DeferBounds(left, top, width, height)) return;
-  os::MoveWindow(window_.Get(), ClampWindowCoordinate(left), ClampWindowCoordinate(top),
-                 ClampWindowCoordinate(width), ClampWindowCoordinate(height), TRUE);
-  StoreBounds(CurrentBounds());
+  if (!DeferBounds(left, top, width, height)) {
+    // The window's WM_SIZE lays out the children.
+    os::MoveWindow(window_.Get(), ClampWindowCoordinate(left), ClampWindowCoordinate(top),
+                   ClampWindowCoordinate(width), ClampWindowCoordinate(height), TRUE);
+    StoreBounds(CurrentBounds());
+  }
+  TLayoutEngine::BoundsGiven(*this);
 }
 
 std::string TWinControl::GetText() const {
@@ -317,6 +341,8 @@ LRESULT TWinControl::WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) 
     return 0;
   }
   if (msg == WM_GETFONT) return reinterpret_cast<LRESULT>(windowFont_);
+  // A minimised window keeps its children where they are.
+  if (msg == WM_SIZE && window_.Get() == hwnd && wParam != SIZE_MINIMIZED) Realign();
   return os::DefWindowProcW(hwnd, msg, wParam, lParam);
 }
 

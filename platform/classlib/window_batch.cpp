@@ -5,6 +5,8 @@
 
 #include <ampliform/classlib/controls.h>
 
+#include "layout_engine.h"
+
 namespace ampliform::vcl {
 
 TBoundsBatch::TBoundsBatch(TWinControl& host) {
@@ -48,6 +50,7 @@ bool TBoundsBatch::Record(TWinControl& control, HWND window, const Target& targe
   if (e == nullptr) return false;
   e->target = target;
   e->move = true;
+  laidOut_ = false;
   return true;
 }
 
@@ -60,6 +63,8 @@ bool TBoundsBatch::RecordFont(TWinControl& control, HWND window) {
 
 void TBoundsBatch::Commit() {
   if (outer_ != nullptr || committing_) return;
+  if (host_ != nullptr && !laidOut_) TLayoutEngine::ArrangeTree(*host_);
+  laidOut_ = true;
   committing_ = true;
   std::size_t next = 0;
   // Whatever happens, no control is left pointing into this batch.
@@ -106,6 +111,7 @@ void TBoundsBatch::Commit() {
 
 void TBoundsBatch::HostGone() {
   try {
+    laidOut_ = true;  // the host is being destroyed: nothing is laid out
     Commit();
   } catch (...) {  // called from the host's destructor
   }

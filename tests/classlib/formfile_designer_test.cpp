@@ -145,13 +145,10 @@ TEST_F(DesignerNotesTest, UnknownClassesAreStandInsAndNoted) {
     int line;
     int column;
   };
-  for (const Expected& e :
-       {Expected{"pgcMain", "TPageControl", true, 17, 19},
-        Expected{"tabGeneral", "TTabSheet", true, 25, 24},
-        Expected{"cboKind", "TComboBox", true, 43, 23}, Expected{"imgLogo", "TImage", true, 55, 23},
-        Expected{"mnuMain", "TMainMenu", false, 109, 19},
-        Expected{"mniExit", "TMenuItem", false, 114, 23},
-        Expected{"actSave", "TAction", false, 124, 21}}) {
+  for (const Expected& e : {Expected{"cboKind", "TcxComboBox", true, 43, 23},
+                            Expected{"mnuMain", "TMainMenu", false, 109, 19},
+                            Expected{"mniExit", "TMenuItem", false, 114, 23},
+                            Expected{"actSave", "TAction", false, 124, 21}}) {
     SCOPED_TRACE(e.name);
     vcl::TComponent* c = form->FindComponent(e.name);
     ASSERT_NE(c, nullptr);
@@ -167,14 +164,28 @@ TEST_F(DesignerNotesTest, UnknownClassesAreStandInsAndNoted) {
   // Where the designer shows a non-visual component's icon is no property
   // of it at run time: kept without a note.
   EXPECT_FALSE(HasNote(notes, 110, 5, "property Left of TMainMenu is kept, not understood"));
-  // Controls inside a stand-in are parented to it.
+  // The classes the library has are made as themselves, without a note.
+  for (const char* name : {"pgcMain", "tabGeneral", "imgLogo", "lvOrders"}) {
+    vcl::TComponent* c = form->FindComponent(name);
+    ASSERT_NE(c, nullptr) << name;
+    EXPECT_EQ(c->ReadClassName(), c->ClassName()) << name;
+    EXPECT_EQ(dynamic_cast<vcl::TStandInControl*>(c), nullptr) << name;
+  }
   EXPECT_EQ(ControlNamed(*form, "edtName").Parent(), form->FindComponent("tabGeneral"));
-  EXPECT_TRUE(HasNote(notes, 96, 5, "property TabOrder of TButton is kept, not understood"))
+  EXPECT_TRUE(HasNote(notes, 96, 5, "property WordWrap of TButton is kept, not understood"))
       << Listing(notes);
-  EXPECT_TRUE(HasNote(notes, 14, 3, "property Position of TfrmMain is kept, not understood"))
-      << Listing(notes);
-  EXPECT_TRUE(HasNote(notes, 74, 9, "property Columns of TListView is kept, not understood"))
-      << Listing(notes);
+  // What the library publishes or keeps is read without a note.
+  EXPECT_FALSE(HasNote(notes, 14, 3, "property Position of TfrmMain is kept, not understood"));
+  EXPECT_FALSE(HasNote(notes, 74, 9, "property Columns of TListView is kept, not understood"));
+  EXPECT_FALSE(HasNote(notes, 24, 5, "property TabOrder of TPageControl is kept, not understood"));
+  EXPECT_EQ(form->Position(), vcl::poScreenCenter);
+  auto& pages = dynamic_cast<vcl::TPageControl&>(ControlNamed(*form, "pgcMain"));
+  EXPECT_EQ(pages.ActivePage(), form->FindComponent("tabGeneral"));
+  auto& orders = dynamic_cast<vcl::TListView&>(ControlNamed(*form, "lvOrders"));
+  EXPECT_EQ(orders.ViewStyle(), vcl::vsReport);
+  ASSERT_EQ(orders.Columns().Count(), 2);
+  EXPECT_EQ(orders.Columns()[1].Caption(), "Total");
+  EXPECT_EQ(orders.Columns()[1].Width(), 80);
 }
 
 // The values whose meaning the library has: the font's height in pixels,
@@ -315,15 +326,15 @@ struct StrictCase {
 
 constexpr StrictCase kStrict[] = {
     {"UnknownControl",
-     "object frmMain: TfrmMain\r\n  object pgc: TPageControl\r\n    Width = 8\r\n  end\r\nend\r\n",
-     2, 15, "Class TPageControl not found"},
+     "object frmMain: TfrmMain\r\n  object grd: TcxGrid\r\n    Width = 8\r\n  end\r\nend\r\n", 2,
+     15, "Class TcxGrid not found"},
     {"UnknownComponent", "object F: TF\n  object tmr: TTimer\n    Interval = 5\n  end\nend\n", 2,
      15, "Class TTimer not found"},
-    {"UnknownPropertyOfTheRoot", "object F: TF\n  OldCreateOrder = False\nend\n", 2, 3,
-     "Unknown property OldCreateOrder of TF"},
+    {"UnknownPropertyOfTheRoot", "object F: TF\n  GlassFrame.Enabled = True\nend\n", 2, 3,
+     "Unknown property GlassFrame.Enabled of TF"},
     {"UnknownPropertyOfAKnownClass",
-     "object F: TF\n  object B: TButton\n    TabOrder = 0\n  end\nend\n", 3, 5,
-     "Unknown property TabOrder of TButton"},
+     "object F: TF\n  object B: TButton\n    WordWrap = True\n  end\nend\n", 3, 5,
+     "Unknown property WordWrap of TButton"},
     {"InheritedUnknown", "inherited F: TF\n  inherited X: TFooter\n  end\nend\n", 2, 16,
      "Class TFooter not found"},
 };

@@ -2,6 +2,7 @@
 // given explicitly, a missing base, and saving into the inherited file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -187,6 +188,36 @@ TEST_F(InheritedFormTest, DeletingTheBasesComponentIsRefusedAndTheOwnOneIsRemove
     ADD_FAILURE() << "saved";
   } catch (const vcl::EWriteError& e) {
     EXPECT_NE(std::string(e.what()).find("btnCancel"), std::string::npos) << e.what();
+  }
+}
+
+// A note or an error on a base's line names the base's file, at that line.
+TEST_F(InheritedFormTest, ANoteInTheBaseNamesTheBasesFile) {
+  const std::string base = dir.File("BaseForm.dfm");
+  std::string text = kBase;
+  text.insert(text.find("  Caption = 'Base'"), "  Shading = True\n");
+  WriteText(base, text);
+  std::vector<vcl::TFormNote> notes;
+  auto form = vcl::ReadFormFile(childPath, vcl::TFormReadOptions{}, &notes);
+  std::vector<std::string> printed;
+  for (const vcl::TFormNote& note : notes) printed.push_back(note.ToString());
+  EXPECT_NE(std::find(printed.begin(), printed.end(),
+                      base + ":3:3: property Shading of TfrmChild is kept, not understood"),
+            printed.end())
+      << ::testing::PrintToString(printed);
+}
+
+TEST_F(InheritedFormTest, AnErrorInTheBaseNamesTheBasesFile) {
+  const std::string base = dir.File("BaseForm.dfm");
+  std::string text = kBase;
+  text.replace(text.find("Left = 100"), 10, "Left = 'x'");
+  WriteText(base, text);
+  try {
+    static_cast<void>(vcl::ReadFormFile(childPath, vcl::TFormReadOptions{}, nullptr));
+    ADD_FAILURE() << "read";
+  } catch (const vcl::EReadError& e) {
+    EXPECT_EQ(e.File(), base) << e.what();
+    EXPECT_EQ(e.Line(), 18);
   }
 }
 

@@ -303,7 +303,9 @@ TEST_F(ResourceScriptFiles, IncludesResolveInTheScriptsFolderThenTheIncludeFolde
       "in/main.rc", "#include \"sub/./a.h\"\n#include \"sub/../sub/a.h\"\n" + std::string(kDialog) +
                         "E DIALOG 0,0,1,1\nBEGIN\nLTEXT \"\", ID_B, "
                         "0,0,1,1\nEND\n");
-  EXPECT_EQ(ErrorOf(script), a + ":2:1: Cannot read the included file \"b.h\": not found");
+  EXPECT_EQ(ErrorOf(script),
+            a + ":2:1: Cannot read the included file \"b.h\": not found (give the "
+                "folder it is in with -I, or skip it with --skip-missing-includes)");
   vcl::TScriptFileOptions options;
   options.includeFolders = {dir_.File("lib")};
   EXPECT_EQ(vcl::ReadDialogFile(script, "D", options).items.at(0).id, 5);

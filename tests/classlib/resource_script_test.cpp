@@ -433,9 +433,9 @@ const ErrorCase kErrors[] = {
     {"UnknownStyle", "D DIALOG 0,0,1,1\nSTYLE WS_POPUP | WS_FLOATY\nBEGIN\nEND\n", "D", 2, 18,
      "Unknown style WS_FLOATY"},
     {"UnknownControlStyle",
-     "D DIALOG 0,0,1,1\nBEGIN\n  CONTROL \"\", 1, \"msctls_progress32\", PBS_SMOOTH, "
+     "D DIALOG 0,0,1,1\nBEGIN\n  CONTROL \"\", 1, \"msctls_progress32\", PBS_GLOSSY, "
      "0,0,1,1\nEND\n",
-     "D", 3, 39, "Unknown style PBS_SMOOTH"},
+     "D", 3, 39, "Unknown style PBS_GLOSSY"},
     {"UndefinedId", "D DIALOG 0,0,1,1\nBEGIN\n  PUSHBUTTON \"x\", IDC_NOPE, 0,0,1,1\nEND\n", "D", 3,
      19, "ID name IDC_NOPE is not defined"},
     {"UnterminatedString", "D DIALOG 0,0,1,1\nCAPTION \"\xC3\xA9t\xC3\xA9\nBEGIN\nEND\n", "D", 2, 9,
@@ -452,7 +452,8 @@ const ErrorCase kErrors[] = {
      "#define A B\n#define B A\nD DIALOG 0,0,1,1\nBEGIN\nLTEXT \"\", A, 0,0,1,1\nEND\n", "D", 1, 11,
      "ID name A is defined in terms of itself"},
     {"MissingInclude", "\n  #include \"gone.h\"\nD DIALOG 0,0,1,1\nBEGIN\nEND\n", "D", 2, 3,
-     "Cannot read the included file \"gone.h\""},
+     "Cannot read the included file \"gone.h\": not found (give the folder it is in with -I, or "
+     "skip it with --skip-missing-includes)"},
     {"UnterminatedComment", "/* never\nclosed", "D", 1, 1, "Unterminated comment"},
     {"EndWithoutBegin", "IDI_APP ICON \"a.ico\"\nEND\n", "D", 2, 1, "'END' without BEGIN"},
     {"CoordinateRange", "D DIALOG 0,0,40000,1\nBEGIN\nEND\n", "D", 1, 14,
@@ -481,13 +482,15 @@ TEST_P(ResourceScriptErrors, SayWhereAndWhat) {
 INSTANTIATE_TEST_SUITE_P(All, ResourceScriptErrors, testing::ValuesIn(kErrors),
                          [](const auto& info) { return std::string(info.param.what); });
 
-TEST(ResourceScript, IncludesNestAtMostSixteenDeep) {
+TEST(ResourceScript, AHeaderIncludingItselfWithoutAGuardIsACycle) {
   try {
     Read("#include \"self.h\"\nD DIALOG 0,0,1,1\nBEGIN\nEND\n", "D",
          {{"self.h", "#define X 1\n  #include \"self.h\"\n"}});
     FAIL() << "no error";
   } catch (const vcl::EReadError& e) {
-    EXPECT_EQ(std::string(e.what()), "self.h:2:3: Includes nested deeper than 16");
+    EXPECT_EQ(std::string(e.what()),
+              "self.h:2:3: Cycle of includes: this #include of \"self.h\" is being read already "
+              "(test.rc:1 > self.h:2 > self.h:2)");
   }
 }
 

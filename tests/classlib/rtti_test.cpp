@@ -78,10 +78,14 @@ TEST(RttiTest, AClassOutsideTheLibraryPublishesItsProperties) {
 
 TEST(RttiTest, PropertyListsPutTheBaseFirstAndARedeclarationTakesItsPlace) {
   vcl::TButton button(nullptr);
-  EXPECT_EQ(Names(vcl::GetPropList(button)),
+  // The values kept unread (a hint, the tab order) sit among the base's.
+  std::vector<const vcl::TPropInfo*> read = vcl::GetPropList(button);
+  std::erase_if(read, [](const vcl::TPropInfo* p) { return p->Kind == vcl::TPropKind::Kept; });
+  EXPECT_EQ(Names(read),
             (std::vector<std::string>{"Left", "Top", "Width", "Height", "Align", "AlignWithMargins",
                                       "Anchors", "Constraints", "Enabled", "Margins", "Visible",
                                       "Caption", "Font", "ParentFont"}));
+  EXPECT_EQ(vcl::GetPropInfo(button, "TabOrder")->Kind, vcl::TPropKind::Kept);
   vcl::TForm form(nullptr);
   const auto formProps = Names(vcl::GetPropList(form));
   EXPECT_EQ(std::vector<std::string>(formProps.begin(), formProps.begin() + 4),

@@ -144,12 +144,11 @@ if(MODE STREQUAL "find_package")
       # The count is for an optimised build: a sanitizer's build keeps more
       # of the standard library's instantiations out of line. The form file
       # document model (ampliform::formats) and the reading of any designer's
-      # form file took it from about 790 to about 845; the controls' layout
-      # values (Visible, Enabled, Align, Anchors, Constraints, Margins) and
-      # the inline frames to about 905; the standard controls add their
-      # classes.
-      if(_exported GREATER 1500 AND NOT CXX_FLAGS MATCHES "-fsanitize")
-        message(FATAL_ERROR "the shared library exports ${_exported} symbols (at most 1500)")
+      # form file took it from about 790 to about 845; the standard, common
+      # and extra control classes (35 classes with their published
+      # properties' accessors) and the controls' layout values to about 1540.
+      if(_exported GREATER 1600 AND NOT CXX_FLAGS MATCHES "-fsanitize")
+        message(FATAL_ERROR "the shared library exports ${_exported} symbols (at most 1600)")
       endif()
       # No internal class or namespace of its own (their names may still
       # appear as the parameter types of an exported class's members).

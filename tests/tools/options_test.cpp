@@ -557,5 +557,18 @@ TEST(PreviewOptions, MalformedCommandLinesSayWhatWasExpected) {
   }
 }
 
+TEST(PreviewOptions, ResourceScriptOptionsLongAndShort) {
+  const Options o = Parse(
+      "app.rc --dialog IDD_MAIN -I inc --include-dir=lib -Ishared -D DEBUG --define VER=3 "
+      "-DX=1 -U RC_INVOKED --undefine=_WIN32 --skip-missing-includes");
+  EXPECT_EQ(o.includeDirs, (std::vector<std::string>{"inc", "lib", "shared"}));
+  EXPECT_EQ(o.defines, (std::vector<std::string>{"DEBUG", "VER=3", "X=1"}));
+  EXPECT_EQ(o.undefines, (std::vector<std::string>{"RC_INVOKED", "_WIN32"}));
+  EXPECT_TRUE(o.skipMissingIncludes);
+  EXPECT_FALSE(Parse("app.rc --dialog 1").skipMissingIncludes);
+  EXPECT_THROW(Parse("app.rc --define =3"), UsageError);
+  EXPECT_THROW(Parse("app.rc --include-dir="), UsageError);
+}
+
 }  // namespace
 }  // namespace ampliform::preview

@@ -23,9 +23,9 @@ constexpr const char* kDesignerForm =
     "  ClientWidth = 300\r\n"
     "  Font.Height = -12\r\n"
     "  Font.Name = 'Segoe UI'\r\n"
-    "  Position = poScreenCenter\r\n"
+    "  GlassFrame.Enabled = True\r\n"
     "  TextHeight = 15\r\n"
-    "  object cboKind: TComboBox\r\n"
+    "  object cboKind: TcxComboBox\r\n"
     "    Left = 8\r\n"
     "    Top = 8\r\n"
     "    Width = 120\r\n"
@@ -40,7 +40,7 @@ constexpr const char* kDesignerForm =
     "    Width = 75\r\n"
     "    Height = 25\r\n"
     "    Caption = 'OK'\r\n"
-    "    TabOrder = 1\r\n"
+    "    WordWrap = True\r\n"
     "    OnClick = btnOKClick\r\n"
     "  end\r\n"
     "end\r\n";
@@ -64,25 +64,27 @@ TEST_F(PreviewDesignerForms, JsonNamesClassesAsReadAndListsTheNotes) {
   const json& controls = doc["states"][0]["controls"];
   ASSERT_EQ(controls.size(), 2u);
   EXPECT_EQ(controls[0]["name"], "cboKind");
-  EXPECT_EQ(controls[0]["class"], "TComboBox");
+  EXPECT_EQ(controls[0]["class"], "TcxComboBox");
   EXPECT_EQ(controls[0]["text"], "Retail\r\nInternal");
   EXPECT_EQ(controls[1]["class"], "TButton");
-  EXPECT_EQ(doc["notes"], json::array({
-                              path + ":7:3: property Position of TfrmMain is kept, not understood",
-                              path + ":9:19: class TComboBox is not in the class library: read "
-                                     "as a windowed control",
-                              path + ":24:5: property TabOrder of TButton is kept, not understood",
-                          }));
+  EXPECT_EQ(doc["notes"],
+            json::array({
+                path + ":7:3: property GlassFrame.Enabled of TfrmMain is kept, not understood",
+                path + ":9:19: class TcxComboBox is not in the class library: read "
+                       "as a windowed control",
+                path + ":24:5: property WordWrap of TButton is kept, not understood",
+            }));
 }
 
 TEST_F(PreviewDesignerForms, NotesPrintsOneLinePerNote) {
   const std::string path = Form();
   const ToolRun run = RunTool({path, "--notes", "--table"});
   ASSERT_EQ(run.status, preview::kExitOk) << run.err;
-  EXPECT_EQ(run.err,
-            path + ":7:3: property Position of TfrmMain is kept, not understood\n" + path +
-                ":9:19: class TComboBox is not in the class library: read as a windowed control\n" +
-                path + ":24:5: property TabOrder of TButton is kept, not understood\n");
+  EXPECT_EQ(
+      run.err,
+      path + ":7:3: property GlassFrame.Enabled of TfrmMain is kept, not understood\n" + path +
+          ":9:19: class TcxComboBox is not in the class library: read as a windowed control\n" +
+          path + ":24:5: property WordWrap of TButton is kept, not understood\n");
   EXPECT_NE(run.out, "");
 }
 
@@ -92,9 +94,10 @@ TEST_F(PreviewDesignerForms, StrictRefusesAtTheFirstUnknown) {
     const char* text;
     const char* line;
   };
-  for (const Case& c : {Case{kDesignerForm, ":7:3: Unknown property Position of TfrmMain"},
-                        Case{"object F: TF\r\n  object tmr: TTimer\r\n  end\r\nend\r\n",
-                             ":2:15: Class TTimer not found"}}) {
+  for (const Case& c :
+       {Case{kDesignerForm, ":7:3: Unknown property GlassFrame.Enabled of TfrmMain"},
+        Case{"object F: TF\r\n  object tmr: TTimer\r\n  end\r\nend\r\n",
+             ":2:15: Class TTimer not found"}}) {
     SCOPED_TRACE(c.line);
     const std::string path = Form(c.text);
     const ToolRun run = RunTool({path, "--strict", "--json"});

@@ -52,7 +52,9 @@ struct Reading {
 // describes the simulated desktop.
 bool TakenByRealWindows(std::string_view option) {
   return option == "--max-form-size" || option == "--drop" || option == "--dialog" ||
-         option == "--backend" || option == "--strict" || option == "--ancestor";
+         option == "--backend" || option == "--strict" || option == "--ancestor" ||
+         option == "--include-dir" || option == "--define" || option == "--undefine" ||
+         option == "--skip-missing-includes";
 }
 
 struct OptionSpec {
@@ -120,8 +122,8 @@ constexpr OptionSpec kOptions[] = {
      "root's own class aside), instead of keeping it and noting it",
      "", [](Reading& r, const Given&) { r.options.strictForm = true; }},
     {Group::Desktop, "--ancestor", "FILE",
-     "the form file of a base form of an inherited FILE (repeatable), taken before the form "
-     "files beside it",
+     "the form file of a base form of an inherited FILE, or of the frame of an inline "
+     "object in it (repeatable), taken before the form files beside it",
      "", [](Reading& r, const Given& g) { r.options.ancestorFiles.push_back(g.value); }},
     {Group::Desktop, "--dialog", "ID",
      "FILE is a resource script: run its dialog ID (a #define'd name, a number, or the "
@@ -131,6 +133,33 @@ constexpr OptionSpec kOptions[] = {
        if (g.value.empty()) throw UsageError("--dialog: expected ID, got ''");
        r.options.dialog = g.value;
      }},
+    {Group::Desktop, "--include-dir", "DIR",
+     "with --dialog: a folder the script's includes are looked for in (repeatable; -I DIR), "
+     "after the including file's folder for \"name\", alone for <name>",
+     "",
+     [](Reading& r, const Given& g) {
+       if (g.value.empty()) throw UsageError("--include-dir: expected DIR, got ''");
+       r.options.includeDirs.push_back(g.value);
+     }},
+    {Group::Desktop, "--define", "NAME[=VALUE]",
+     "with --dialog: define the macro NAME (as 1 without a VALUE) before the script is read "
+     "(repeatable; -D NAME[=VALUE])",
+     "",
+     [](Reading& r, const Given& g) {
+       const std::string name = g.value.substr(0, g.value.find('='));
+       if (name.empty()) throw UsageError("--define: expected NAME[=VALUE], got '" + g.value + "'");
+       r.options.defines.push_back(g.value);
+     }},
+    {Group::Desktop, "--undefine", "NAME",
+     "with --dialog: undefine the macro NAME, RC_INVOKED among them (repeatable; -U NAME)", "",
+     [](Reading& r, const Given& g) {
+       if (g.value.empty()) throw UsageError("--undefine: expected NAME, got ''");
+       r.options.undefines.push_back(g.value);
+     }},
+    {Group::Desktop, "--skip-missing-includes", "",
+     "with --dialog: an include that is not found (a generated header) is noted and skipped, "
+     "and the names it would define read as 0",
+     "", [](Reading& r, const Given&) { r.options.skipMissingIncludes = true; }},
     {Group::Desktop, "--backend", "sim|real",
      "the simulated desktop or real windows (Windows builds; with real, none of the options "
      "above but --max-form-size, --drop, --strict, --ancestor and --dialog)",
@@ -417,8 +446,38 @@ Options CommandLine::Read() {
 
 }  // namespace
 
+// The short forms of the resource-script options (-I DIR, -IDIR, -D NAME,
+// -DNAME, -U NAME, -UNAME), as resource compilers take them, written long.
+std::vector<std::string> LongForms(std::span<const std::string> args) {
+  std::vector<std::string> out;
+  out.reserve(args.size());
+  bool value = false;  // the argument is the value of the one before
+  for (const std::string& arg : args) {
+    const char* name = nullptr;
+    if (!value && arg.size() >= 2 && arg[0] == '-') {
+      if (arg[1] == 'I') name = "--include-dir";
+      if (arg[1] == 'D') name = "--define";
+      if (arg[1] == 'U') name = "--undefine";
+    }
+    value = false;
+    if (name == nullptr) {
+      // A long option's value given apart is not an option itself.
+      value = arg.rfind("--", 0) == 0 && arg.find('=') == std::string::npos &&
+              (arg == "--include-dir" || arg == "--define" || arg == "--undefine");
+      out.push_back(arg);
+    } else if (arg.size() == 2) {
+      out.emplace_back(name);
+      value = true;
+    } else {
+      out.push_back(std::string(name) + "=" + arg.substr(2));
+    }
+  }
+  return out;
+}
+
 Options ParseOptions(std::span<const std::string> args) {
-  return CommandLine(args).Read();
+  const std::vector<std::string> written = LongForms(args);
+  return CommandLine(written).Read();
 }
 
 const char* UsageText() {

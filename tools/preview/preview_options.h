@@ -169,6 +169,12 @@ struct Options {
   // --dialog ID: formPath is a resource script, and its dialog ID is run,
   // attached, instead of a form file.
   std::optional<std::string> dialog;
+  // With --dialog: --include-dir DIR (-I), --define NAME[=VALUE] (-D),
+  // --undefine NAME (-U), repeatable, and --skip-missing-includes.
+  std::vector<std::string> includeDirs;
+  std::vector<std::string> defines;
+  std::vector<std::string> undefines;
+  bool skipMissingIncludes = false;
   // --drop: a TAmpliform is put on the form as the designer drops one, and
   // started with the design metrics the file gives (not with --dialog).
   bool drop = false;

@@ -135,10 +135,18 @@ INT_PTR CALLBACK PreviewDialogProc(HWND, UINT, WPARAM, LPARAM) {
 class AttachedDialog {
  public:
   // maxBytes bounds the script and the headers it includes together.
-  AttachedDialog(const std::string& path, const std::string& id, std::uint64_t maxBytes) {
+  AttachedDialog(const std::string& path, const std::string& id, const Options& options,
+                 const SessionHandlers& handlers) {
     vcl::TScriptFileOptions read;
-    read.limits.maxBytes = maxBytes;
+    read.limits.maxBytes = options.maxFormBytes;
+    read.includeFolders = options.includeDirs;
+    read.defines = options.defines;
+    read.undefines = options.undefines;
+    read.skipMissingIncludes = options.skipMissingIncludes;
+    std::vector<std::string> notes;
+    read.onNote = [&notes](const std::string& note) { notes.push_back(note); };
     vcl::TDialogTemplate dialog = vcl::ReadDialogFile(path, id, read);
+    if (handlers.onNotes && !notes.empty()) handlers.onNotes(notes);
     dialog.style &= ~static_cast<DWORD>(WS_VISIBLE);
     const std::vector<WORD> words = vcl::EncodeDialogTemplate(dialog);
     window_ = os::CreateDialogIndirectParamW(os::GetModuleHandleW(nullptr),
@@ -175,8 +183,7 @@ std::optional<std::string> RunSession(const Options& options, const SessionHandl
   std::unique_ptr<vcl::TForm> file;
   std::unique_ptr<AttachedDialog> dialog;
   if (options.dialog) {
-    dialog =
-        std::make_unique<AttachedDialog>(options.formPath, *options.dialog, options.maxFormBytes);
+    dialog = std::make_unique<AttachedDialog>(options.formPath, *options.dialog, options, handlers);
   } else {
     vcl::TFormReadOptions read;
     read.maxBytes = options.maxFormBytes;

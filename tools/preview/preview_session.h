@@ -29,7 +29,7 @@ struct SessionHandlers {
   // its snapshot; for checks that need the objects themselves.
   std::function<void(const StepContext& context, const Step* step)> observe;
   // The notes of the form file read ("FILE:LINE:COLUMN: text"), once it is
-  // loaded; none for a dialog of a resource script.
+  // loaded; for a dialog of a resource script, the includes it skipped.
   std::function<void(const std::vector<std::string>& notes)> onNotes;
 };
 

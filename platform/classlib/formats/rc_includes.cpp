@@ -75,27 +75,43 @@ std::optional<IncludeSource::Header> FunctionIncludes::Read(const std::string& k
   return header;
 }
 
-FileIncludes::FileIncludes(std::string scriptFolder, std::vector<std::string> includeFolders) {
-  folders_.push_back(std::move(scriptFolder));
-  for (std::string& folder : includeFolders) folders_.push_back(std::move(folder));
-}
+FileIncludes::FileIncludes(std::vector<std::string> includeFolders)
+    : folders_(std::move(includeFolders)) {}
 
-IncludeSource::Found FileIncludes::Find(const std::string& name) {
-  if (const auto known = found_.find(name); known != found_.end()) return known->second;
+IncludeSource::Found FileIncludes::Find(const std::string& name, bool angled,
+                                        const std::vector<std::string>& includers) {
+  std::string where = name;
+  where += angled ? '>' : '"';
+  if (!angled) {
+    for (const std::string& folder : includers) {
+      where += '\0';
+      where += folder;
+    }
+  }
+  if (const auto known = found_.find(where); known != found_.end()) return known->second;
   Found found;
   const IncludePath checked = CheckIncludeName(name);
   if (!checked.refusal.empty()) {
     found.refusal = checked.refusal;
   } else {
-    for (const std::string& folder : folders_) {
-      std::string candidate = Join(folder, checked.path);
-      if (Exists(candidate)) {
-        found.key = std::move(candidate);
-        break;
+    auto look = [&](const std::vector<std::string>& folders) {
+      for (const std::string& folder : folders) {
+        std::string candidate = Join(folder, checked.path);
+        if (Exists(candidate)) {
+          found.key = std::move(candidate);
+          return true;
+        }
       }
-    }
+      return false;
+    };
+    if (angled || !look(includers)) look(folders_);
   }
-  return found_.emplace(name, std::move(found)).first->second;
+  return found_.emplace(std::move(where), std::move(found)).first->second;
+}
+
+std::string FileIncludes::FolderOf(const std::string& key) const {
+  const std::size_t slash = key.find_last_of("/\\");
+  return slash == std::string::npos ? std::string() : key.substr(0, slash + 1);
 }
 
 std::optional<IncludeSource::Header> FileIncludes::Read(const std::string& key,
@@ -108,6 +124,7 @@ std::optional<IncludeSource::Header> FileIncludes::Read(const std::string& key,
   }
   std::string bytes = ReadFileText(*file, key, budget);
   header.bytes = bytes.size();
+  header.unicode = HasByteOrderMark(bytes);
   header.text = ScriptText(std::move(bytes), key);
   return header;
 }

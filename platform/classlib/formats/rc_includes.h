@@ -20,14 +20,19 @@ class IncludeSource {
   IncludeSource& operator=(const IncludeSource&) = delete;
   virtual ~IncludeSource() = default;
 
-  // What an #include "name" stands for: the key of the header (it names the
-  // header in errors and tells one header from another), no key when there
-  // is no such header, or the reason the name is refused.
+  // What an #include "name" (angled: <name>) stands for: the key of the
+  // header (it names the header in errors and tells one header from
+  // another), no key when there is no such header, or the reason the name
+  // is refused. includers: the folders of the files being read, the
+  // including file's first, where a quoted name is looked for first.
   struct Found {
     std::optional<std::string> key;
     std::string refusal;
   };
-  virtual Found Find(const std::string& name) = 0;
+  virtual Found Find(const std::string& name, bool angled,
+                     const std::vector<std::string>& includers) = 0;
+  // The folder of a header's key, as includers takes it.
+  [[nodiscard]] virtual std::string FolderOf(const std::string& key) const = 0;
 
   // The header's text in UTF-8 and the bytes it took. A header of more than
   // budget bytes may be left unread: then text is empty and bytes is its
@@ -36,6 +41,7 @@ class IncludeSource {
   struct Header {
     std::string text;
     std::uint64_t bytes = 0;
+    bool unicode = false;  // the bytes began with a byte order mark
   };
   virtual std::optional<Header> Read(const std::string& key, std::uint64_t budget) = 0;
 };
@@ -45,25 +51,34 @@ class FunctionIncludes final : public IncludeSource {
  public:
   using Reader = std::function<std::optional<std::string>(const std::string&)>;
   explicit FunctionIncludes(const Reader& read) : read_(read) {}
-  Found Find(const std::string& name) override { return {name, {}}; }
+  Found Find(const std::string& name, bool /*angled*/,
+             const std::vector<std::string>& /*includers*/) override {
+    return {name, {}};
+  }
+  [[nodiscard]] std::string FolderOf(const std::string& /*key*/) const override { return {}; }
   std::optional<Header> Read(const std::string& key, std::uint64_t budget) override;
 
  private:
   const Reader& read_;
 };
 
-// Headers as files: a name is looked for in the script's folder, then in
-// each include folder, and read (UTF-8, or UTF-16LE with its mark).
+// Headers as files: a quoted name is looked for in the folders of the files
+// being read (the including file's first, the script's last), then in each
+// include folder; an angled name in the include folders only. Read as
+// UTF-8, or UTF-16 with its mark.
 class FileIncludes final : public IncludeSource {
  public:
-  FileIncludes(std::string scriptFolder, std::vector<std::string> includeFolders);
-  Found Find(const std::string& name) override;
+  explicit FileIncludes(std::vector<std::string> includeFolders);
+  Found Find(const std::string& name, bool angled,
+             const std::vector<std::string>& includers) override;
+  [[nodiscard]] std::string FolderOf(const std::string& key) const override;
   std::optional<Header> Read(const std::string& key, std::uint64_t budget) override;
 
  private:
   std::vector<std::string> folders_;
-  std::unordered_map<std::string, Found>
-      found_;  // by name: a header included again is not looked for again
+  // By name and where it is looked for: a header included again is not
+  // looked for again.
+  std::unordered_map<std::string, Found> found_;
 };
 
 // An include's name as a relative path with '/' between its parts ('\' is

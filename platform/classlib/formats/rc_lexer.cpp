@@ -124,6 +124,10 @@ RcToken RcLexer::Next() {
 void RcLexer::SkipBlanksAndComments() {
   while (!AtEnd()) {
     const char c = cursor_.Peek();
+    if (skipping_ && !(c == '#' && lineStart_ && directives_)) {
+      SkipText();
+      continue;
+    }
     if (c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v') {
       Step();
     } else if (c == '/' && cursor_.Peek(1) == '/') {
@@ -136,12 +140,46 @@ void RcLexer::SkipBlanksAndComments() {
       if (AtEnd()) Fail(open, "Unterminated comment");
       Step();
       Step();
-    } else if (c == '#' && lineStart_) {
+    } else if (c == '#' && lineStart_ && directives_) {
       ScanDirective();
     } else {
       return;
     }
   }
+}
+
+// One piece of text not lexed: a comment, a string or character constant
+// to its end or its line's, or a byte.
+void RcLexer::SkipText() {
+  const char c = cursor_.Peek();
+  if (c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v') {
+    Step();
+    return;
+  }
+  if (c == '/' && (cursor_.Peek(1) == '/' || cursor_.Peek(1) == '*')) {
+    const bool block = cursor_.Peek(1) == '*';
+    const SourcePos open = Here();
+    Step();
+    Step();
+    if (!block) {
+      while (!AtEnd() && !AtLineEnd()) Step();
+      return;
+    }
+    while (!AtEnd() && !(cursor_.Peek() == '*' && cursor_.Peek(1) == '/')) Step();
+    if (AtEnd()) Fail(open, "Unterminated comment");
+    Step();
+    Step();
+    return;
+  }
+  codeSeen_ = true;
+  lineStart_ = false;
+  Step();
+  if (c != '"' && c != '\'') return;
+  while (!AtEnd() && !AtLineEnd() && cursor_.Peek() != c) {
+    if (cursor_.Peek() == '\\' && !AtLineEnd()) Step();
+    if (!AtEnd() && !AtLineEnd()) Step();
+  }
+  if (!AtEnd() && !AtLineEnd()) Step();
 }
 
 // A directive runs to the end of its line; a backslash at the end of a line
@@ -175,12 +213,14 @@ RcToken RcLexer::Scan() {
   RcToken t;
   t.pos = Here();
   t.endLine = cursor_.Position().line;
+  t.line = t.pos.line;
   if (AtEnd()) return t;
   const char c = cursor_.Peek();
   if ((c == 'L' || c == 'l') && cursor_.Peek(1) == '"') {
     Step();
     RcToken s = ScanString();
     s.pos = t.pos;
+    s.line = t.line;
     return s;
   }
   if (IsLetter(c)) {
@@ -217,6 +257,7 @@ RcToken RcLexer::ScanNumber() {
   t.kind = RcToken::Kind::Number;
   t.pos = Here();
   t.endLine = cursor_.Position().line;
+  t.line = t.pos.line;
   const std::size_t start = cursor_.Offset();
   std::uint64_t value = 0;
   bool tooLarge = false;
@@ -250,6 +291,7 @@ RcToken RcLexer::ScanString() {
   RcToken t;
   t.kind = RcToken::Kind::String;
   t.pos = Here();
+  t.line = t.pos.line;
   Step();  // the opening quote
   for (;;) {
     if (AtEnd()) Fail(t.pos, "Unterminated string");

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "source_pos.h"
 #include "text_cursor.h"
@@ -22,8 +23,18 @@ struct RcToken {
   Kind kind = Kind::End;
   std::string text;  // identifier or symbol as written, the string's UTF-8 value
   std::uint32_t number = 0;
-  SourcePos pos;
+  SourcePos pos;    // where it is written
   int endLine = 1;  // the line the token ends on (a string may span lines)
+  // Set by the preprocessor: the file it is written in (an index of the
+  // preprocessor's files), and the lines of the read it stands on, which
+  // give statements their line structure (a macro's tokens stand on the
+  // line of its use; endLine is then the read's too).
+  int file = 0;
+  int line = 1;
+  // On the first token of a macro's expansion: the macro's name (an index
+  // of the preprocessor's names), else -1.
+  int macro = -1;
+  bool selfReferent = false;  // a macro's name met inside its own expansion
 };
 
 // One directive line: "#define NAME value", "#include "x"" ...
@@ -55,6 +66,16 @@ class RcLexer {
   [[nodiscard]] State Save() const;
   void Restore(const State& state);
   void SetDirectiveHandler(DirectiveHandler onDirective) { onDirective_ = std::move(onDirective); }
+  // Off: '#' is a symbol wherever it stands (a macro's value, an #if's
+  // expression are lexed so).
+  void SetDirectives(bool on) { directives_ = on; }
+  // On: everything but directive lines and comments is stepped over without
+  // being lexed (a group an #if leaves out, or the C of a header); strings
+  // and character constants end at their line. TakeCodeSeen() then tells
+  // whether anything but blanks and comments was stepped over since it was
+  // last asked.
+  void SetSkipping(bool on) { skipping_ = on; }
+  bool TakeCodeSeen() { return std::exchange(codeSeen_, false); }
 
   [[noreturn]] void Fail(SourcePos pos, const std::string& message) const;
   [[nodiscard]] const std::string& FileName() const { return fileName_; }
@@ -84,11 +105,15 @@ class RcLexer {
   }
   void StepLineEnd();
   void NoteLineOpening();
+  void SkipText();
 
   std::string fileName_;
   DirectiveHandler onDirective_;
   formats::TextCursor cursor_;  // over the text after its byte order mark, if any
   bool lineStart_ = true;       // only blanks since the last line end
+  bool directives_ = true;
+  bool skipping_ = false;
+  bool codeSeen_ = false;
   // Where the run of continuation bytes that opens this line ends, npos when
   // the line opens with none (see Here()).
   std::size_t openingRunEnd_ = std::string_view::npos;

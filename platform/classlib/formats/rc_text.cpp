@@ -9,21 +9,24 @@
 
 namespace ampliform::vcl {
 
+bool HasByteOrderMark(const std::string& bytes) {
+  return bytes.starts_with("\xEF\xBB\xBF") || bytes.starts_with("\xFF\xFE") ||
+         bytes.starts_with("\xFE\xFF");
+}
+
 std::string ScriptText(std::string bytes, const std::string& path) {
-  if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFE &&
-      static_cast<unsigned char>(bytes[1]) == 0xFF) {
-    throw EReadError(path, "UTF-16 big-endian is not supported");
-  }
-  if (bytes.size() < 2 || static_cast<unsigned char>(bytes[0]) != 0xFF ||
-      static_cast<unsigned char>(bytes[1]) != 0xFE) {
-    return bytes;
-  }
+  const bool bigEndian = bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFE &&
+                         static_cast<unsigned char>(bytes[1]) == 0xFF;
+  const bool littleEndian = bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
+                            static_cast<unsigned char>(bytes[1]) == 0xFE;
+  if (!bigEndian && !littleEndian) return bytes;
   if (bytes.size() % 2 != 0) throw EReadError(path, "UTF-16 text of an odd number of bytes");
   std::string text;
   text.reserve(bytes.size() / 2);
   auto unit = [&](std::size_t i) {
-    return static_cast<char32_t>(static_cast<unsigned char>(bytes[i]) |
-                                 (static_cast<unsigned char>(bytes[i + 1]) << 8));
+    const auto first = static_cast<unsigned char>(bytes[i]);
+    const auto second = static_cast<unsigned char>(bytes[i + 1]);
+    return static_cast<char32_t>(bigEndian ? (first << 8) | second : first | (second << 8));
   };
   int line = 1;
   int column = 1;

@@ -1,7 +1,7 @@
-// Reading a dialog of a resource script. A first pass reads the whole script:
-// it collects the #define lines (of the script and of its included headers),
-// notes where each dialog statement starts and skips every other statement.
-// The second pass reads the one dialog asked for from where it starts.
+// Reading a dialog of a resource script. The preprocessor gives the tokens of
+// the script and what it includes; a first pass over them notes where each
+// dialog statement starts and skips every other statement. The second pass
+// reads the one dialog asked for from where it starts.
 #include <ampliform/classlib/resource_script.h>
 
 #include <algorithm>
@@ -18,6 +18,7 @@
 #include <ampliform/classlib/utf8.h>
 #include "file_text.h"
 #include "rc_includes.h"
+#include "rc_preprocessor.h"
 #include "rc_text.h"
 
 namespace ampliform::vcl {
@@ -60,154 +61,18 @@ std::optional<std::uint32_t> StandardId(std::string_view name) {
   return std::nullopt;
 }
 
-// Headers of the system that projects include in quotes; when the include
-// reader does not have them they are skipped like <windows.h>.
-bool IsSystemResourceHeader(std::string_view name) {
-  static constexpr std::string_view kHeaders[] = {"winres.h", "afxres.h", "windows.h", "winresrc.h",
-                                                  "commctrl.h"};
-  return std::any_of(std::begin(kHeaders), std::end(kHeaders),
-                     [&](std::string_view h) { return EqualsNoCase(h, name); });
-}
-
-struct Define {
-  std::string value;
-  std::string file;
-  SourcePos pos;  // of the value's first character
-};
-
-// The name a directive's text starts with, and where it ends.
-std::size_t NameEnd(const std::string& text, std::size_t from) {
-  while (from < text.size() &&
-         (std::isalnum(static_cast<unsigned char>(text[from])) != 0 || text[from] == '_'))
-    ++from;
-  return from;
-}
-
-// The macro an "#ifndef X" or "#if !defined(X)" / "#if !defined X" tests;
-// empty for any other directive.
-std::string GuardTested(const RcDirective& d) {
-  const std::string& rest = d.rest;
-  if (d.name == "ifndef") {
-    const std::size_t end = NameEnd(rest, 0);
-    return end > 0 && rest.find_first_not_of(" \t", end) == std::string::npos ? rest.substr(0, end)
-                                                                              : std::string();
-  }
-  if (d.name != "if") return {};
-  std::size_t i = 0;
-  auto blanks = [&] {
-    while (i < rest.size() && (rest[i] == ' ' || rest[i] == '\t')) ++i;
-  };
-  if (rest.compare(0, 1, "!") != 0) return {};
-  ++i;
-  blanks();
-  if (rest.compare(i, 7, "defined") != 0) return {};
-  i += 7;
-  blanks();
-  const bool paren = i < rest.size() && rest[i] == '(';
-  if (paren) ++i, blanks();
-  const std::size_t start = i;
-  i = NameEnd(rest, i);
-  if (i == start || std::isdigit(static_cast<unsigned char>(rest[start])) != 0) return {};
-  std::string macro = rest.substr(start, i - start);
-  blanks();
-  if (paren) {
-    if (i >= rest.size() || rest[i] != ')') return {};
-    ++i;
-    blanks();
-  }
-  return i == rest.size() ? macro : std::string();
-}
-
-// Follows a header's directives and code to learn whether an include guard
-// wraps it: #ifndef X (or #if !defined(X)) first, with nothing but blank
-// lines, comments and #pragma before it, #define X next, and the #endif that
-// closes the first conditional the last thing in the file.
-class GuardWatch {
- public:
-  void OnCode() {
-    if (state_ == State::Start || state_ == State::Closed) state_ = State::None;
-  }
-  void OnDirective(const RcDirective& d) {
-    const bool opens = d.name == "if" || d.name == "ifdef" || d.name == "ifndef";
-    switch (state_) {
-      case State::Start:
-        if (std::string macro = GuardTested(d); !macro.empty()) {
-          macro_ = std::move(macro);
-          state_ = State::Tested;
-          depth_ = 1;
-        } else if (d.name != "pragma" && !d.name.empty()) {
-          state_ = State::None;
-        }
-        return;
-      case State::Tested:
-        state_ = d.name == "define" && NameEnd(d.rest, 0) == macro_.size() &&
-                         d.rest.compare(0, macro_.size(), macro_) == 0
-                     ? State::Defined
-                     : State::None;
-        return;
-      case State::Defined:
-        if (opens) {
-          ++depth_;
-        } else if (d.name == "endif" && --depth_ == 0) {
-          state_ = State::Closed;
-        } else if (depth_ == 1 && (d.name == "else" || d.name == "elif")) {
-          state_ = State::None;  // the guard's test has another branch: no guard
-        }
-        return;
-      case State::Closed:
-        if (!d.name.empty()) state_ = State::None;
-        return;
-      case State::None:
-        return;
-    }
-  }
-  // The guard's macro once #ifndef X / #define X have been read (the header
-  // may still be being read), else empty.
-  [[nodiscard]] std::string Open() const {
-    return state_ == State::Defined || state_ == State::Closed ? macro_ : std::string();
-  }
-  // The guard's macro when the guard wraps the whole header, else empty.
-  [[nodiscard]] std::string Wrapping() const {
-    return state_ == State::Closed ? macro_ : std::string();
-  }
-
- private:
-  enum class State { Start, Tested, Defined, Closed, None };
-  State state_ = State::Start;
-  std::string macro_;
-  int depth_ = 0;
-};
-
-// The #define'd names and their values, evaluated when used, and the headers
-// read for them within the read's limits.
+// The #define'd names at the end of the read, evaluated when used.
 class Symbols {
  public:
-  Symbols(IncludeSource* includes, const TScriptLimits& limits, std::uint64_t scriptBytes,
-          const std::string& fileName)
-      : includes_(includes), limits_(limits) {
-    if (scriptBytes > limits.maxBytes) {
-      throw EReadError(fileName, "larger than the limit of " + std::to_string(limits.maxBytes) +
-                                     " bytes (" + std::to_string(scriptBytes) + " bytes)");
-    }
-    bytesLeft_ = limits.maxBytes - scriptBytes;
+  explicit Symbols(RcPreprocessor& preprocessor) : preprocessor_(preprocessor) {}
+
+  [[nodiscard]] bool IsDefined(const std::string& name) const {
+    return preprocessor_.IsDefined(name);
   }
 
-  // Handles one directive line of a file at include depth depth; watch
-  // follows the file's include guard (none for the script itself).
-  void OnDirective(const RcDirective& d, const std::string& file, int depth, GuardWatch* watch) {
-    if (watch != nullptr) watch->OnDirective(d);
-    if (d.name == "define") {
-      OnDefine(d, file);
-    } else if (d.name == "include") {
-      OnInclude(d, file, depth);
-    } else if (d.name == "pragma" && depth > 0 && IsPragmaOnce(d.rest)) {
-      headers_[file].once = true;
-    }
-  }
-
-  [[nodiscard]] bool IsDefined(const std::string& name) const { return defines_.contains(name); }
-
-  // The value of an ID name; nullopt for a name neither defined nor standard.
+  // The value of an ID name; nullopt for a name neither defined nor
+  // standard (0 where an include was skipped as missing: it may have
+  // defined it).
   std::optional<std::uint32_t> Value(const std::string& name);
 
   // How deep expressions are nested now, those of the names being evaluated
@@ -215,170 +80,15 @@ class Symbols {
   int nesting = 0;
 
  private:
-  // What is known of a header read before (or being read).
-  struct Header {
-    bool once = false;                    // it says #pragma once
-    std::string guard;                    // the guard's macro, where one wraps it
-    const GuardWatch* reading = nullptr;  // while it is being read
-  };
-
-  static bool IsPragmaOnce(const std::string& rest) {
-    return rest.compare(0, 4, "once") == 0 && rest.find_first_not_of(" \t", 4) == std::string::npos;
-  }
-
-  void OnDefine(const RcDirective& d, const std::string& file) {
-    const std::string& rest = d.rest;
-    const std::size_t i = NameEnd(rest, 0);
-    const std::string name = rest.substr(0, i);
-    // A macro with parameters names no ID.
-    if (name.empty() || (i < rest.size() && rest[i] == '(')) return;
-    std::size_t v = i;
-    while (v < rest.size() && (rest[v] == ' ' || rest[v] == '\t')) ++v;
-    Define def;
-    def.value = rest.substr(v);
-    def.file = file;
-    // Name and blanks are ASCII: one column per byte (a value continued on
-    // the next line keeps the position of the #define's line).
-    def.pos = {d.restPos.line, d.restPos.column + static_cast<int>(v)};
-    defines_[name] = std::move(def);
-  }
-
-  // Whether the header of that key need not be read: it said #pragma once,
-  // or its guard's macro is defined.
-  [[nodiscard]] bool Skipped(const std::string& key) const {
-    const auto it = headers_.find(key);
-    if (it == headers_.end()) return false;
-    const Header& h = it->second;
-    if (h.once) return true;
-    const std::string guard =
-        !h.guard.empty() ? h.guard : (h.reading != nullptr ? h.reading->Open() : std::string());
-    return !guard.empty() && IsDefined(guard);
-  }
-
-  void OnInclude(const RcDirective& d, const std::string& file, int depth);
-  void ScanHeader(std::string_view text, const std::string& file, int depth);
-
-  IncludeSource* includes_;
-  TScriptLimits limits_;
-  std::uint64_t bytesLeft_ = 0;
-  int includesRead_ = 0;
-  std::unordered_map<std::string, Header> headers_;
-  std::unordered_map<std::string, Define> defines_;
-  std::unordered_set<std::string> evaluating_;
+  RcPreprocessor& preprocessor_;
   std::unordered_map<std::string, std::uint32_t> values_;
 };
-
-// Reads the #define and #include lines of a header; the rest of it is C and
-// is not read. Block comments are stepped over so that a '#' in them starts
-// no directive.
-void Symbols::ScanHeader(std::string_view text, const std::string& file, int depth) {
-  GuardWatch watch;
-  // The header is known to be being read, with its guard as far as read,
-  // until its scan ends (a header read again inside itself keeps the outer
-  // reading's watch when the inner one ends).
-  Header& known = headers_[file];
-  const GuardWatch* const outer = std::exchange(known.reading, &watch);
-  struct Restore {
-    Symbols& symbols;
-    const std::string& file;
-    const GuardWatch* outer;
-    ~Restore() { symbols.headers_[file].reading = outer; }
-  } restore{*this, file, outer};
-
-  std::size_t i = text.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
-  int line = 1;
-  bool inComment = false;
-  while (i < text.size()) {
-    // One line: find its end, joining lines that end in a backslash.
-    std::size_t end = i;
-    while (end < text.size() && text[end] != '\n' && text[end] != '\r') ++end;
-    std::size_t j = i;
-    while (j < end && (text[j] == ' ' || text[j] == '\t')) ++j;
-    if (!inComment && j < end && text[j] == '#') {
-      // The directive's line and the lines its trailing backslashes join.
-      const int directiveLine = line;
-      while (end < text.size() && end > 0 && text[end - 1] == '\\') {
-        if (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ++end;
-        ++end;
-        ++line;
-        while (end < text.size() && text[end] != '\n' && text[end] != '\r') ++end;
-      }
-      // The lexer reads the directive as it does in a script.
-      RcLexer directive(text.substr(j, end - j), file, {directiveLine, static_cast<int>(j - i) + 1},
-                        [&](const RcDirective& d) { OnDirective(d, file, depth, &watch); });
-      directive.Peek();
-    } else {
-      for (std::size_t k = j; k < end; ++k) {
-        if (inComment) {
-          if (text[k] == '*' && k + 1 < end && text[k + 1] == '/') inComment = false, ++k;
-        } else if (text[k] == '/' && k + 1 < end && text[k + 1] == '/') {
-          break;
-        } else if (text[k] == '/' && k + 1 < end && text[k + 1] == '*') {
-          inComment = true;
-          ++k;
-        } else if (text[k] != ' ' && text[k] != '\t' && text[k] != '\f' && text[k] != '\v') {
-          watch.OnCode();
-        }
-      }
-    }
-    if (end < text.size() && text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n')
-      ++end;
-    i = end + 1;
-    ++line;
-  }
-  headers_[file].guard = watch.Wrapping();
-}
-
-void Symbols::OnInclude(const RcDirective& d, const std::string& file, int depth) {
-  const std::string& rest = d.rest;
-  if (!rest.empty() && rest[0] == '<') return;  // a system header
-  const std::size_t close = rest.size() > 1 ? rest.find('"', 1) : std::string::npos;
-  if (rest.empty() || rest[0] != '"' || close == std::string::npos) {
-    throw EReadError(file, d.pos.line, d.pos.column, "Malformed #include");
-  }
-  if (includes_ == nullptr) return;
-  const std::string name = rest.substr(1, close - 1);
-  auto fail = [&](const std::string& message) {
-    throw EReadError(file, d.pos.line, d.pos.column, message);
-  };
-  const IncludeSource::Found found = includes_->Find(name);
-  if (!found.refusal.empty()) {
-    fail("Refused #include \"" + name + "\": " + found.refusal +
-         " (headers are looked for only inside the script's folder and the include folders)");
-  }
-  if (!found.key) {
-    if (IsSystemResourceHeader(name)) return;
-    fail("Cannot read the included file \"" + name + "\": not found");
-  }
-  const std::string& key = *found.key;
-  if (Skipped(key)) return;  // read already: its guard or #pragma once says so
-  if (depth >= kMaxIncludeDepth) {
-    fail("Includes nested deeper than " + std::to_string(kMaxIncludeDepth));
-  }
-  if (includesRead_ >= limits_.maxIncludes) {
-    fail("Including \"" + name + "\" goes past the limit of " +
-         std::to_string(limits_.maxIncludes) + " headers read for one script");
-  }
-  std::optional<IncludeSource::Header> header = includes_->Read(key, bytesLeft_);
-  if (!header) {
-    if (IsSystemResourceHeader(name)) return;
-    fail("Cannot read the included file \"" + name + "\"");
-  }
-  if (header->bytes > bytesLeft_) {
-    fail("Including \"" + name + "\" (" + std::to_string(header->bytes) +
-         " bytes) goes past the limit of " + std::to_string(limits_.maxBytes) +
-         " bytes for the script and its includes (" + std::to_string(bytesLeft_) + " bytes left)");
-  }
-  bytesLeft_ -= header->bytes;
-  ++includesRead_;
-  ScanHeader(header->text, key, depth + 1);
-}
 
 // Expressions: numbers, ID names and, where a style is read, style names;
 // | & + - * / % ~ NOT and parentheses with C's precedence, 32 bits wrapping.
 class Expressions {
  public:
-  Expressions(RcLexer& lexer, Symbols& symbols) : lexer_(lexer), symbols_(symbols) {}
+  Expressions(RcTokenStream& lexer, Symbols& symbols) : lexer_(lexer), symbols_(symbols) {}
 
   std::uint32_t Number() {
     styles_ = false;
@@ -436,7 +146,7 @@ class Expressions {
     for (;;) {
       const RcToken& t = lexer_.Peek();
       if (!IsSymbol(t, '*') && !IsSymbol(t, '/') && !IsSymbol(t, '%')) return v;
-      const RcToken op = lexer_.Next();
+      const RcToken& op = lexer_.Next();
       const std::uint32_t r = Unary();
       if (op.text[0] == '*') {
         v *= r;
@@ -479,7 +189,7 @@ class Expressions {
     return Primary();
   }
   std::uint32_t Primary() {
-    const RcToken t = lexer_.Next();
+    const RcToken& t = lexer_.Next();
     std::uint32_t v = 0;
     if (t.kind == Kind::Number) {
       v = t.number;
@@ -489,7 +199,7 @@ class Expressions {
       const bool styles = styles_;
       v = Or();
       styles_ = styles;
-      const RcToken close = lexer_.Next();
+      const RcToken& close = lexer_.Next();
       if (!IsSymbol(close, ')'))
         lexer_.Fail(close.pos, "Expected ')' but found " + DescribeRcToken(close));
     } else {
@@ -499,6 +209,7 @@ class Expressions {
     return v;
   }
   std::uint32_t Name(const RcToken& t) {
+    if (t.selfReferent) lexer_.Fail(t.pos, "ID name " + t.text + " is defined in terms of itself");
     if (styles_ && !symbols_.IsDefined(t.text)) {
       if (const auto style = StyleValue(t.text)) return *style;
     }
@@ -512,45 +223,35 @@ class Expressions {
 
   // For the expression and the values of the names it uses together.
   static constexpr int kMaxExpressionDepth = 200;
-  RcLexer& lexer_;
+  RcTokenStream& lexer_;
   Symbols& symbols_;
   bool styles_ = false;
 };
 
-// How many names deep a value may be defined through other names (each takes
-// one level of the expressions' nesting as well).
-constexpr std::size_t kMaxDefineChain = 128;
-
 std::optional<std::uint32_t> Symbols::Value(const std::string& name) {
-  const auto it = defines_.find(name);
-  if (it == defines_.end()) return StandardId(name);
   if (const auto known = values_.find(name); known != values_.end()) return known->second;
-  const Define& def = it->second;
-  if (evaluating_.contains(name)) {
-    throw EReadError(def.file, def.pos.line, def.pos.column,
-                     "ID name " + name + " is defined in terms of itself");
+  std::optional<std::vector<RcToken>> tokens;
+  if (IsDefined(name)) tokens = preprocessor_.Expand(name);
+  if (!tokens) {
+    const std::optional<std::uint32_t> standard = StandardId(name);
+    if (!standard && preprocessor_.SkippedIncludes()) return 0u;
+    return standard;
   }
-  if (evaluating_.size() >= kMaxDefineChain) {
-    throw EReadError(def.file, def.pos.line, def.pos.column,
-                     "ID name " + name + " is reached through a chain of more than " +
-                         std::to_string(kMaxDefineChain) + " #define'd names");
+  const auto [file, pos] = preprocessor_.Place(name);
+  if (tokens->empty()) {
+    throw EReadError(preprocessor_.FileName(file), pos.line, pos.column,
+                     "ID name " + name + " has no value");
   }
-  evaluating_.insert(name);
-  RcLexer lexer(def.value, def.file, def.pos);
-  Expressions expressions(lexer, *this);
-  if (lexer.Peek().kind == Kind::End) lexer.Fail(def.pos, "ID name " + name + " has no value");
-  std::uint32_t value = 0;
-  try {
-    value = expressions.Number();
-    const RcToken& rest = lexer.Peek();
-    if (rest.kind != Kind::End) {
-      lexer.Fail(rest.pos, "Unexpected " + DescribeRcToken(rest) + " in the value of " + name);
-    }
-  } catch (...) {
-    evaluating_.erase(name);
-    throw;
+  RcToken end;  // where the value's last token is
+  end.pos = tokens->back().pos;
+  end.file = tokens->back().file;
+  tokens->push_back(end);
+  RcTokenStream stream(std::move(*tokens), preprocessor_);
+  const std::uint32_t value = Expressions(stream, *this).Number();
+  const RcToken& rest = stream.Peek();
+  if (rest.kind != Kind::End) {
+    stream.Fail(rest.pos, "Unexpected " + DescribeRcToken(rest) + " in the value of " + name);
   }
-  evaluating_.erase(name);
   values_[name] = value;  // names built of names are each evaluated once
   return value;
 }
@@ -560,15 +261,15 @@ struct DialogEntry {
   bool numeric = false;
   std::uint32_t number = 0;
   SourcePos pos;
-  RcLexer::State at;  // at the DIALOG or DIALOGEX keyword
+  RcTokenStream::State at;  // at the DIALOG or DIALOGEX keyword
 };
 
 // Skips a BEGIN ... END or { } block, nested blocks with it.
-void SkipBlock(RcLexer& lexer) {
-  const RcToken open = lexer.Next();
+void SkipBlock(RcTokenStream& lexer) {
+  const RcToken& open = lexer.Next();
   std::size_t depth = 1;
   for (;;) {
-    const RcToken t = lexer.Next();
+    const RcToken& t = lexer.Next();
     if (t.kind == Kind::End) {
       lexer.Fail(t.pos, "Missing END for the BEGIN at line " + std::to_string(open.pos.line) +
                             ", column " + std::to_string(open.pos.column));
@@ -580,14 +281,14 @@ void SkipBlock(RcLexer& lexer) {
 
 // A statement that is not a dialog: its first line (and the lines a trailing
 // ',' or '|' joins to it), then a block if one follows.
-void SkipStatement(RcLexer& lexer, const RcToken& first) {
+void SkipStatement(RcTokenStream& lexer, const RcToken& first) {
   int line = first.endLine;
   bool joined = false;
   for (;;) {
     const RcToken& t = lexer.Peek();
     if (t.kind == Kind::End || IsBlockOpen(t) || IsBlockClose(t)) break;
-    if (t.pos.line != line && !joined) break;
-    const RcToken taken = lexer.Next();
+    if (t.line != line && !joined) break;
+    const RcToken& taken = lexer.Next();
     line = taken.endLine;
     joined = IsSymbol(taken, ',') || IsSymbol(taken, '|');
   }
@@ -595,10 +296,10 @@ void SkipStatement(RcLexer& lexer, const RcToken& first) {
 }
 
 // The first pass: the dialogs and, through the directive handler, the names.
-std::vector<DialogEntry> ScanScript(RcLexer& lexer) {
+std::vector<DialogEntry> ScanScript(RcTokenStream& lexer) {
   std::vector<DialogEntry> dialogs;
   for (;;) {
-    const RcToken first = lexer.Next();
+    const RcToken& first = lexer.Next();
     if (first.kind == Kind::End) return dialogs;
     if (IsBlockClose(first)) lexer.Fail(first.pos, DescribeRcToken(first) + " without BEGIN");
     if (IsBlockOpen(first)) {
@@ -611,7 +312,7 @@ std::vector<DialogEntry> ScanScript(RcLexer& lexer) {
     const RcToken& second = lexer.Peek();
     if (IsWord(second, "DIALOG") || IsWord(second, "DIALOGEX")) {
       DialogEntry entry;
-      entry.name = first.text;
+      entry.name = lexer.Written(first);
       entry.numeric = first.kind == Kind::Number;
       entry.number = first.number;
       entry.pos = first.pos;
@@ -619,7 +320,7 @@ std::vector<DialogEntry> ScanScript(RcLexer& lexer) {
       dialogs.push_back(std::move(entry));
       lexer.Next();  // DIALOG or DIALOGEX
       while (!IsBlockOpen(lexer.Peek())) {
-        const RcToken t = lexer.Next();
+        const RcToken& t = lexer.Next();
         if (t.kind == Kind::End) {
           lexer.Fail(t.pos,
                      "Expected BEGIN of the dialog " + first.text + " but found end of file");
@@ -698,11 +399,12 @@ class ScriptReader {
  public:
   // scriptBytes: what the script took of limits.maxBytes (its file's size).
   ScriptReader(std::string_view text, const std::string& fileName, IncludeSource* includes,
-               const TScriptLimits& limits, std::uint64_t scriptBytes)
-      : symbols_(includes, limits, scriptBytes, fileName), lexer_(text, fileName) {
-    lexer_.SetDirectiveHandler(
-        [this, fileName](const RcDirective& d) { symbols_.OnDirective(d, fileName, 0, nullptr); });
+               RcPreprocessorOptions options, std::uint64_t scriptBytes, bool unicode)
+      : preprocessor_(includes, std::move(options)),
+        symbols_(preprocessor_),
+        lexer_({RcToken{}}, preprocessor_) {
     try {
+      lexer_.Reset(preprocessor_.Run(text, fileName, scriptBytes, unicode));
       dialogs_ = ScanScript(lexer_);
     } catch (const EReadError&) {
       // A form file read as a script fails at its first 'end' or earlier;
@@ -713,7 +415,6 @@ class ScriptReader {
           fileName, 1, 1,
           "Not a resource script: it begins as a form file does (" + std::string(form) + ")");
     }
-    lexer_.SetDirectiveHandler({});
   }
 
   [[nodiscard]] std::vector<std::string> Names() const {
@@ -756,13 +457,13 @@ class ScriptReader {
     }
     return t.text;
   }
-  // A name, number or string, as written.
-  std::string Name(const char* what) {
+  // A name, number or string (asWritten: a macro's name rather than its value).
+  std::string Name(const char* what, bool asWritten = false) {
     RcToken t = lexer_.Next();
     if (t.kind == Kind::End || t.kind == Kind::Symbol) {
       lexer_.Fail(t.pos, std::string("Expected ") + what + " but found " + DescribeRcToken(t));
     }
-    return t.text;
+    return asWritten ? lexer_.Written(t) : t.text;
   }
   std::uint32_t Number() { return Expressions(lexer_, symbols_).Number(); }
   std::uint32_t Style(std::uint32_t start) { return Expressions(lexer_, symbols_).Style(start); }
@@ -782,8 +483,9 @@ class ScriptReader {
     cy = Coordinate();
   }
 
+  RcPreprocessor preprocessor_;
   Symbols symbols_;
-  RcLexer lexer_;
+  RcTokenStream lexer_;
   std::vector<DialogEntry> dialogs_;
   bool captionGiven_ = false;
   bool fontGiven_ = false;
@@ -956,7 +658,7 @@ void ScriptReader::ReadControl(TDialogTemplate& t, const RcToken& keyword) {
   const bool icon = found->keyword == "ICON";
   item.windowClass = std::string(found->windowClass);
   if (icon) {
-    item.text = Name("the icon's name");
+    item.text = Name("the icon's name", true);
     Expect(',');
   } else if (found->hasText) {
     item.text = String("the control's text");
@@ -999,23 +701,31 @@ TDialogTemplate ReadDialog(std::string_view text, const std::string& fileName,
                            const std::string& dialog, const IncludeReader& readInclude,
                            const TScriptLimits& limits) {
   FunctionIncludes includes(readInclude);
-  ScriptReader reader(text, fileName, readInclude ? &includes : nullptr, limits, text.size());
+  RcPreprocessorOptions options;
+  options.limits = limits;
+  ScriptReader reader(text, fileName, readInclude ? &includes : nullptr, std::move(options),
+                      text.size(), false);
   return reader.Read(dialog);
 }
 
 std::vector<std::string> DialogNames(std::string_view text, const std::string& fileName) {
-  return ScriptReader(text, fileName, nullptr, TScriptLimits{}, text.size()).Names();
+  return ScriptReader(text, fileName, nullptr, {}, text.size(), false).Names();
 }
 
 TDialogTemplate ReadDialogFile(const std::string& path, const std::string& dialog,
                                const TScriptFileOptions& options) {
   std::string bytes = ReadFileText(path, options.limits.maxBytes);
   const std::uint64_t size = bytes.size();
+  const bool unicode = HasByteOrderMark(bytes);
   const std::string text = ScriptText(std::move(bytes), path);
-  const std::size_t slash = path.find_last_of("/\\");
-  FileIncludes includes(slash == std::string::npos ? std::string() : path.substr(0, slash + 1),
-                        options.includeFolders);
-  ScriptReader reader(text, path, &includes, options.limits, size);
+  FileIncludes includes(options.includeFolders);
+  RcPreprocessorOptions preprocessing;
+  preprocessing.limits = options.limits;
+  preprocessing.defines = options.defines;
+  preprocessing.undefines = options.undefines;
+  preprocessing.skipMissingIncludes = options.skipMissingIncludes;
+  preprocessing.onNote = options.onNote;
+  ScriptReader reader(text, path, &includes, std::move(preprocessing), size, unicode);
   return reader.Read(dialog);
 }
 

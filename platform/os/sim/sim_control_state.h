@@ -63,15 +63,30 @@ struct ControlState {
   std::uintptr_t caret = 0;
   // Up-downs, progress bars, track bars.
   RangedValue range;
+  int step = 10;  // a progress bar's PBM_STEPIT step
   HWND buddy = nullptr;
   // Status bars: the parts, one to begin with.
   std::vector<StatusPart> parts{StatusPart{}};
+  StatusPart simplePart;  // the text shown in simple mode (SB_SIMPLE)
   bool simple = false;
   // Toolbars: the size the application declared for TBBUTTON, the buttons.
   std::size_t buttonStructSize = 0;
   std::vector<TBBUTTON> buttons;
+  SIZE buttonSize{};  // set by TB_SETBUTTONSIZE; 0 x 0: the default
+  // Inside its own FitControl: the WM_SIZE that sends is not acted on.
+  bool fitting = false;
+  // Edits: the left and right margins, set from the font by WM_SETFONT.
+  LONG leftMargin = 0;
+  LONG rightMargin = 0;
   // Statics: the icon or bitmap shown.
   HANDLE image = nullptr;
 };
+
+// A toolbar's button size: the one set, or the default (Wine: 23 x 22).
+inline SIZE ToolbarButtonSize(const ControlState& c) {
+  constexpr LONG kDefaultWidth = 23;
+  constexpr LONG kDefaultHeight = 22;
+  return c.buttonSize.cx != 0 ? c.buttonSize : SIZE{kDefaultWidth, kDefaultHeight};
+}
 
 }  // namespace ampliform::os::sim

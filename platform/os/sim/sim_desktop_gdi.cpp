@@ -124,6 +124,15 @@ LONG Desktop::ComboBoxHeight(const Window& w) {
   return ComboBoxClosedHeight(FontMetricsOf(w, SYSTEM_FONT).tmHeight);
 }
 
+LONG Desktop::TextWidthOf(const Window& w, int stockFallback, const WString& text) {
+  const LOGFONTW* font = FontOf(KeyOf(w.font));
+  if (font == nullptr) {
+    StockFont(stockFallback);
+    font = &stockFonts_.at(stockFallback).second;
+  }
+  return TextExtentModel(FaceOf(*font), font->lfHeight, IsBold(*font), TextView(text)).cx;
+}
+
 TEXTMETRICW Desktop::FontMetricsOf(const Window& w, int stockFallback) {
   const LOGFONTW* font = FontOf(KeyOf(w.font));
   if (font == nullptr) {

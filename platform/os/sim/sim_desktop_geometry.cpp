@@ -17,7 +17,19 @@ bool Desktop::IsChild(const Window& w) {
 }
 
 RECT Desktop::FrameOf(const Window& w) const {
-  return FrameThickness(w.style, w.exStyle, IsChild(w));
+  DWORD style = w.style;
+  // An edit draws a WS_BORDER of its own inside its client area unless it
+  // has a client edge, as Wine's does; the style keeps the bit.
+  if (IsEditDrawingItsBorder(w)) style &= ~WS_BORDER;
+  RECT frame = FrameThickness(style, w.exStyle, IsChild(w));
+  // WS_EX_STATICEDGE (an etched static's): one more pixel on every side.
+  if ((w.exStyle & kStaticEdgeStyle) != 0) {
+    frame.left += 1;
+    frame.top += 1;
+    frame.right += 1;
+    frame.bottom += 1;
+  }
+  return frame;
 }
 
 SIZE Desktop::ClientSize(const Window& w) const {

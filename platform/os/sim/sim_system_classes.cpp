@@ -22,8 +22,10 @@ LRESULT CALLBACK ClassProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 }
 
 // Spelled as GetClassNameW reports them on Windows; names compare without
-// case. Whether a class keeps its font is as Wine's controls do: a scroll
-// bar, an up-down control and a track bar draw no text and ignore it.
+// case ("RichEdit50W" as Wine spells it; Windows says "RICHEDIT50W").
+// Whether a class keeps its font is as Wine's controls do: a scroll bar, an
+// up-down control and a track bar draw no text and ignore it, and the rich
+// edits answer WM_GETFONT with nothing.
 constexpr std::array<SystemClass, 19> kSystemClasses{{
     {"Button", ControlKind::Button, &ClassProc<ControlKind::Button>, true},
     {"Edit", ControlKind::Edit, &ClassProc<ControlKind::Edit>, true},
@@ -44,8 +46,8 @@ constexpr std::array<SystemClass, 19> kSystemClasses{{
     {"SysDateTimePick32", ControlKind::DateTimePicker, &ClassProc<ControlKind::DateTimePicker>,
      true},
     {"SysLink", ControlKind::Link, &ClassProc<ControlKind::Link>, true},
-    {"RichEdit20W", ControlKind::RichEdit, &ClassProc<ControlKind::RichEdit>, true},
-    {"RICHEDIT50W", ControlKind::RichEdit, &ClassProc<ControlKind::RichEdit>, true},
+    {"RichEdit20W", ControlKind::RichEdit, &ClassProc<ControlKind::RichEdit>, false},
+    {"RichEdit50W", ControlKind::RichEdit, &ClassProc<ControlKind::RichEdit>, false},
 }};
 
 // The combo box's type bits; CBS_SIMPLE is 0x1.

@@ -79,6 +79,13 @@ struct Window {
 
 // True for a combo box of a drop-down style (sim_system_classes.h).
 bool IsDropDownComboBox(const Window& w);
+// WS_EX_STATICEDGE: a one-pixel sunken edge.
+inline constexpr DWORD kStaticEdgeStyle = 0x00020000;
+
+// True for an edit with WS_BORDER and no WS_EX_CLIENTEDGE: it draws the
+// border in its client area (2 pixels in), so the border is no frame.
+bool IsEditDrawingItsBorder(const Window& w);
+
 // True for a list box that keeps to whole items (neither
 // LBS_NOINTEGRALHEIGHT nor LBS_OWNERDRAWVARIABLE).
 bool IsIntegralListBox(const Window& w);

@@ -40,7 +40,7 @@ object frmMain: TfrmMain
         TabOrder = 0
         Text = 'Ada'
       end
-      object cboKind: TComboBox
+      object cboKind: TcxComboBox
         Left = 96
         Top = 48
         Width = 185
@@ -93,7 +93,7 @@ object frmMain: TfrmMain
     Anchors = [akRight, akBottom]
     Caption = 'OK'
     Default = True
-    TabOrder = 1
+    WordWrap = True
     OnClick = btnOKClick
   end
   object btnCancel: TButton

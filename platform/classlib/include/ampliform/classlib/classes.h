@@ -1,11 +1,15 @@
 // The class library stand-in, whole: component model, controls, forms,
-// frames, fonts, strings, run-time type information and text form files.
+// frames, the standard, common and extra controls, fonts, strings, run-time type information and
+// text form files.
 #pragma once
 
 #include <ampliform/classlib/adopted.h>
+#include <ampliform/classlib/collections.h>
+#include <ampliform/classlib/comctrls.h>
 #include <ampliform/classlib/component.h>
 #include <ampliform/classlib/controls.h>
 #include <ampliform/classlib/errors.h>
+#include <ampliform/classlib/extctrls.h>
 #include <ampliform/classlib/filer.h>
 #include <ampliform/classlib/font.h>
 #include <ampliform/classlib/formfile.h>
@@ -14,4 +18,6 @@
 #include <ampliform/classlib/resource_script.h>
 #include <ampliform/classlib/rtti.h>
 #include <ampliform/classlib/stdctrls.h>
+#include <ampliform/classlib/stdctrls_buttons.h>
+#include <ampliform/classlib/stdctrls_lists.h>
 #include <ampliform/classlib/strings.h>

@@ -13,6 +13,12 @@
 #include <ampliform/os/os.h>
 #include <ampliform/os/visibility.h>
 
+// The class library's own layout code: declared outside the exported
+// part, so that it stays out of the shared library's symbol table.
+namespace ampliform::vcl {
+class TLayoutEngine;
+}  // namespace ampliform::vcl
+
 AMPLIFORM_PUBLIC_BEGIN
 
 namespace ampliform::vcl {
@@ -39,7 +45,9 @@ class TControl : public TComponent {
   void SetTop(int top);
   void SetWidth(int width);
   void SetHeight(int height);
-  // Moves the window when there is one; a negative size is taken as 0.
+  // Moves the window when there is one; a negative size is taken as 0, and
+  // Constraints bound the size. Bounds given from outside the parent's
+  // layout are where the control's anchors count from.
   virtual void SetBounds(int left, int top, int width, int height);
 
   [[nodiscard]] TWinControl* Parent() const { return parent_; }
@@ -94,6 +102,11 @@ class TControl : public TComponent {
   void SetAlignWithMargins(bool on);
   // The alignment the control's class gives it; a form file omits it.
   [[nodiscard]] TAlign DefaultAlign() const { return defaultAlign_; }
+  // Whether the parent's client size the anchors count from is known: it is
+  // taken when bounds are given while the parent has its window, and else
+  // (while loading, under a TBoundsBatch, before the parent's window exists)
+  // at the parent's next layout, where the control then stays.
+  [[nodiscard]] bool AnchorOriginKnown() const { return originParentWidth_ >= 0; }
 
  protected:
   // Gives the class its own alignment (a status bar's alBottom), from its
@@ -134,6 +147,7 @@ class TControl : public TComponent {
 
  private:
   friend class TWinControl;
+  friend class TLayoutEngine;  // layout_engine.h, internal
   void OnFontChange();
 
   // What a resize pass reads and sets comes first, the text last: on a form
@@ -149,6 +163,11 @@ class TControl : public TComponent {
   TAlign align_ = alNone;
   TAlign defaultAlign_ = alNone;
   TAnchors anchors_ = kDefaultAnchors;
+  // The bounds the anchors count from and the parent's client size then
+  // (-1: not known yet).
+  Bounds originBounds_;
+  int originParentWidth_ = -1;
+  int originParentHeight_ = -1;
   TSizeConstraints constraints_;
   TMargins margins_;
   TFont font_;
@@ -215,6 +234,12 @@ class TWinControl : public TControl {
   [[nodiscard]] int ClientWidth() const override;
   [[nodiscard]] int ClientHeight() const override;
 
+  // Lays out the children now: the aligned ones in the client area, the
+  // anchored ones where their anchors put them. Runs by itself when the
+  // client area changes size (WM_SIZE, or SetBounds without a window) and
+  // when a child's layout values change; not while loading.
+  void Realign();
+
   // Whether the control wraps a window someone else made (AdoptWindow).
   [[nodiscard]] bool WindowAdopted() const { return windowAdopted_; }
   // The font the adopted window held (nullptr: the system font).
@@ -239,8 +264,15 @@ class TWinControl : public TControl {
   void VisibleChanged() override;
   void EnabledChanged() override;
   // Called when a child's alignment, anchors, constraints, margins or
-  // visibility changed.
-  virtual void ChildLayoutChanged(TControl& /*child*/) {}
+  // visibility changed: realigns (under a TBoundsBatch, when it commits).
+  virtual void ChildLayoutChanged(TControl& child);
+  // While held, the client area's changes lay out nothing and new windows
+  // take no anchor origins (a form sizing itself while it is loaded).
+  void HoldLayout(bool on) { layoutHeld_ = on; }
+  // Takes the anchor origins not known yet, of the children and of theirs,
+  // where they are now (moving nothing).
+  void SettleAnchorOrigins();
+  [[nodiscard]] bool LayoutHeld() const { return layoutHeld_; }
 
   // Destroys the window (and with it the children's windows), keeping bounds
   // and text so that a new window gets them back. An adopted window is only
@@ -261,6 +293,7 @@ class TWinControl : public TControl {
  private:
   friend class TControl;
   friend class TBoundsBatch;
+  friend class TLayoutEngine;
   friend LRESULT CALLBACK WinControlWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 
   // Batching of moves (window_batch.cpp): true when a batch open above this
@@ -301,6 +334,8 @@ class TWinControl : public TControl {
   HFONT sentFont_ = nullptr;
   bool destroyingWindow_ = false;
   bool windowAdopted_ = false;
+  bool arranging_ = false;        // the layout is moving the children
+  bool layoutHeld_ = false;       // HoldLayout
   HFONT originalFont_ = nullptr;  // an adopted window's font when adopted
   std::vector<TControl*> controls_;
 };

@@ -77,10 +77,22 @@ struct TFormReadOptions {
   // Every class and property the library does not have is an error
   // (EReadError at its line and column), except the root's own class.
   bool strict = false;
-  // Form files of the bases of an inherited form (ReadFormFile): each is
-  // taken for the base class its root is of, before the form files of the
-  // inherited file's folder.
+  // Form files of the bases of an inherited form and of the frames of its
+  // inline objects (ReadFormFile): each is taken for the class its root is
+  // of, before the form files of the folder. ReadForm takes them as
+  // ancestorTexts below.
   std::vector<std::string> ancestors;
+  // For ReadForm (text, no folder to search): the texts of the form files
+  // its inherited root and inline frames are merged with, followed by the
+  // files of ancestors, read. The first is the base of an inherited root,
+  // and the one after any inherited text is that text's base; an inline
+  // object's frame is the text whose root is of its class. Errors and notes
+  // name each by its fileName (a file by its path).
+  struct Text {
+    std::string fileName;
+    std::string text;
+  };
+  std::vector<Text> ancestorTexts;
 };
 
 // One thing in a form file the reader did not understand: kept in the
@@ -100,15 +112,24 @@ struct TFormNote {
 // Reads any form file a designer writes: text (.dfm, .lfm) or binary (its
 // first bytes "TPF0"). The root is read as a form whatever its class (a
 // class the library knows as a form is made as that class); an object of a
-// class the library does not have is read as a stand-in (stand_ins.h);
-// inline objects, and inherited ones of ReadForm, are read as plain objects,
-// without their ancestors. ReadFormFile reads a file whose root is inherited
-// with its bases' form files (found as unit_ancestry finds them, first among
-// options.ancestors): the farthest base's objects, then each nearer file's
-// changes over them (a property overrides the base's of the same name, an
-// inherited child is the base's child of that name, an object child is new:
-// after the base's children or at its [n] position); a base with no form
-// file is an EReadError naming the class and --ancestor. Properties the
+// class the library does not have is read as a stand-in (stand_ins.h).
+// ReadFormFile reads a file whose root is inherited with its bases' form
+// files (found as unit_ancestry finds them, first among options.ancestors):
+// the farthest base's objects, then each nearer file's changes over them (a
+// property overrides the base's of the same name, an inherited child is the
+// base's child of that name, an object child is new: after the base's
+// children or at its [n] position); a base with no form file is an
+// EReadError naming the class and --ancestor. An inline object is merged in
+// the same way with its frame's file (the form file whose root is of its
+// class, among options.ancestors, else in the folder of the file it is in)
+// and read as a frame (TStandInFrame) owning its controls; one whose class
+// has no form file is read as it stands, with a note. A file whose root is a
+// frame (its class the library's TFrame, or the unit beside the file deriving
+// it from TFrame) is read into a plain host form whose client is the frame's
+// size (TFormFile::hostsFrame). ReadForm merges only with what
+// options.ancestorTexts and options.ancestors give; without them, inline and
+// inherited objects are read as plain objects, with a note. A note or error
+// names the file its piece is in, at its line there. Properties the
 // library does not understand are kept and noted; event bindings (OnClick =
 // btnOKClick) are kept without a note. notes (may be null) gets the notes in
 // file order. The form keeps the document it was read from
@@ -137,12 +158,20 @@ struct TFormFile {
   // For a form read with its ancestors, document is the merge of the
   // inherited file with its bases' files, and this is the inherited file's
   // own: a save writes this one, with what changed in the merge.
+  // Also set for a form whose inline frames were merged with their frames'
+  // files: this is then the file's own document, whose inline objects hold
+  // only what differs from their frames.
   std::optional<formats::FormDocument> inheritedFile;
-  // For a form read with its ancestors: for each object of document, the
-  // place among its parent's children in inheritedFile of the object it was
-  // read from (none for one only a base gives); children parallel to the
-  // document object's (a shorter list: none beyond it). A save finds through
-  // it where a change goes, for unnamed objects too.
+  // The document's root is a frame: it was read as the only child of a
+  // plain host form of its size (root's component), and a save writes the
+  // frame, not the host.
+  bool hostsFrame = false;
+  // For a form read with its ancestors or its frames: for each object of
+  // document, the place among its parent's children in inheritedFile of the
+  // object it was read from (none for one only a base or a frame gives);
+  // children parallel to the document object's (a shorter list: none beyond
+  // it). A save finds through it where a change goes, for unnamed objects
+  // too.
   struct Place {
     std::optional<std::size_t> own;
     std::vector<Place> children;

@@ -18,6 +18,16 @@ struct TFormFile;  // formfile.h
 enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
 enum TWindowState { wsNormal, wsMinimized, wsMaximized };
 enum TFormStyle { fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop };
+enum TPosition {
+  poDesigned,
+  poDefault,
+  poDefaultPosOnly,
+  poDefaultSizeOnly,
+  poScreenCenter,
+  poDesktopCenter,
+  poMainFormCenter,
+  poOwnerFormCenter
+};
 
 // The window styles of a form: a pure mapping.
 //   bsNone        WS_POPUP
@@ -55,6 +65,10 @@ class TCustomForm : public TWinControl, public TPublishedFields {
   void SetWindowState(TWindowState state);
   [[nodiscard]] TFormStyle FormStyle() const { return formStyle_; }
   void SetFormStyle(TFormStyle style);
+  // Where the form is first shown, as the form file says; kept (the form
+  // is shown where its bounds put it).
+  [[nodiscard]] TPosition Position() const { return position_; }
+  void SetPosition(TPosition position) { position_ = position; }
 
   // Sizes the window so that the client area has that size. While the form is
   // loading the value is kept and applied in Loaded (after all properties).
@@ -122,6 +136,7 @@ class TCustomForm : public TWinControl, public TPublishedFields {
   TFormBorderStyle borderStyle_ = bsSizeable;
   TWindowState windowState_ = wsNormal;
   TFormStyle formStyle_ = fsNormal;
+  TPosition position_ = poDefaultPosOnly;
   int pendingClientWidth_ = -1;
   int pendingClientHeight_ = -1;
   int pixelsPerInch_ = 0;

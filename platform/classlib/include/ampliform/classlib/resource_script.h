@@ -12,11 +12,12 @@
 //       EDITTEXT IDC_NAME, 50, 22, 120, 14, ES_AUTOHSCROLL | NOT WS_BORDER
 //   END
 //
-// The script is read as it stands, without a preprocessor: #define lines of
-// the script and of the project headers it includes ("name", not <name>) give
-// the ID names; other directive lines are skipped as lines (both branches of
-// an #if are read), except that a header is skipped where its include guard
-// or #pragma once says it was read already. Every other resource statement (menus, string tables,
+// The script is read through a preprocessor as the resource compiler has one
+// (#include, #define with and without parameters, #if and its kin, #pragma
+// code_page, continuations, adjacent strings joined); a header of the SDK
+// (windows.h, commctrl.h ...) not found as a file stands for a built-in table
+// of its names. A header is skipped where its include guard or #pragma once
+// says it was read already. Every other resource statement (menus, string tables,
 // accelerators, version information, icons ...) is skipped. Styles are
 // computed as rc computes them: WS_CHILD | WS_VISIBLE and the keyword's
 // default styles, the given ones added with '|' and removed with NOT.
@@ -72,7 +73,7 @@ struct TDialogTemplate {
 // number of headers read. An include that #pragma once or an include guard
 // skips (a header wrapped whole in #ifndef X / #define X ... #endif, included
 // again once X is defined) is not read again and counts toward neither.
-inline constexpr int kMaxIncludeDepth = 16;
+inline constexpr int kMaxIncludeDepth = 32;
 inline constexpr int kMaxIncludesRead = 256;
 struct TScriptLimits {
   std::uint64_t maxBytes = kMaxFormFileBytes;
@@ -101,8 +102,19 @@ TDialogTemplate ReadDialog(
 // How ReadDialogFile finds and bounds what it reads.
 struct TScriptFileOptions {
   TScriptLimits limits;
-  // Folders looked in, in order, for a header not in the script's folder.
+  // Folders looked in, in order, for a quoted include not in the folders of
+  // the files including it, and for every angled one.
   std::vector<std::string> includeFolders;
+  // Macros defined before the script is read, "NAME" (as 1) or
+  // "NAME=VALUE", and names undefined (RC_INVOKED and _WIN32 among them).
+  std::vector<std::string> defines;
+  std::vector<std::string> undefines;
+  // An include that is neither found nor one of the SDK's headers is
+  // skipped with a note instead of being an error; names left undefined
+  // then read as 0.
+  bool skipMissingIncludes = false;
+  // Given each note ("FILE:LINE:COL: ..."), where there is one.
+  std::function<void(const std::string&)> onNote;
 };
 
 // Reads the regular file at path (as ReadFormFile does; UTF-8 with or

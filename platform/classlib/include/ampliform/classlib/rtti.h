@@ -50,9 +50,13 @@ enum class TPropKind {
   Boolean,
   Enumeration,
   String,
-  Class,   // a sub-object (Font, EditLabel): assigned through dotted names
-  Method,  // an event; not streamed
-  Set,     // a set of EnumNames, as a bit mask (bit i = EnumNames[i]); [a, b] in form files
+  Class,       // a sub-object (Font, EditLabel): assigned through dotted names
+  Method,      // an event; not streamed
+  Set,         // a set of EnumNames, as a bit mask (bit i = EnumNames[i]); [a, b] in form files
+  StringList,  // a list of strings: ( 'one' 'two' ) in form files (Items.Strings)
+  Collection,  // items of one class: < item ... end > in form files (Columns, Panels)
+  Reference,   // another component, by its name (ActivePage = tabGeneral)
+  Kept,        // a value of any kind the class does not read; the form file keeps it
 };
 
 struct TPropInfo {
@@ -67,7 +71,11 @@ struct TPropInfo {
   // String.
   std::function<std::string(const TObject&)> GetStr;
   std::function<void(TObject&, const std::string&)> SetStr;
-  // Class: the sub-object.
+  // StringList.
+  std::function<std::vector<std::string>(const TObject&)> GetStrs;
+  std::function<void(TObject&, const std::vector<std::string>&)> SetStrs;
+  // Class: the sub-object; Collection: the TCollection (collections.h).
+  // Reference: GetStr and SetStr, the component's name.
   std::function<TObject*(TObject&)> GetObj;
   // Whether the writer stores the value; empty means always.
   std::function<bool(const TObject&)> IsStored;
@@ -232,6 +240,50 @@ TPropInfo ClassProperty(std::string name, Get get, std::function<bool(const T&)>
     return &static_cast<TObject&>(std::invoke(get, static_cast<T&>(o)));
   };
   p.IsStored = rtti_detail::Stored<T>(std::move(stored));
+  return p;
+}
+
+// get returns the list (a std::vector<std::string>), set takes it.
+template <class T, class Get, class Set>
+TPropInfo StringListProperty(std::string name, Get get, Set set,
+                             std::function<bool(const T&)> stored = {}) {
+  TPropInfo p;
+  p.Name = std::move(name);
+  p.Kind = TPropKind::StringList;
+  auto g = rtti_detail::Getter<T>(get);
+  p.GetStrs = [g](const TObject& o) { return std::vector<std::string>(g(o)); };
+  p.SetStrs = [set](TObject& o, const std::vector<std::string>& v) {
+    std::invoke(set, static_cast<T&>(o), v);
+  };
+  p.IsStored = rtti_detail::Stored<T>(std::move(stored));
+  return p;
+}
+
+// get returns a reference to the collection (a TCollection, collections.h).
+template <class T, class Get>
+TPropInfo CollectionProperty(std::string name, Get get, std::function<bool(const T&)> stored = {}) {
+  TPropInfo p = ClassProperty<T>(std::move(name), get, std::move(stored));
+  p.Kind = TPropKind::Collection;
+  return p;
+}
+
+// A component named in the form file. get gives the name held, set takes
+// one; the class finds the component by name once it is loaded.
+template <class T, class Get, class Set>
+TPropInfo ReferenceProperty(std::string name, Get get, Set set) {
+  TPropInfo p = StringProperty<T>(std::move(name), get, set);
+  p.Kind = TPropKind::Reference;
+  return p;
+}
+
+// A value the class takes of any kind without reading it (a picture's
+// data, a hint): published so that a form file naming it is understood; the
+// form file the form was read from keeps it. A dotted name below it
+// (Picture.Data) is kept alike.
+inline TPropInfo KeptProperty(std::string name) {
+  TPropInfo p;
+  p.Name = std::move(name);
+  p.Kind = TPropKind::Kept;
   return p;
 }
 

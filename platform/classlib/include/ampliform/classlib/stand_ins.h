@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include <ampliform/classlib/frames.h>
 #include <ampliform/classlib/stdctrls.h>
 #include <ampliform/os/visibility.h>
 
@@ -30,6 +31,20 @@ class TStandInComponent : public TComponent {
  public:
   TStandInComponent(TComponent* owner, std::string readClassName)
       : TComponent(owner), readClassName_(std::move(readClassName)) {}
+  static const TClassInfo& StaticClassInfo();
+  [[nodiscard]] const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
+  [[nodiscard]] std::string ReadClassName() const override { return readClassName_; }
+
+ private:
+  std::string readClassName_;
+};
+
+// A frame of the application's own class (an inline object merged with its
+// frame's file, or a frame file's root): a TFrame that owns what it holds.
+class TStandInFrame : public TFrame {
+ public:
+  TStandInFrame(TComponent* owner, std::string readClassName)
+      : TFrame(owner), readClassName_(std::move(readClassName)) {}
   static const TClassInfo& StaticClassInfo();
   [[nodiscard]] const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
   [[nodiscard]] std::string ReadClassName() const override { return readClassName_; }

@@ -16,6 +16,12 @@
 #include <ampliform/os/os.h>
 #include <ampliform/os/visibility.h>
 
+// The class library's own layout code: declared outside the exported
+// part, so that it stays out of the shared library's symbol table.
+namespace ampliform::vcl {
+class TLayoutEngine;
+}  // namespace ampliform::vcl
+
 AMPLIFORM_PUBLIC_BEGIN
 
 namespace ampliform::vcl {
@@ -34,7 +40,11 @@ class TBoundsBatch {
   TBoundsBatch(const TBoundsBatch&) = delete;
   TBoundsBatch& operator=(const TBoundsBatch&) = delete;
 
-  // Moves every recorded window now, one SetWindowPos each, in the order the
+  // Lays out the host and the containers under it first (their aligned and
+  // anchored children, TWinControl::Realign), recording those moves too;
+  // bounds given to a control while the batch was open are where its
+  // anchors count from, in its parent's new client area. Then moves every
+  // recorded window, one SetWindowPos each, in the order the
   // controls were first given bounds or a font, and sends each window whose
   // font object changed its font (WM_SETFONT); later changes are recorded
   // again. A joined batch commits nothing.
@@ -53,6 +63,7 @@ class TBoundsBatch {
 
  private:
   friend class TWinControl;
+  friend class TLayoutEngine;
   struct Entry {
     TWinControl* control;  // nullptr once the control or its window is gone
     HWND window;
@@ -75,6 +86,7 @@ class TBoundsBatch {
   TWinControl* host_ = nullptr;
   std::vector<Entry> entries_;
   bool committing_ = false;
+  bool laidOut_ = false;  // the host's layout ran since the last change
 };
 
 }  // namespace ampliform::vcl

@@ -83,6 +83,9 @@ constexpr UINT EM_LIMITTEXT = 0x00C5;
 constexpr UINT EM_SETMARGINS = 0x00D3;
 constexpr UINT EM_GETMARGINS = 0x00D4;
 constexpr UINT EM_SETREADONLY = 0x00CF;
+constexpr WPARAM EC_LEFTMARGIN = 0x1;
+constexpr WPARAM EC_RIGHTMARGIN = 0x2;
+constexpr WORD EC_USEFONTINFO = 0xFFFF;
 
 // ---- Statics.
 constexpr DWORD SS_LEFT = 0x0;
@@ -143,6 +146,7 @@ constexpr UINT LB_GETTEXT = 0x0189;
 constexpr UINT LB_GETTEXTLEN = 0x018A;
 constexpr UINT LB_GETCOUNT = 0x018B;
 constexpr UINT LB_GETTOPINDEX = 0x018E;
+constexpr UINT LB_GETITEMRECT = 0x0198;
 constexpr UINT LB_SETITEMHEIGHT = 0x01A0;
 constexpr UINT LB_GETITEMHEIGHT = 0x01A1;
 constexpr LRESULT LB_ERR = -1;
@@ -162,6 +166,7 @@ constexpr UINT CB_GETLBTEXTLEN = 0x0149;
 constexpr UINT CB_INSERTSTRING = 0x014A;
 constexpr UINT CB_RESETCONTENT = 0x014B;
 constexpr UINT CB_SETCURSEL = 0x014E;
+constexpr UINT CB_GETITEMHEIGHT = 0x0154;
 constexpr LRESULT CB_ERR = -1;
 
 // ---- Common control styles (status bars, toolbars).
@@ -193,6 +198,8 @@ constexpr DWORD ICC_LINK_CLASS = 0x8000;
 // ---- List views.
 constexpr UINT LVM_FIRST = 0x1000;
 constexpr UINT LVM_GETITEMCOUNT = LVM_FIRST + 4;
+constexpr UINT LVM_GETITEMRECT = LVM_FIRST + 14;
+constexpr int LVIR_BOUNDS = 0;
 constexpr UINT LVM_DELETEITEM = LVM_FIRST + 8;
 constexpr UINT LVM_DELETEALLITEMS = LVM_FIRST + 9;
 constexpr UINT LVM_DELETECOLUMN = LVM_FIRST + 28;
@@ -391,6 +398,8 @@ constexpr UINT TBM_SETPOS = WM_USER + 5;
 constexpr UINT TBM_SETRANGE = WM_USER + 6;
 constexpr UINT TBM_SETRANGEMIN = WM_USER + 7;
 constexpr UINT TBM_SETRANGEMAX = WM_USER + 8;
+constexpr UINT TBM_GETTHUMBRECT = WM_USER + 25;
+constexpr UINT TBM_GETCHANNELRECT = WM_USER + 26;
 constexpr DWORD TBS_AUTOTICKS = 0x1;
 constexpr DWORD TBS_VERT = 0x2;
 constexpr DWORD TBS_HORZ = 0x0;
@@ -415,6 +424,7 @@ constexpr WPARAM SBT_POPOUT = 0x200;
 
 // ---- Toolbars.
 constexpr UINT TB_BUTTONCOUNT = WM_USER + 24;
+constexpr UINT TB_GETITEMRECT = WM_USER + 29;
 constexpr UINT TB_BUTTONSTRUCTSIZE = WM_USER + 30;
 constexpr UINT TB_SETBUTTONSIZE = WM_USER + 31;
 constexpr UINT TB_AUTOSIZE = WM_USER + 33;

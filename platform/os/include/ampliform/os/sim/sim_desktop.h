@@ -139,6 +139,19 @@
 //    and lParam the init parameter; its result is not used, the simulation
 //    having no focus. A dialog its WM_INITDIALOG destroyed gives nullptr.
 //    Last, a template with WS_VISIBLE shows the dialog (SW_SHOWNORMAL).
+//  * System and common controls (sim_system_classes.h,
+//    sim_desktop_controls.cpp, sim_desktop_common_controls.cpp): the desktop
+//    starts with the classes Button, Edit, Static, ListBox, ComboBox,
+//    ScrollBar, #32770, SysListView32, SysTreeView32, SysTabControl32,
+//    msctls_updown32, msctls_progress32, msctls_trackbar32,
+//    msctls_statusbar32, ToolbarWindow32, SysDateTimePick32, SysLink,
+//    RichEdit20W and RichEdit50W. Each keeps what layout and drawing read,
+//    held to Wine by tests/controls: check states, items and texts, ranges
+//    and positions, parts, buttons; list boxes of whole items, status bars
+//    and toolbars along their parent, up-downs beside their buddy, tab
+//    display areas, edit formatting rectangles and margins, etched lines
+//    and icon statics (sim_control_layout.h). Nothing is drawn, and no
+//    notification goes to the parent.
 //  * Text (sim_desktop_gdi.cpp): a device context from GetDC starts with the
 //    stock SYSTEM_FONT selected; SelectObject takes a font made here or a
 //    stock font (another handle, or an invalid context, gives nullptr and
@@ -559,9 +572,28 @@ class Desktop final : public Backend {
   LRESULT ControlProc(const SystemClass& cls, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
   LRESULT CommonControlMessage(const SystemClass& cls, Window& w, UINT msg, WPARAM wParam,
                                LPARAM lParam, bool& handled);
+  // A list box's item height and item rectangles.
+  LRESULT ListBoxLayoutMessage(Window& w, UINT msg, WPARAM wParam, LPARAM lParam, bool& handled);
+  // An edit's formatting rectangle and margins.
+  LRESULT EditLayoutMessage(Window& w, UINT msg, WPARAM wParam, LPARAM lParam, bool& handled);
+  // What a control does once made: sizes itself, finds its buddy.
+  void AfterCreate(const SystemClass& cls, HWND hwnd);
+  void SizeToIcon(HWND hwnd);
+  LRESULT UpDownMessage(Window& w, UINT msg, WPARAM wParam, LPARAM lParam, bool& handled);
+  // An up-down control with UDS_ALIGNLEFT or UDS_ALIGNRIGHT beside its
+  // buddy, the buddy narrowed (sim_control_layout.h).
+  void PlaceBesideBuddy(HWND upDown);
+  void ShowPositionInBuddy(Window& w);
   // The metrics of the window's font; of the stock font stockFallback
   // (SYSTEM_FONT, DEFAULT_GUI_FONT) for a window without a live one.
   TEXTMETRICW FontMetricsOf(const Window& w, int stockFallback);
+  // The width of a text in the window's font (the stock font stockFallback
+  // without one), as GetTextExtentPoint32W measures it.
+  LONG TextWidthOf(const Window& w, int stockFallback, const WString& text);
+  // The messages that read a common control's layout: the rectangles of
+  // its tabs, parts, buttons and items, and its item heights.
+  LRESULT CommonControlGeometry(const SystemClass& cls, Window& w, UINT msg, WPARAM wParam,
+                                LPARAM lParam, bool& handled);
   // A list box's item height: set by LB_SETITEMHEIGHT, else its font's.
   LONG ListBoxItemHeightOf(const Window& w);
   // Where a control's class fixes its own size or place: a list box of
