@@ -94,7 +94,7 @@ TEST_F(ComboBoxTest, TheHeightAtCreationIsTheSystemFontsForADropDownBoxOnly) {
       ASSERT_NE(combo, nullptr);
       EXPECT_EQ(HeightOf(combo), t.dropDown ? kComboBoxHeightWithSystemFontAt96Dpi : asked);
       os::SendMessageW(combo, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
-      EXPECT_EQ(HeightOf(combo), t.dropDown ? 28 : asked);
+      EXPECT_EQ(HeightOf(combo), t.dropDown ? 32 : asked);
       os::DestroyWindow(combo);
     }
   }

@@ -223,15 +223,20 @@ TEST_F(DialogTest, DialogUnitsComeFromTheDialogFont) {
   const Case cases[] = {
       {FontShape{}, 96, -11, {6, 13}},
       {FontShape{12, FW_NORMAL, 0, DEFAULT_CHARSET, u"Arial"}, 96, -16, {9, 17}},
-      // MS Shell Dlg is the bitmap MS Sans Serif: its 16-pixel strike.
-      {FontShape{}, 144, -16, {9, 20}},
+      {FontShape{}, 144, -16, {9, 19}},
+      // The bitmap MS Sans Serif: its 16-pixel strike.
+      {FontShape{8, FW_NORMAL, 0, DEFAULT_CHARSET, u"MS Sans Serif"}, 144, -16, {9, 20}},
       {FontShape{9, FW_NORMAL, 0, DEFAULT_CHARSET, u"Segoe UI"}, 120, -15, {8, 18}},
       {std::nullopt, 96, 16, {8, 16}},  // the system font, 16 pixels cell height
-      // FONT 0: the font is made with lfHeight 0, which asks a bitmap face
-      // for its smallest strike of the resolution: 13 pixels high at 96 dpi,
-      // 16 at 144, where the 96-dpi set's smallest is missing.
-      {FontShape{0, FW_NORMAL, 0, DEFAULT_CHARSET, u"MS Shell Dlg"}, 96, 0, {6, 13}},
-      {FontShape{0, FW_NORMAL, 0, DEFAULT_CHARSET, u"MS Shell Dlg"}, 144, 0, {8, 16}},
+      // FONT 0: the font is made with lfHeight 0, the font mapper's default
+      // cell of 16 pixels at any resolution (Wine: Tahoma, tmHeight 16),
+      // and for a bitmap face its smallest strike of the resolution: 13
+      // pixels high at 96 dpi, 16 at 144, where the 96-dpi set's smallest is
+      // missing.
+      {FontShape{0, FW_NORMAL, 0, DEFAULT_CHARSET, u"MS Shell Dlg"}, 96, 0, {7, 16}},
+      {FontShape{0, FW_NORMAL, 0, DEFAULT_CHARSET, u"MS Shell Dlg"}, 144, 0, {7, 16}},
+      {FontShape{0, FW_NORMAL, 0, DEFAULT_CHARSET, u"MS Sans Serif"}, 96, 0, {6, 13}},
+      {FontShape{0, FW_NORMAL, 0, DEFAULT_CHARSET, u"MS Sans Serif"}, 144, 0, {8, 16}},
   };
   for (const Case& c : cases) {
     desktop.SetDpi(c.dpi, c.dpi);

@@ -108,7 +108,7 @@ TEST_F(TextMeasureTest, EmptyTextMeasuresNothing) {
 }
 
 // An outline face grows with every pixel of height; the bitmap MS Sans
-// Serif (and MS Shell Dlg) from one strike to the next (11, 13 and 16
+// Serif from one strike to the next (11, 13 and 16
 // pixels at 96 dpi) and to twice the largest; Courier New, fixed pitch, by
 // whole pixels per character (7 at 11 and 12 pixels, as Wine hints it),
 // and its bold is as wide as its regular.
@@ -124,7 +124,7 @@ TEST_F(TextMeasureTest, TheExtentGrowsWithTheTextTheHeightAndTheWeight) {
   const std::vector<LONG> fixed{-11, -13, -16, -18, -20, -24};
   const FaceHeights faces[] = {
       {"Segoe UI", outline, true},       {"Tahoma", outline, true},
-      {"MS Sans Serif", strikes, true},  {"MS Shell Dlg", strikes, true},
+      {"MS Sans Serif", strikes, true},  {"MS Shell Dlg", outline, true},
       {"MS Shell Dlg 2", outline, true}, {"Arial", outline, true},
       {"Courier New", fixed, false},     {"Times New Roman", outline, true}};
   for (const auto& [face, heights, boldIsWider] : faces) {
@@ -367,7 +367,7 @@ TEST(TextModelTest, FaceNamesMapToTheKnownFacesOrTheFallback) {
       {"TAHOMA", "Tahoma", "Tahoma"},
       {"MS Shell Dlg 2", "MS Shell Dlg 2", "Tahoma"},
       {"ms sans serif", "MS Sans Serif", "MS Sans Serif"},
-      {"MS Shell Dlg", "MS Shell Dlg", "MS Sans Serif"},
+      {"MS Shell Dlg", "MS Shell Dlg", "Tahoma"},
       {"Microsoft Sans Serif", "Microsoft Sans Serif", "MS Sans Serif"},
       {"Arial", "Arial", "Liberation Sans"},
       {"Times New Roman", "Times New Roman", "Liberation Serif"},

@@ -54,7 +54,13 @@ class ComboBoxTest : public RealWindowTest {
 // height comes with WM_SETFONT at once (no message pumping, no redraw).
 TEST_F(ComboBoxTest, ADropDownBoxIsItsFontsHeightPlusEight) {
   ASSERT_TRUE(frame_);
+  int screenDpi = 96;
+  {
+    ScreenDc dc;
+    screenDpi = os::GetDeviceCaps(dc.Get(), LOGPIXELSY);
+  }
   for (const auto& c : kComboBoxHeights) {
+    if (c.dpi != 0 && c.dpi != screenDpi) continue;
     SCOPED_TRACE(std::string(c.face) + " lfHeight " + std::to_string(c.lfHeight));
     const std::wstring face(c.face, c.face + std::char_traits<char>::length(c.face));
     UniqueFont font = MakeFont(c.lfHeight, face.c_str());
@@ -98,7 +104,7 @@ TEST_F(ComboBoxTest, TheHeightAtCreationIsTheSystemFontsForADropDownBoxOnly) {
       ASSERT_TRUE(combo);
       EXPECT_EQ(HeightOf(combo.get()), t.dropDown ? systemHeight : asked);
       os::SendMessageW(combo.get(), WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), TRUE);
-      EXPECT_EQ(HeightOf(combo.get()), t.dropDown ? 28 : asked);
+      EXPECT_EQ(HeightOf(combo.get()), t.dropDown ? 32 : asked);
       os::SendMessageW(combo.get(), WM_SETFONT, 0, FALSE);
     }
   }

@@ -211,12 +211,14 @@ ws_default_prefix() {
 # the metric-compatible stand-ins for Arial, Times New Roman and Courier New
 # (fonts-liberation2, found through fontconfig). The substitutes map each
 # name as Windows does where the face itself is missing: MS Shell Dlg to the
-# MS Sans Serif family (Microsoft Sans Serif on Windows), MS Shell Dlg 2 and
-# Segoe UI to Tahoma (the nearest of the faces here to Segoe UI's widths),
-# the three core faces to their Liberation twins.
+# Tahoma (as Wine maps it; Wine's own interface fonts follow it, which keeps
+# them the dialog font's face at every resolution), Microsoft Sans Serif to
+# the MS Sans Serif bitmaps, MS Shell Dlg 2 and Segoe UI to Tahoma (the
+# nearest of the faces here to Segoe UI's widths), the three core faces to
+# their Liberation twins.
 WS_FACE_DIRS=(/usr/share/wine/fonts)
 WS_FACE_SUBSTITUTES=(
-  "MS Shell Dlg=MS Sans Serif"
+  "MS Shell Dlg=Tahoma"
   "Microsoft Sans Serif=MS Sans Serif"
   "MS Shell Dlg 2=Tahoma"
   "Segoe UI=Tahoma"
@@ -230,6 +232,12 @@ ws_install_faces() {
   for dir in "${WS_FACE_DIRS[@]}"; do
     for file in "$dir"/*.ttf "$dir"/*.fon; do
       [ -e "$file" ] || continue
+      # MS Sans Serif is a bitmap face on Windows; the outline copy would
+      # become Wine's face for its own interface fonts at other resolutions.
+      if [ "$(basename "$file")" = ms_sans_serif.ttf ]; then
+        rm -f "$fonts/ms_sans_serif.ttf"
+        continue
+      fi
       ln -sf "$file" "$fonts/$(basename "$file")" || return 1
       found=$((found + 1))
     done
@@ -278,14 +286,14 @@ ws_check_faces() {
 # without saying so. (The marker's name changes whenever these settings do.)
 ws_ensure_prefix() {
   local prefix="$1" dpi="$2"
-  local marker="$prefix/.ampliform-prefix-v3-dpi$dpi"
+  local marker="$prefix/.ampliform-prefix-v4-dpi$dpi"
   [ -f "$marker" ] && return 0
   mkdir -p "$(dirname "$prefix")" || return 1
   (
     flock -w 300 9 || { ws_log "timed out waiting for the prefix lock"; exit 1; }
     [ -f "$marker" ] && exit 0
     local other
-    for other in "$prefix"/.ampliform-prefix-v3-dpi*; do
+    for other in "$prefix"/.ampliform-prefix-v4-dpi*; do
       [ -e "$other" ] || continue
       ws_log "prefix $prefix was made for ${other##*-dpi} dpi, not $dpi: give another" \
         "AMPLIFORM_WINEPREFIX"

@@ -142,6 +142,17 @@ TEXTMETRICW Desktop::FontMetricsOf(const Window& w, int stockFallback) {
   return TextMetricsModel(ModelOf(*font, settings_.dpiY));
 }
 
+// As Wine gives them: half the font's average character width (the dialog
+// base unit), for an outline face only; a bitmap face gets none.
+LONG Desktop::EditFontMarginOf(const Window& w) {
+  const LOGFONTW* font = FontOf(KeyOf(w.font));
+  if (font == nullptr) return 0;
+  const ModelFont model = ModelOf(*font, settings_.dpiY);
+  constexpr BYTE kOutline = 0x02 | 0x04;  // TMPF_VECTOR | TMPF_TRUETYPE
+  if ((TextMetricsModel(model).tmPitchAndFamily & kOutline) == 0) return 0;
+  return DialogBaseUnitsModel(model).cx / 2;
+}
+
 BOOL Desktop::GetTextExtentPoint32W(HDC dc, LPCWSTR text, int length, LPSIZE size) {
   Record("GetTextExtentPoint32W", nullptr, {ArgOf(dc), length});
   if (!dcs_.contains(KeyOf(dc))) {

@@ -77,13 +77,14 @@ struct BitmapFace {
   std::span<const BitmapStrike> strikes;
 };
 
-// Wine's Tahoma (Tahoma, MS Shell Dlg 2, and Segoe UI's stand-in).
+// Wine's Tahoma (Tahoma, MS Shell Dlg and MS Shell Dlg 2, and Segoe UI's
+// stand-in).
 extern const OutlineFace& kTahomaFace;
 // Liberation Sans, Serif and Mono: Arial, Times New Roman, Courier New.
 extern const OutlineFace& kLiberationSansFace;
 extern const OutlineFace& kLiberationSerifFace;
 extern const OutlineFace& kLiberationMonoFace;
-// Wine's bitmap MS Sans Serif (and MS Shell Dlg) and System.
+// Wine's bitmap MS Sans Serif (and Microsoft Sans Serif) and System.
 extern const BitmapFace& kMsSansSerifFace;
 extern const BitmapFace& kSystemFace;
 

@@ -24,10 +24,10 @@ constexpr std::string_view kFallbackFace = "Arial";
 const std::array<NamedFace, 13>& KnownFaces() {
   static const std::array<NamedFace, 13> faces{{
       {"Tahoma", &kTahomaFace, nullptr},
+      {"MS Shell Dlg", &kTahomaFace, nullptr},
       {"MS Shell Dlg 2", &kTahomaFace, nullptr},
       {"Segoe UI", &kTahomaFace, nullptr},
       {"MS Sans Serif", nullptr, &kMsSansSerifFace},
-      {"MS Shell Dlg", nullptr, &kMsSansSerifFace},
       {"Microsoft Sans Serif", nullptr, &kMsSansSerifFace},
       {"Arial", &kLiberationSansFace, nullptr},
       {"Liberation Sans", &kLiberationSansFace, nullptr},

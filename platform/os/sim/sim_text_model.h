@@ -6,9 +6,9 @@
 // Faces. Names are compared without case and stand for the face Wine draws
 // for them in the test prefixes (tools/wine/wine-session.sh maps them as
 // Windows does where the face itself is missing):
-//   Tahoma, MS Shell Dlg 2, Segoe UI       Wine's Tahoma (outline)
-//   MS Sans Serif, MS Shell Dlg,
-//     Microsoft Sans Serif                 Wine's MS Sans Serif (bitmap)
+//   Tahoma, MS Shell Dlg, MS Shell Dlg 2,
+//     Segoe UI                             Wine's Tahoma (outline)
+//   MS Sans Serif, Microsoft Sans Serif    Wine's MS Sans Serif (bitmap)
 //   Arial, Liberation Sans                 Liberation Sans
 //   Times New Roman, Liberation Serif      Liberation Serif
 //   Courier New, Liberation Mono           Liberation Mono
