@@ -170,7 +170,8 @@ TEST_F(EditStaticTest, TheFormattingRectangleIsInsideTheFrameAndTheMargins) {
 // The margins WM_SETFONT gives (EC_USEFONTINFO), the same on both sides:
 // half the font's average character width (its dialog base unit) for an
 // outline face, none for a bitmap one, as Wine gives them for "MS Shell
-// Dlg" (Tahoma) and the bitmap "MS Sans Serif" (the table's heights and
+// Dlg" (Tahoma) and the bitmap "MS Sans Serif" (its 13- and 16-pixel
+// strikes, which every resolution's set has; the table's heights and
 // margins).
 struct MarginCase {
   const char16_t* face;
@@ -181,7 +182,7 @@ struct MarginCase {
 constexpr MarginCase kMargins[] = {
     {u"MS Shell Dlg", -8, 10, 2},   {u"MS Shell Dlg", -11, 13, 3},  {u"MS Shell Dlg", -13, 16, 3},
     {u"MS Shell Dlg", -16, 19, 4},  {u"MS Shell Dlg", -20, 24, 5},  {u"MS Shell Dlg", -24, 29, 7},
-    {u"MS Sans Serif", -11, 13, 0}, {u"MS Sans Serif", -16, 20, 0},
+    {u"MS Sans Serif", -13, 16, 0}, {u"MS Sans Serif", -16, 20, 0},
 };
 
 TEST_F(EditStaticTest, TheMarginsFollowTheFont) {
