@@ -12,6 +12,14 @@ find_program(CMAKE_RC_COMPILER NAMES ${_mingw}-windres REQUIRED)
 # MinGW build of Ampliform, say): a prefix that is itself a root is searched
 # as it is, not under the MinGW root.
 set(CMAKE_FIND_ROOT_PATH /usr/${_mingw} ${CMAKE_PREFIX_PATH})
+# Installed beside the CMake package (<prefix>/lib/cmake/Ampliform/), the
+# file also searches the prefix it lies in.
+if(EXISTS "${CMAKE_CURRENT_LIST_DIR}/AmpliformConfig.cmake")
+  cmake_path(SET _ampliform_prefix NORMALIZE "${CMAKE_CURRENT_LIST_DIR}/../../..")
+  list(APPEND CMAKE_FIND_ROOT_PATH "${_ampliform_prefix}")
+  list(APPEND CMAKE_PREFIX_PATH "${_ampliform_prefix}")
+  unset(_ampliform_prefix)
+endif()
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)

@@ -44,7 +44,8 @@ bool StillWraps(vcl::TComponent& c) {
 
 }  // namespace
 
-int AdoptNewChildren(vcl::TWinControl& parent, vcl::TComponent& owner, bool frames, int dpi) {
+int AdoptNewChildren(vcl::TWinControl& parent, vcl::TComponent& owner, bool frames, int dpi,
+                     const std::map<int, std::string>& idNames) {
   const std::vector<vcl::TChildWindow> children = vcl::DirectChildWindows(parent.Handle());
   std::unordered_map<HWND, vcl::TComponent*> wrapped;
   for (int i = 0; i < owner.ComponentCount(); ++i) {
@@ -57,7 +58,7 @@ int AdoptNewChildren(vcl::TWinControl& parent, vcl::TComponent& owner, bool fram
   std::vector<core::ChildIdentity> identities;
   identities.reserve(children.size());
   for (const vcl::TChildWindow& child : children) identities.push_back({child.id, child.className});
-  const std::vector<std::string> names = core::NameChildren(identities);
+  const std::vector<std::string> names = core::NameChildren(identities, idNames);
 
   int adopted = 0;
   for (std::size_t i = 0; i < children.size(); ++i) {
@@ -65,7 +66,7 @@ int AdoptNewChildren(vcl::TWinControl& parent, vcl::TComponent& owner, bool fram
     if (const auto it = wrapped.find(child.hwnd); it != wrapped.end()) {
       // A frame wrapped before may have new children of its own.
       if (auto* frame = dynamic_cast<vcl::TAdoptedFrame*>(it->second)) {
-        adopted += AdoptNewChildren(*frame, *frame, false, dpi);
+        adopted += AdoptNewChildren(*frame, *frame, false, dpi, idNames);
       }
       continue;
     }
@@ -76,7 +77,7 @@ int AdoptNewChildren(vcl::TWinControl& parent, vcl::TComponent& owner, bool fram
       auto made = std::make_unique<vcl::TAdoptedFrame>(&owner, parent, child, name, dpi);
       vcl::TAdoptedFrame& wrappedFrame = *made;
       owner.InsertComponent(std::move(made));
-      adopted += 1 + AdoptNewChildren(wrappedFrame, wrappedFrame, false, dpi);
+      adopted += 1 + AdoptNewChildren(wrappedFrame, wrappedFrame, false, dpi, idNames);
     } else {
       owner.InsertComponent(
           std::make_unique<vcl::TAdoptedControl>(&owner, parent, child, name, dpi));
@@ -84,6 +85,21 @@ int AdoptNewChildren(vcl::TWinControl& parent, vcl::TComponent& owner, bool fram
     }
   }
   return adopted;
+}
+
+std::vector<core::NamedChild> AdoptedChildren(const vcl::TComponent& owner) {
+  std::vector<core::NamedChild> children;
+  for (int i = 0; i < owner.ComponentCount(); ++i) {
+    const vcl::TComponent* c = owner.Components(i);
+    if (const auto* control = dynamic_cast<const vcl::TAdoptedControl*>(c)) {
+      children.push_back({control->ControlId(), control->Name()});
+    } else if (const auto* frame = dynamic_cast<const vcl::TAdoptedFrame*>(c)) {
+      children.push_back({frame->ControlId(), frame->Name()});
+      const std::vector<core::NamedChild> own = AdoptedChildren(*frame);
+      children.insert(children.end(), own.begin(), own.end());
+    }
+  }
+  return children;
 }
 
 int DropGoneChildren(vcl::TComponent& owner) {

@@ -1,7 +1,10 @@
 // Attaching the component to a window that the class library did not make.
 #include <ampliform/attach.h>
 
+#include <map>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "adopted_children.h"
 #include "instance_registry.h"
@@ -10,6 +13,7 @@ namespace ampliform {
 
 struct TAttachment::State {
   HWND hwnd = nullptr;
+  std::map<int, std::string> idNames;  // TAttachOptions::ControlNames
   std::unique_ptr<vcl::TAdoptedForm> form;
   TAmpliform* component = nullptr;  // owned by form; nullptr once the window is gone
   bool dragging = false;            // inside the user's size or move loop
@@ -29,7 +33,8 @@ struct TAttachment::State {
     if (component == nullptr) return;
     if (dropped) component->DynamicDelete();
     if (!lookForNew || component == nullptr || form->WindowGone()) return;
-    const bool adopted = AdoptNewChildren(*form, *form, true, component->RunningDpiY()) > 0;
+    const bool adopted =
+        AdoptNewChildren(*form, *form, true, component->RunningDpiY(), idNames) > 0;
     if (adopted && component != nullptr) component->DynamicAdd();
   }
 
@@ -134,6 +139,11 @@ vcl::TCustomForm* TAttachment::Form() const {
   return Attached() ? state_->form.get() : nullptr;
 }
 
+std::string TAttachment::ExclusionNames(const std::string& list) const {
+  if (!Attached()) return list;
+  return core::ExpandIdExclusions(list, AdoptedChildren(*state_->form));
+}
+
 TAttachment Attach(HWND hwnd, const TAttachOptions& options) {
   auto state = std::make_unique<TAttachment::State>();
   state->hwnd = hwnd;
@@ -146,7 +156,18 @@ TAttachment Attach(HWND hwnd, const TAttachOptions& options) {
   vcl::TAdoptedForm& form = *state->form;
   form.SetName("Window");
   const int dpi = vcl::DpiOfWindow(hwnd);
-  AdoptNewChildren(form, form, true, dpi);
+  state->idNames = options.ControlNames;
+  AdoptNewChildren(form, form, true, dpi, state->idNames);
+  // Exclusions by identifier become the names of the children that have it.
+  const std::vector<core::NamedChild> children = AdoptedChildren(form);
+  const auto exclusions = [&](const std::string& names, const std::vector<int>& ids) {
+    std::string list = names;
+    for (const int id : ids) {
+      if (!list.empty()) list += ';';
+      list += std::to_string(id);
+    }
+    return core::ExpandIdExclusions(list, children);
+  };
 
   TAmpliform& component = DropOn(form);
   component.SetFormPos(options.FormPos);
@@ -159,9 +180,10 @@ TAttachment Attach(HWND hwnd, const TAttachOptions& options) {
   component.SetResizeFont(options.ResizeFont);
   component.SetMinFontSize(options.MinFontSize);
   component.SetMaxFontSize(options.MaxFontSize);
-  component.SetNoResizeFntCtl(options.NoResizeFntCtl);
-  component.SetNoResizeCtl(options.NoResizeCtl);
+  component.SetNoResizeFntCtl(exclusions(options.NoResizeFntCtl, options.NoResizeFntCtlIds));
+  component.SetNoResizeCtl(exclusions(options.NoResizeCtl, options.NoResizeCtlIds));
   component.SetValidTaskbar(options.ValidTaskbar);
+  component.SetDesignSizeIsMinimum(options.DesignSizeIsMinimum);
   component.OnExitResize = options.OnExitResize;
   component.OnRoutingError = options.OnRoutingError;
   component.Start(TDesign{options.DesignClientWidth, options.DesignClientHeight,

@@ -24,6 +24,9 @@ struct TDpiState {
   core::DpiAnchor MaxHeight;
   core::DpiAnchor MinWidth;
   core::DpiAnchor MinHeight;
+  // The window's size as designed (DesignSizeIsMinimum), pixels likewise.
+  core::DpiAnchor DesignWindowW;
+  core::DpiAnchor DesignWindowH;
   // The window's outer size, which a change of resolution scales; see
   // HandleDpiChanged for what counts as a new start.
   core::WindowSizeAnchor Window;

@@ -142,6 +142,8 @@ void TAmpliform::FollowResolution(int DpiX, int DpiY) {
   FFormMaxHeight = core::FollowDpi(d.MaxHeight, FFormMaxHeight, oldY, DpiY);
   FFormMinWidth = core::FollowDpi(d.MinWidth, FFormMinWidth, oldX, DpiX);
   FFormMinHeight = core::FollowDpi(d.MinHeight, FFormMinHeight, oldY, DpiY);
+  FDesignWindowW = core::FollowDpi(d.DesignWindowW, FDesignWindowW, oldX, DpiX);
+  FDesignWindowH = core::FollowDpi(d.DesignWindowH, FDesignWindowH, oldY, DpiY);
 }
 
 // The form's window size follows the resolution from its capture

@@ -1,5 +1,7 @@
 #include "instance_registry.h"
 
+#include <ampliform/os/never_destroyed.h>
+
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -25,8 +27,8 @@ struct Entry {
 
 // InstanceList: unit-level, GUI thread only.
 std::vector<Entry>& Entries() {
-  static std::vector<Entry> entries;
-  return entries;
+  static os::NeverDestroyed<std::vector<Entry>> entries;
+  return entries.Get();
 }
 
 std::uint64_t g_lastSerial = 0;

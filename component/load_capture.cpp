@@ -77,6 +77,9 @@ void TAmpliform::Loaded() {
   if (FSelfPointer == nullptr) return;
   registry::Add(*this);
 
+  // The correction sets the bounds and fonts: auto-sized labels keep what it
+  // gives.
+  const vcl::TUpdatingScope updating(*form);
   FOwnerFormName = form->Name();
   FOwnerHandle = form->Handle();
   // The resolution of the form's own monitor, where the system can tell it.
@@ -171,6 +174,11 @@ void TAmpliform::Loaded() {
   FDpi->MaxHeight = core::DpiAnchor{FFormMaxHeight, FRunDpiH, FFormMaxHeight};
   FDpi->MinWidth = core::DpiAnchor{FFormMinWidth, FRunDpiW, FFormMinWidth};
   FDpi->MinHeight = core::DpiAnchor{FFormMinHeight, FRunDpiH, FFormMinHeight};
+  // The window's size as designed, the form now being at it.
+  FDesignWindowW = form->Width();
+  FDesignWindowH = form->Height();
+  FDpi->DesignWindowW = core::DpiAnchor{FDesignWindowW, FRunDpiW, FDesignWindowW};
+  FDpi->DesignWindowH = core::DpiAnchor{FDesignWindowH, FRunDpiH, FDesignWindowH};
 
   FCtlCnt = count;
   FChildCtlCnt = CountChildComponents();

@@ -142,6 +142,10 @@ void TAmpliform::SetValidTaskbar(bool Value) {
   FValidTaskbar = Value;
 }
 
+void TAmpliform::SetDesignSizeIsMinimum(bool Value) {
+  FDesignSizeIsMinimum = Value;
+}
+
 void TAmpliform::SetNoResizeFntCtl(const std::string& Value) {
   if (Value != FNoResizeFntCtl) FNoResizeFntCtl = Value;
   if (!Designing()) SetNoResizeFntCtls();

@@ -137,6 +137,8 @@ core::Scales TAmpliform::ResizeControls(unsigned ClientWidth, unsigned ClientHei
   // form's font is set, so that the font the form passes on to its controls
   // reaches their windows once, with their own changes, at the commit.
   vcl::TBoundsBatch batch(*form);
+  // The pass sets the bounds and fonts: auto-sized labels keep what it gives.
+  const vcl::TUpdatingScope updating(*form);
 
   if (FResizeFont && !FNoResizeFntCtls->Contains(form->Name())) {
     form->Font().SetSize(core::BoundFontSize(core::ScaleFormFont(FOwnerFont->Size(), scales.f),

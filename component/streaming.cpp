@@ -56,6 +56,12 @@ vcl::TClassInfo MakeClassInfo() {
       vcl::WithDefault(vcl::BooleanProperty<T>("Enabled", &T::Enabled, &T::SetEnabled), 1),
       vcl::WithDefault(
           vcl::BooleanProperty<T>("ValidTaskbar", &T::ValidTaskbar, &T::SetValidTaskbar), 1),
+      // Written only when on: the files of forms that leave it off stay as
+      // they were.
+      vcl::WithDefault(vcl::BooleanProperty<T>("DesignSizeIsMinimum", &T::DesignSizeIsMinimum,
+                                               &T::SetDesignSizeIsMinimum,
+                                               [](const T& c) { return c.DesignSizeIsMinimum(); }),
+                       0),
       // Published, but a handler is code: it is never streamed.
       vcl::MethodProperty("OnExitResize"),
   };

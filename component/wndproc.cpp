@@ -1,4 +1,5 @@
 // The replacement window procedure and the routing of the form's messages.
+#include <algorithm>
 #include <exception>
 
 #include "component_internals.h"
@@ -36,7 +37,13 @@ LRESULT PassOn(LONG_PTR previous, HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lPa
 }  // namespace
 
 SizeLimits TAmpliform::Limits() const {
-  return SizeLimits{FFormMaxWidth, FFormMaxHeight, FFormMinWidth, FFormMinHeight};
+  if (!FDesignSizeIsMinimum) {
+    return SizeLimits{FFormMaxWidth, FFormMaxHeight, FFormMinWidth, FFormMinHeight};
+  }
+  // The design's window size, where it is the larger minimum; a maximum
+  // below it then wins, as a maximum below FormMinWidth would.
+  return SizeLimits{FFormMaxWidth, FFormMaxHeight, std::max(FFormMinWidth, FDesignWindowW),
+                    std::max(FFormMinHeight, FDesignWindowH)};
 }
 
 bool TAmpliform::SkipsPlacement(HWND hWnd) const {

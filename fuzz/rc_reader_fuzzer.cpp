@@ -6,12 +6,20 @@
 // attached, given twice its size, detached and destroyed; the attachment
 // may refuse the window (EInvalidOperation), nothing else may fail.
 //
-// The input is also read from files: split at its 0x1E bytes (the record
-// separator, rare in text of either encoding) into a script
-// and up to three headers (a.h, b.h, c.h; UTF-8 or UTF-16 as the bytes
-// are), written into a private scratch folder and read with small limits, so
-// that guards, include paths, UTF-16 and the limits are reached. An error
-// may name no file outside that folder.
+// The input is also read from files: what follows its last 0x1F byte (the
+// unit separator) is a record of options, one a line: "D NAME=VALUE" a
+// define, "U NAME" an undefine, "S" skip missing includes, "I" the folder
+// res as an include folder besides inc, "N" the default number of headers
+// instead of 8. The rest is split at its 0x1E bytes (the record separator,
+// rare in text of either encoding) into a script and up to five headers
+// (a.h, b.h, c.h, res/app.rc2 as the script names it "res\app.rc2", and
+// inc/d.h; UTF-8 or UTF-16 as the bytes are), written into a private
+// scratch folder and read with small limits, so that guards, include paths,
+// UTF-16, code pages, conditionals, macros and the limits are reached. An
+// error and a note may name no file outside that folder, and the folder's
+// parent holds a header that must never be read (its #error would name it). The preprocessor is
+// also run on its own over the same files: the tokens it gives are bounded by the bytes read (the
+// limit of expansion steps), so a run's time is bounded by the input's size.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -30,6 +38,9 @@
 
 #include <ampliform/attach.h>
 #include <ampliform/classlib/classes.h>
+#include "formats/rc_includes.h"
+#include "formats/rc_preprocessor.h"
+#include "formats/rc_text.h"
 #include "fuzz_desktop.h"
 
 namespace ampliform::fuzz {
@@ -53,18 +64,24 @@ std::optional<std::string> ReadInclude(const std::string& name) {
 }
 
 // The folder the file reads use, made once per process (mkdtemp, so that no
-// other process shares it) and removed with what it holds at exit.
+// other process shares it) and removed with what it holds at exit: the
+// files are in its folder work, and outside.h beside that folder.
 class RcScratch {
  public:
   RcScratch() {
     std::string pattern =
         (std::filesystem::temp_directory_path() / "ampliform-fuzz-rc-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) RcFinding("cannot make a scratch folder at " + pattern);
-    path_ = pattern;
+    root_ = pattern;
+    path_ = root_ / "work";
+    std::filesystem::create_directories(path_ / "res");
+    std::filesystem::create_directories(path_ / "inc");
+    // Read, its #error names it: a file outside the folder.
+    std::ofstream(root_ / "outside.h") << "#error outside\n";
   }
   ~RcScratch() {
     std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
+    std::filesystem::remove_all(root_, ignored);
   }
   RcScratch(const RcScratch&) = delete;
   RcScratch& operator=(const RcScratch&) = delete;
@@ -83,8 +100,13 @@ class RcScratch {
     }
     return file.string();
   }
-  // Whether path names something inside the folder.
+  [[nodiscard]] std::string Folder(const std::string& name) const {
+    return (path_ / name).string();
+  }
+  // Whether path names something inside the folder, or the command line
+  // (where the value of a define is).
   [[nodiscard]] bool Holds(const std::string& path) const {
+    if (path == "<command line>") return true;
     const std::string folder = path_.string() + "/";
     return path.compare(0, folder.size(), folder) == 0 &&
            std::filesystem::path(path).lexically_normal().string().compare(0, folder.size(),
@@ -92,6 +114,7 @@ class RcScratch {
   }
 
  private:
+  std::filesystem::path root_;
   std::filesystem::path path_;
 };
 
@@ -165,24 +188,99 @@ vcl::TScriptFileOptions SmallLimits() {
   return options;
 }
 
+// The options of the file reads, from the input's record of them.
+vcl::TScriptFileOptions FileOptions(std::string_view record, const RcScratch& scratch) {
+  vcl::TScriptFileOptions options = SmallLimits();
+  options.includeFolders.push_back(scratch.Folder("inc"));
+  std::size_t start = 0;
+  for (int n = 0; n < 8 && start < record.size(); ++n) {
+    const std::size_t end = std::min(record.find('\n', start), record.size());
+    const std::string_view line = record.substr(start, end - start);
+    start = end + 1;
+    if (line.empty()) continue;
+    const std::string rest(line.substr(std::min<std::size_t>(2, line.size())));
+    switch (line[0]) {
+      case 'D':
+        options.defines.push_back(rest);
+        break;
+      case 'U':
+        options.undefines.push_back(rest);
+        break;
+      case 'S':
+        options.skipMissingIncludes = true;
+        break;
+      case 'I':
+        options.includeFolders.push_back(scratch.Folder("res"));
+        break;
+      case 'N':
+        options.limits.maxIncludes = vcl::kMaxIncludesRead;
+        break;
+      default:
+        break;
+    }
+  }
+  options.onNote = [&scratch](const std::string& note) {
+    const std::string file = note.substr(0, note.find(':'));
+    if (!scratch.Holds(file)) RcFinding("a note names a file outside the scratch folder: " + note);
+  };
+  return options;
+}
+
+// The preprocessor alone over the files: what it gives is bounded by the
+// bytes it reads (at most the limit of 64 KiB), whatever the macros do.
+void CheckTokensBounded(const std::string& script, std::string_view bytes,
+                        const vcl::TScriptFileOptions& options, const RcScratch& scratch) {
+  OnlyReadErrors(
+      "Preprocess",
+      [&] {
+        const std::string raw(bytes);
+        const std::string text = vcl::ScriptText(raw, script);
+        vcl::FileIncludes includes(options.includeFolders);
+        vcl::RcPreprocessorOptions preprocessing;
+        preprocessing.limits = options.limits;
+        preprocessing.defines = options.defines;
+        preprocessing.undefines = options.undefines;
+        preprocessing.skipMissingIncludes = options.skipMissingIncludes;
+        preprocessing.onNote = options.onNote;
+        vcl::RcPreprocessor preprocessor(&includes, preprocessing);
+        const std::size_t tokens =
+            preprocessor.Run(text, script, raw.size(), vcl::HasByteOrderMark(raw)).size();
+        const std::uint64_t bound = (1 + vcl::kExpansionStepsPerByte) * options.limits.maxBytes +
+                                    vcl::kMaxExpansionSteps + 1;
+        if (tokens > bound) {
+          RcFinding("the preprocessor gave " + std::to_string(tokens) +
+                    " tokens, more than its bound of " + std::to_string(bound));
+        }
+      },
+      &scratch);
+}
+
 // The input as a script and headers in the scratch folder, each dialog of
 // the script read from there (at most four, the file reads being slower).
 void FromFiles(std::string_view input) {
-  static constexpr const char* kNames[] = {"main.rc", "a.h", "b.h", "c.h"};
-  std::optional<std::string_view> parts[4];
+  static constexpr const char* kNames[] = {"main.rc", "a.h",         "b.h",
+                                           "c.h",     "res/app.rc2", "inc/d.h"};
+  constexpr std::size_t kParts = std::size(kNames);
+  const std::size_t optionsAt = input.rfind('\x1f');
+  const std::string_view record =
+      optionsAt == std::string_view::npos ? std::string_view() : input.substr(optionsAt + 1);
+  const std::string_view body = input.substr(0, std::min(optionsAt, input.size()));
+  std::optional<std::string_view> parts[kParts];
   std::size_t start = 0;
-  for (std::size_t i = 0; i < 4 && start <= input.size(); ++i) {
+  for (std::size_t i = 0; i < kParts && start <= body.size(); ++i) {
     const std::size_t end =
-        i < 3 ? std::min(input.find('\x1e', start), input.size()) : input.size();
-    parts[i] = input.substr(start, end - start);
+        i + 1 < kParts ? std::min(body.find('\x1e', start), body.size()) : body.size();
+    parts[i] = body.substr(start, end - start);
     start = end + 1;
   }
   const RcScratch& scratch = Scratch();
   std::string script;
-  for (std::size_t i = 0; i < 4; ++i) {
+  for (std::size_t i = 0; i < kParts; ++i) {
     const std::string path = scratch.Put(kNames[i], parts[i]);
     if (i == 0) script = path;
   }
+  const vcl::TScriptFileOptions options = FileOptions(record, scratch);
+  CheckTokensBounded(script, *parts[0], options, scratch);
   std::vector<std::string> names;
   if (!OnlyReadErrors("DialogNames", [&] { names = vcl::DialogNames(*parts[0], "main.rc"); }))
     names.clear();
@@ -191,7 +289,7 @@ void FromFiles(std::string_view input) {
   names.emplace_back("D");
   for (const std::string& name : names) {
     OnlyReadErrors(
-        "ReadDialogFile", [&] { CheckAndRun(vcl::ReadDialogFile(script, name, SmallLimits())); },
+        "ReadDialogFile", [&] { CheckAndRun(vcl::ReadDialogFile(script, name, options)); },
         &scratch);
   }
 }

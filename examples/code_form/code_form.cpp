@@ -13,13 +13,19 @@ std::unique_ptr<vcl::TForm> MakeCodeForm(TExitResizeEvent onExitResize) {
   form->SetClientHeight(kDesignClientHeight);
   form->Font().SetSize(9);
 
-  // Controls follow the form's font (ParentFont is on by default).
-  PlaceControl<vcl::TLabel>(*form, "NameLabel", 10, 4, 100, 15).SetText("Name");
+  // Controls follow the form's font (ParentFont is on by default). A label
+  // sizes itself to its text as it is parented and given its caption; the
+  // bounds given after that are kept, as a form file's are.
+  auto& nameLabel = PlaceControl<vcl::TLabel>(*form, "NameLabel", 10, 4, 100, 15);
+  nameLabel.SetText("Name");
+  nameLabel.SetBounds(10, 4, 100, 15);
   PlaceControl<vcl::TEdit>(*form, "NameEdit", 10, 20, 100, 30).SetText("");
 
   auto& notes = PlaceControl<vcl::TPanel>(*form, "NotesPanel", 10, 70, 620, 300);
   notes.SetText("");
-  PlaceControl<vcl::TLabel>(notes, "NotesLabel", 8, 8, 120, 15).SetText("Notes");
+  auto& notesLabel = PlaceControl<vcl::TLabel>(notes, "NotesLabel", 8, 8, 120, 15);
+  notesLabel.SetText("Notes");
+  notesLabel.SetBounds(8, 8, 120, 15);
   PlaceControl<vcl::TEdit>(notes, "NotesEdit", 8, 30, 600, 24).SetText("");
 
   PlaceControl<vcl::TButton>(*form, "OkButton", 450, 420, 80, 30).SetText("OK");

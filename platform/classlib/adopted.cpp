@@ -1,6 +1,8 @@
 // Controls and forms over windows the class library did not make.
 #include <ampliform/classlib/adopted.h>
 
+#include <ampliform/os/never_destroyed.h>
+
 #include <algorithm>
 #include <cstdio>
 
@@ -23,8 +25,8 @@ struct Subclassing {
 };
 
 std::vector<Subclassing>& Subclassings() {
-  static std::vector<Subclassing> table;
-  return table;
+  static os::NeverDestroyed<std::vector<Subclassing>> table;
+  return table.Get();
 }
 
 std::vector<Subclassing>::iterator FindSubclassing(HWND hwnd) {

@@ -29,6 +29,9 @@ inline constexpr DWORD kEsWantReturn = 0x1000;
 inline constexpr UINT kEmSetReadOnly = 0x00CF;
 
 // STATIC
+inline constexpr DWORD kSsLeft = 0x0000;
+inline constexpr DWORD kSsLeftNoWordWrap = 0x000C;
+inline constexpr DWORD kSsNoPrefix = 0x0080;
 inline constexpr DWORD kSsNotify = 0x0100;
 inline constexpr DWORD kSsSunken = 0x1000;
 

@@ -1,6 +1,8 @@
 // The shared font objects: a table from description to the live object.
 #include <ampliform/classlib/font_cache.h>
 
+#include <ampliform/os/never_destroyed.h>
+
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -128,11 +130,11 @@ class FontCache {
 
 namespace {
 
-// The one cache of the process. Held by shared pointer so that it outlives
-// fonts still alive when static objects are destroyed.
+// The one cache of the process, never destroyed (os/never_destroyed.h): a
+// font in the application's static storage comes back to it at exit.
 const std::shared_ptr<FontCache>& TheCache() {
-  static const std::shared_ptr<FontCache> cache = std::make_shared<FontCache>();
-  return cache;
+  static const os::NeverDestroyed<std::shared_ptr<FontCache>> cache{std::make_shared<FontCache>()};
+  return cache.Get();
 }
 
 }  // namespace

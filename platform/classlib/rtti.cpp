@@ -1,6 +1,8 @@
 // Published-property lookup, the class registry and the component palette.
 #include <ampliform/classlib/rtti.h>
 
+#include <ampliform/os/never_destroyed.h>
+
 #include <algorithm>
 #include <string>
 
@@ -61,17 +63,20 @@ namespace {
 // The registry: the one list of classes form files can name, seeded with the
 // class library's own classes on first use.
 std::vector<const TClassInfo*>& Registry() {
-  static std::vector<const TClassInfo*> classes = BuiltinClasses();
-  return classes;
+  static os::NeverDestroyed<std::vector<const TClassInfo*>> classes{BuiltinClasses()};
+  return classes.Get();
 }
 
 std::vector<std::pair<std::string, const TClassInfo*>>& Palette() {
-  static std::vector<std::pair<std::string, const TClassInfo*>> entries;
-  return entries;
+  static os::NeverDestroyed<std::vector<std::pair<std::string, const TClassInfo*>>> entries;
+  return entries.Get();
 }
 
 }  // namespace
 
+// Defined under its own name, whatever <windows.h> would make of it (see
+// rtti.h).
+#undef RegisterClass
 void RegisterClass(const TClassInfo& info) {
   if (const TClassInfo* known = FindClass(info.Name)) {
     if (known == &info) return;

@@ -2,6 +2,10 @@
 #include <ampliform/classlib/stdctrls.h>
 
 #include <ampliform/classlib/control_props.h>
+#include <ampliform/os/screen_dc.h>
+
+#include "control_styles.h"
+#include "label_extent.h"
 
 namespace ampliform::vcl {
 
@@ -75,8 +79,18 @@ void TEdit::CreateParams(TCreateParams& params) const {
 const TClassInfo& TLabel::StaticClassInfo() {
   static const TClassInfo info{
       "TLabel", &TWinControl::StaticClassInfo(),
-      TextControlProps("Caption", {"Alignment", "AutoSize", "FocusControl", "Layout",
-                                   "ShowAccelChar", "Transparent", "WordWrap"}),
+      [] {
+        std::vector<TPropInfo> props =
+            TextControlProps("Caption", {"Alignment", "FocusControl", "Layout", "Transparent"});
+        props.push_back(BooleanProperty<TLabel>("AutoSize", &TLabel::AutoSize, &TLabel::SetAutoSize,
+                                                [](const TLabel& l) { return !l.AutoSize(); }));
+        props.push_back(BooleanProperty<TLabel>(
+            "ShowAccelChar", &TLabel::ShowAccelChar, &TLabel::SetShowAccelChar,
+            [](const TLabel& l) { return !l.ShowAccelChar(); }));
+        props.push_back(BooleanProperty<TLabel>("WordWrap", &TLabel::WordWrap, &TLabel::SetWordWrap,
+                                                [](const TLabel& l) { return l.WordWrap(); }));
+        return props;
+      }(),
       ComponentFactory<TLabel>()};
   return info;
 }
@@ -89,7 +103,95 @@ TLabel::TLabel(TComponent* owner) : TWinControl(owner) {
 }
 
 void TLabel::CreateParams(TCreateParams& params) const {
-  SystemClass(params, "STATIC", 0, 0);
+  SystemClass(params, "STATIC",
+              (wordWrap_ ? styles::kSsLeft : styles::kSsLeftNoWordWrap) |
+                  (showAccelChar_ ? 0 : styles::kSsNoPrefix),
+              0);
+}
+
+void TLabel::SetAutoSize(bool on) {
+  if (on == autoSize_) return;
+  autoSize_ = on;
+  AdjustIfFree();
+}
+
+void TLabel::SetWordWrap(bool on) {
+  if (on == wordWrap_) return;
+  wordWrap_ = on;
+  RecreateWindow();
+  AdjustIfFree();
+}
+
+void TLabel::SetShowAccelChar(bool on) {
+  if (on == showAccelChar_) return;
+  showAccelChar_ = on;
+  RecreateWindow();
+  AdjustIfFree();
+}
+
+void TLabel::SetText(const std::string& text) {
+  TWinControl::SetText(text);
+  AdjustIfFree();
+}
+
+void TLabel::FontChanged() {
+  TWinControl::FontChanged();
+  AdjustIfFree();
+}
+
+void TLabel::RecreateWindow() {
+  if (!HandleAllocated()) return;
+  DestroyHandle();
+  (void)Handle();
+}
+
+void TLabel::AdjustIfFree() {
+  if (!autoSize_) return;
+  constexpr TComponentState kHeld = csLoading | csUpdating;
+  // Its owners, and its parents (a label made without an owner still lies
+  // on the form being updated).
+  for (const TComponent* c = this; c != nullptr; c = c->Owner()) {
+    if ((c->ComponentState() & kHeld) != 0) return;
+  }
+  for (const TControl* p = Parent(); p != nullptr; p = p->Parent()) {
+    if ((p->ComponentState() & kHeld) != 0) return;
+  }
+  AdjustBounds();
+}
+
+void TLabel::AdjustBounds() {
+  if (!autoSize_) return;
+  const TAlign align = Align();
+  if (align == alClient) return;
+  const os::ScreenDC screen;
+  const os::ScopedSelection selection(screen.Get(), Font().Handle());
+  if (!selection.Selected()) return;  // no font to measure with: keep the bounds
+  TEXTMETRICW metrics{};
+  os::GetTextMetricsW(screen.Get(), &metrics);
+  const auto measure = [&screen](std::u16string_view line) {
+    const os::WString wide(line.begin(), line.end());
+    SIZE extent{};
+    os::GetTextExtentPoint32W(screen.Get(), wide.c_str(), static_cast<int>(wide.size()), &extent);
+    return static_cast<int>(extent.cx);
+  };
+  const os::WString wideText = os::Utf8ToWide(GetText());
+  const std::u16string text(wideText.begin(), wideText.end());
+  const label_text::Extent extent = label_text::LabelExtent(
+      text, showAccelChar_, wordWrap_, Width(), static_cast<int>(metrics.tmHeight), measure);
+  int left = Left();
+  int width = Width();
+  int height = Height();
+  if (align != alLeft && align != alRight) height = extent.height;
+  if (align != alTop && align != alBottom) {
+    // Anchored to the right edge alone, the label grows to the left.
+    const TAnchors anchors = Anchors();
+    if ((anchors & AnchorBit(akRight)) != 0 && (anchors & AnchorBit(akLeft)) == 0) {
+      left += width - extent.width;
+    }
+    width = extent.width;
+  }
+  if (left == Left() && width == Width() && height == Height()) return;
+  SetBounds(left, Top(), width, height);
 }
 
 // --- TPanel ----------------------------------------------------------------

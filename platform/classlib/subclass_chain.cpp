@@ -1,6 +1,8 @@
 // The library's links in windows' procedure chains (see subclass_chain.h).
 #include <ampliform/classlib/subclass_chain.h>
 
+#include <ampliform/os/never_destroyed.h>
+
 #include <algorithm>
 #include <vector>
 
@@ -18,8 +20,8 @@ struct Link {
 
 // GUI thread only, like the windows themselves.
 std::vector<Link>& Links() {
-  static std::vector<Link> links;
-  return links;
+  static os::NeverDestroyed<std::vector<Link>> links;
+  return links.Get();
 }
 
 std::vector<Link>::iterator Find(HWND hwnd, WNDPROC proc) {

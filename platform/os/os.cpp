@@ -1,6 +1,7 @@
 // Backend selection for the OS layer.
 #include <ampliform/os/os.h>
 
+#include <ampliform/os/never_destroyed.h>
 #include <ampliform/os/sim/sim_desktop.h>
 
 #if defined(_WIN32)
@@ -13,14 +14,16 @@ namespace {
 // The one process-wide choice of backend; touched only on the GUI thread.
 Backend* g_current = nullptr;
 
+// Never destroyed: objects of the library in the application's static
+// storage reach the backend from their destructors after main returns, in
+// whatever order the run time destroys them.
 Backend& DefaultBackend() {
 #if defined(_WIN32)
-  static const std::unique_ptr<Backend> real = MakeRealBackend();
-  return *real;
+  static NeverDestroyed<win32::RealBackend> real;
 #else
-  static sim::Desktop desktop;
-  return desktop;
+  static NeverDestroyed<sim::Desktop> real;
 #endif
+  return real.Get();
 }
 
 }  // namespace

@@ -106,13 +106,16 @@ TEST_F(InlineFrameTest, AChangeInAFrameIsSavedAsOnlyThatChange) {
   const std::string saved = vcl::WriteForm(*form);
   // The inline object that did not mention the label gets an inherited
   // entry holding the one change; the one that did has its line changed.
+  // Each auto-sized label's width follows its new caption.
   const std::string workEntry =
       "    inherited lblCity: TLabel\n"
+      "      Width = 34\n"
       "      Caption = 'Town:'\n"
       "    end\n";
   std::string expected = original;
   const std::string homeCaption = "Caption = 'Home street:'";
-  expected.replace(expected.find(homeCaption), homeCaption.size(), "Caption = 'Street at home:'");
+  expected.replace(expected.find(homeCaption), homeCaption.size(),
+                   "Caption = 'Street at home:'\n      Width = 89");
   const std::string workEnd = "    ExplicitTop = 170\n";
   expected.insert(expected.find(workEnd) + workEnd.size(), workEntry);
   EXPECT_EQ(saved, expected);
@@ -268,6 +271,7 @@ TEST_F(InlineFrameTest, AFrameInAFrameIsMergedAtBothLevels) {
   expected.insert(expected.find(after) + after.size(),
                   "      inherited lblOther: TLabel\n"
                   "        Caption = 'Changed'\n"
+                  "        Width = 50\n"  // the auto-sized label's new width
                   "      end\n");
   EXPECT_EQ(vcl::WriteForm(*form), expected);
 }
@@ -299,6 +303,7 @@ TEST_F(InlineFrameTest, AnInheritedFormReachesIntoItsBasesFrame) {
   expected.insert(expected.rfind("end\n"),
                   "  inherited fraWork: TfrmAddress\n"
                   "    inherited lblCity: TLabel\n"
+                  "      Width = 34\n"  // the auto-sized label's new width
                   "      Caption = 'Town:'\n"
                   "    end\n"
                   "  end\n");
@@ -503,7 +508,8 @@ TEST_F(InlineFrameTest, AnInlineObjectsUnnamedObjectsAreSavedInTheirPlaces) {
       {"unchanged", [](vcl::TFrame&) {}, text},
       {"the second's caption",
        [](vcl::TFrame& frame) { UnnamedLabelIn(frame, "Second").SetText("Changed"); },
-       ReplacedOnce(text, "'Second'", "'Changed'")},
+       // The auto-sized label takes its new caption's width.
+       ReplacedOnce(text, "'Second'\n", "'Changed'\n      Width = 50\n")},
       {"the first's top", [](vcl::TFrame& frame) { UnnamedLabelIn(frame, "First").SetTop(33); },
        ReplacedOnce(text, "Top = 30", "Top = 33")},
       {"the first deleted", [](vcl::TFrame& frame) { UnnamedLabelIn(frame, "First").Free(); },

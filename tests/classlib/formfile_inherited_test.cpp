@@ -285,7 +285,9 @@ TEST_F(InheritedFormTest, UnnamedObjectsAreSavedInTheirPlaces) {
       {"unchanged", [](vcl::TForm&) {}, child},
       {"the second's caption",
        [](vcl::TForm& form) { UnnamedLabel(form, "Second").SetText("Changed"); },
-       Replaced(child, "'Second'", "'Changed'")},
+       // An auto-sized label takes its new caption's width, written after
+       // its last line as a designer writes it.
+       Replaced(child, "'Second'\n", "'Changed'\n    Width = 50\n")},
       {"the first's top", [](vcl::TForm& form) { UnnamedLabel(form, "First").SetTop(44); },
        Replaced(child, "Top = 40", "Top = 44")},
       {"both, and a named one",
@@ -294,9 +296,9 @@ TEST_F(InheritedFormTest, UnnamedObjectsAreSavedInTheirPlaces) {
          UnnamedLabel(form, "Second").SetLeft(12);
          dynamic_cast<vcl::TButton&>(*form.FindComponent("btnOK")).SetText("Go");
        },
-       Replaced(
-           Replaced(Replaced(child, "'First'", "'One'"), "8\n    Top = 70", "12\n    Top = 70"),
-           "'Find'", "'Go'")},
+       Replaced(Replaced(Replaced(child, "'First'\n", "'One'\n    Width = 23\n"), "8\n    Top = 70",
+                         "12\n    Top = 70"),
+                "'Find'", "'Go'")},
       {"the first deleted", [](vcl::TForm& form) { UnnamedLabel(form, "First").Free(); },
        Replaced(child,
                 "  object TLabel\n    Left = 8\n    Top = 40\n    Caption = 'First'\n  end\n", "")},

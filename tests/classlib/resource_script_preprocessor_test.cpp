@@ -12,6 +12,7 @@
 #include <ampliform/classlib/classes.h>
 #include "formats/rc_expression.h"
 #include "formats/rc_lexer.h"
+#include "formats/rc_preprocessor.h"
 #include "tools/scratch_dir.h"
 
 namespace vcl = ampliform::vcl;
@@ -264,6 +265,50 @@ TEST_P(ResourceScriptPreprocessorErrors, StopTheReadWhereTheyAre) {
 
 INSTANTIATE_TEST_SUITE_P(All, ResourceScriptPreprocessorErrors, testing::ValuesIn(kErrors),
                          [](const auto& info) { return std::string(info.param.what); });
+
+// What a read may spend on macro expansion grows with its bytes: macros
+// that double into macros expanding to nothing give no token for the limit
+// of one use to stop, and many uses of a long macro each stay under it.
+std::string StepLimitError(std::size_t scriptBytes) {
+  return " goes past the limit of " +
+         std::to_string(vcl::kExpansionStepsPerByte * scriptBytes + vcl::kMaxExpansionSteps) +
+         " steps of macro expansion for this script (64 for each byte of it and its includes, "
+         "and 262144)";
+}
+
+TEST(ResourceScriptPreprocessor, ExpansionToNothingIsBoundedByTheScriptsSize) {
+  std::string s = "#define E0\n";
+  for (int i = 1; i <= 40; ++i) {
+    s += "#define E" + std::to_string(i) + " E" + std::to_string(i - 1) + " E" +
+         std::to_string(i - 1) + "\n";
+  }
+  s += Dialog("LTEXT \"\", 1 E40, 0,0,1,1");
+  EXPECT_EQ(ErrorOf(s), "test.rc:44:15: The expansion of E40" + StepLimitError(s.size()));
+  // Doubled a few times it reads.
+  EXPECT_EQ(
+      Read("#define E0\n#define E1 E0 E0\n#define E2 E1 E1\n" + Dialog("LTEXT \"\", 1 E2, 0,0,1,1"))
+          .items.at(0)
+          .id,
+      1);
+}
+
+TEST(ResourceScriptPreprocessor, ManyUsesOfALongMacroAreBoundedByTheScriptsSize) {
+  // L3 is 8^4 ones added: each use stays under the limit of one use.
+  std::string s = "#define L0 1+1+1+1+1+1+1+1\n";
+  for (int i = 1; i <= 3; ++i) {
+    const std::string p = "L" + std::to_string(i - 1);
+    s += "#define L" + std::to_string(i) + " " + p + "+" + p + "+" + p + "+" + p + "+" + p + "+" +
+         p + "+" + p + "+" + p + "\n";
+  }
+  const std::string once = s + "#if L3 != 4096\n#error wrong\n#endif\n" + Dialog("");
+  EXPECT_EQ(Read(once).items.size(), 0u);
+  for (int i = 0; i < 200; ++i) s += "#if L3\n#endif\n";
+  s += Dialog("");
+  const std::string error = ErrorOf(s);
+  EXPECT_EQ(error.rfind("test.rc:", 0), 0u) << error;
+  EXPECT_NE(error.find(": The expansion of #if" + StepLimitError(s.size())), std::string::npos)
+      << error;
+}
 
 TEST(ResourceScriptPreprocessor, ThirtyTwoHeadersDeepRead) {
   EXPECT_EQ(

@@ -518,8 +518,8 @@ TEST(ResourceScript, EncodesAnExtendedTemplate) {
   t.italic = true;
   t.charset = 0x80;
   t.typeface = "A";
-  t.items.push_back({"Button", "OK", 1, kCv | 0x1, 0x4, 5, 6, 7, 8});
-  t.items.push_back({"my_class", "\xC3\xA9", -1, kCv, 0, 0, 0, 1, 1});
+  t.items.push_back({"Button", "OK", 1, kCv | 0x1, 0x4, 5, 6, 7, 8, ""});
+  t.items.push_back({"my_class", "\xC3\xA9", -1, kCv, 0, 0, 0, 1, 1, ""});
 
   const std::vector<WORD> w = vcl::EncodeDialogTemplate(t);
   const std::vector<WORD> expected = {
@@ -543,7 +543,7 @@ TEST(ResourceScript, EncodesTheSystemClassesAsOrdinals) {
                                                    {"ScrollBar", 0x84}, {"combobox", 0x85}};
   for (const auto& [name, ordinal] : kClasses) {
     vcl::TDialogTemplate t;
-    t.items.push_back({name, "", 0, 0, 0, 0, 0, 0, 0});
+    t.items.push_back({name, "", 0, 0, 0, 0, 0, 0, 0, ""});
     const std::vector<WORD> w = vcl::EncodeDialogTemplate(t);
     // No font without DS_SETFONT: the header is 16 WORDs, the item's class at 16 + 12.
     ASSERT_GE(w.size(), 30u);

@@ -189,6 +189,47 @@ TEST_F(AttachTest, ChildrenAreNamedByTheirIdOrTheirClassAndPlace) {
             (std::vector<std::string>{"Button#1", "Edit#1", "Button#2", "Edit#2", "#6"}));
 }
 
+// Names given to identifiers replace "#ID" (a shared one keeps the class and
+// place, a child picked up later is named the same way); the exclusion
+// lists take a child by its name, "#ID" or the bare number, and by the
+// identifiers given as numbers.
+TEST_F(AttachTest, ChildrenTakeTheNamesGivenAndExclusionsTakeTheirIdentifiers) {
+  const std::vector<HWND> children = MakeDialog();
+  TAttachOptions options;
+  options.ControlNames = {{1, "IDOK"}, {1001, "IDC_NAME"}, {-1, "IDC_STATIC"}, {2000, "IDC_NEW"}};
+  options.NoResizeCtl = "IDOK;#1002";
+  options.NoResizeCtlIds = {1003};
+  options.NoResizeFntCtl = "1001";
+  options.NoResizeFntCtlIds = {-1};
+  attachment = Attach(hwnd, options);
+  ASSERT_TRUE(attachment.Attached());
+  EXPECT_EQ(Names(*attachment.Form()),
+            (std::vector<std::string>{"IDOK", "IDC_NAME", "Static#1", "Static#2", "#1002", "#1003",
+                                      "#1004"}));
+  EXPECT_EQ(attachment.Component()->NoResizeCtl(), "IDOK;#1002;#1003");
+  EXPECT_EQ(attachment.Component()->NoResizeFntCtl(), "IDC_NAME;Static#1;Static#2");
+  EXPECT_EQ(attachment.ExclusionNames("1;#-1;1004;9"), "IDOK;Static#1;Static#2;#1004;9");
+
+  os::ShowWindow(hwnd, SW_SHOWNORMAL);
+  SetClient(800, 600);
+  const int dpi = ScreenDpi();
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    SCOPED_TRACE(kLayout[i].className + std::string(" ") + std::to_string(kLayout[i].id));
+    const RECT& b = kLayout[i].bounds;
+    const Shown shown = ShownOf(children[i]);
+    const bool kept = kLayout[i].id == 1 || kLayout[i].id == 1002 || kLayout[i].id == 1003;
+    EXPECT_EQ(shown.rect.right - shown.rect.left, kept ? b.right : 2 * b.right);
+    if (!kLayout[i].keepsFont) continue;
+    // A control kept out of the scaling keeps its font as well.
+    const bool fontKept = kept || kLayout[i].id == 1001 || kLayout[i].id == -1;
+    EXPECT_EQ(shown.fontHeight, vcl::FontHeightFromPoints(fontKept ? 8 : 16, dpi));
+  }
+  const HWND added = MakeChild(hwnd, {"Button", 2000, {40, 250, 80, 24}});
+  SetClient(400, 300);
+  EXPECT_NE(attachment.Form()->FindComponent("IDC_NEW"), nullptr) << "picked up later, named";
+  EXPECT_EQ(ShownOf(added).rect.left, 20);
+}
+
 TEST_F(AttachTest, APassScalesChildrenAndSharesOneFontPerSize) {
   const std::vector<HWND> children = MakeDialog();
   attachment = Attach(hwnd);
@@ -760,6 +801,50 @@ TEST_F(AttachTest, AControlAddedToTheAttachedFormIsRecordedOnce) {
   EXPECT_EQ(recordsOfTheButton, 1);
   EXPECT_NE(peer.Record("B1"), nullptr);
   EXPECT_EQ(peer.Ctrls().Count(), static_cast<int>(std::size(kLayout)) + 1);
+}
+
+// DesignSizeIsMinimum: the user's drag (WM_SIZING) stops at the window's
+// size at attaching, or at a larger FormMinWidth / FormMinHeight; off, the
+// drag goes below it.
+TEST_F(AttachTest, TheDesignSizeIsTheMinimumOfTheDragWhenAsked) {
+  struct Case {
+    const char* what;
+    bool designIsMinimum;
+    int extraMinWidth;  // FormMinWidth above the design's width (0: not set)
+  };
+  const Case cases[] = {
+      {"off", false, 0},
+      {"on", true, 0},
+      {"on, FormMinWidth larger", true, 50},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MakeDialog();
+    RECT design{};
+    os::GetWindowRect(hwnd, &design);
+    const int designW = design.right - design.left;
+    const int designH = design.bottom - design.top;
+    TAttachOptions options;
+    options.DesignSizeIsMinimum = c.designIsMinimum;
+    if (c.extraMinWidth > 0) options.FormMinWidth = designW + c.extraMinWidth;
+    attachment = Attach(hwnd, options);
+    os::ShowWindow(hwnd, SW_SHOWNORMAL);
+    EXPECT_EQ(attachment.Component()->DesignSizeIsMinimum(), c.designIsMinimum);
+
+    RECT dragged{design.left, design.top, design.left + designW / 2, design.top + designH / 2};
+    os::SendMessageW(hwnd, WM_SIZING, WMSZ_BOTTOMRIGHT, reinterpret_cast<LPARAM>(&dragged));
+    const int minW = !c.designIsMinimum ? designW / 2 : designW + c.extraMinWidth;
+    const int minH = !c.designIsMinimum ? designH / 2 : designH;
+    EXPECT_EQ(dragged.right - dragged.left, minW);
+    EXPECT_EQ(dragged.bottom - dragged.top, minH);
+    // A drag to a size above the minimum is left alone.
+    RECT larger{design.left, design.top, design.left + 2 * designW, design.top + 2 * designH};
+    os::SendMessageW(hwnd, WM_SIZING, WMSZ_BOTTOMRIGHT, reinterpret_cast<LPARAM>(&larger));
+    EXPECT_EQ(larger.right - larger.left, 2 * designW);
+    attachment.Detach();
+    os::DestroyWindow(hwnd);
+    hwnd = nullptr;
+  }
 }
 
 }  // namespace

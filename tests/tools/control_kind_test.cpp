@@ -46,6 +46,14 @@ TEST(ControlKindRule, WindowsByClassAndStyle) {
       {"msctls_statusbar32", 0, ControlKind::StatusBar},
       {"msctls_progress32", 0, ControlKind::ProgressBar},
       {"msctls_trackbar32", 0, ControlKind::TrackBar},
+      // Classes drawn as the kind they look like.
+      {"SysDateTimePick32", 0, ControlKind::ComboBox},
+      {"msctls_updown32", 0x20, ControlKind::Button},
+      {"ToolbarWindow32", 0x800, ControlKind::Panel},
+      {"SysLink", 0, ControlKind::Label},
+      {"RichEdit20W", 0, ControlKind::Edit},
+      {"RICHEDIT50W", 0x4, ControlKind::Memo},
+      {"RichEdit", 0x4, ControlKind::Other},  // the prefix alone names no class
       {"ScrollBar", 0, ControlKind::Other},
       {"AmpliformPanel", 0, ControlKind::Other},  // the library's: known by its class
       {"", 0, ControlKind::Other},
@@ -61,10 +69,11 @@ TEST(ControlKindRule, LibraryControlsWithoutAWindowByTheirClass) {
     const char* className;
     ControlKind kind;
   } cases[] = {
-      {"TBevel", ControlKind::Bevel},        {"TImage", ControlKind::Icon},
-      {"TShape", ControlKind::Shape},        {"TSplitter", ControlKind::Splitter},
-      {"TSpeedButton", ControlKind::Button}, {"TTabSheet", ControlKind::TabSheet},
-      {"tpanel", ControlKind::Panel},        {"TPaintBox", ControlKind::Other},
+      {"TBevel", ControlKind::Bevel},         {"TImage", ControlKind::Icon},
+      {"TShape", ControlKind::Shape},         {"TSplitter", ControlKind::Splitter},
+      {"TSpeedButton", ControlKind::Button},  {"TTabSheet", ControlKind::TabSheet},
+      {"tpanel", ControlKind::Panel},         {"TPaintBox", ControlKind::Other},
+      {"TStringGrid", ControlKind::ListView}, {"TToolButton", ControlKind::Button},
   };
   for (const auto& c : cases)
     EXPECT_EQ(KindName(KindOfLibraryClass(c.className)), std::string(KindName(c.kind)))

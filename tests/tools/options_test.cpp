@@ -302,7 +302,8 @@ TEST(PreviewOptions, RealWindowsRefuseEveryOptionOfTheSimulatedDesktop) {
         EXPECT_EQ(std::string(e.what()),
                   "--backend real: " + name +
                       " sets up the simulated desktop; expected no desktop "
-                      "option but --max-form-size, --drop, --strict, --ancestor and --dialog");
+                      "option but --max-form-size, --drop, --strict, --ancestor, --dialog, "
+                      "--include-dir, --define, --undefine and --skip-missing-includes");
       }
       // The simulated desktop takes it.
       EXPECT_NO_THROW(Parse(line + " --backend sim"));
@@ -314,6 +315,15 @@ TEST(PreviewOptions, RealWindowsRefuseEveryOptionOfTheSimulatedDesktop) {
   EXPECT_EQ(real.maxFormBytes, 1ull << 20);
   EXPECT_EQ(real.dialog, "101");
   EXPECT_EQ(real.steps.size(), 3u);
+  // The script options the message lists are taken with real windows too.
+  const Options script = Parse(
+      "f.rc --backend real --dialog 101 --include-dir inc -I inc2 --define A=1 -D B "
+      "--undefine C -U D --skip-missing-includes");
+  EXPECT_EQ(script.desktop.backend, BackendChoice::Real);
+  EXPECT_EQ(script.includeDirs, (std::vector<std::string>{"inc", "inc2"}));
+  EXPECT_EQ(script.defines, (std::vector<std::string>{"A=1", "B"}));
+  EXPECT_EQ(script.undefines, (std::vector<std::string>{"C", "D"}));
+  EXPECT_TRUE(script.skipMissingIncludes);
 }
 
 TEST(PreviewOptions, HelpAndVersionNeedNoForm) {

@@ -25,15 +25,16 @@ TEST(PreviewDialog, ADialogRunsAttachedThroughTheSteps) {
   const json states = States(RunTool(
       {Example(kScript), "--dialog", "IDD_CUSTOMER", "--show", "--client", "910x586", "--json"}));
   ASSERT_EQ(states.size(), 3u);
-  // Named by the attachment's rule, known by their window class.
-  const json name = ControlNamed(states[0], "#1001");
+  // Named by the names the script's header gives their IDs (IDC_STATIC, which
+  // several share, by the attachment's rule), known by their window class.
+  const json name = ControlNamed(states[0], "IDC_NAME");
   ASSERT_FALSE(name.is_null());
   EXPECT_EQ(name.at("class"), "Edit");
-  EXPECT_EQ(ControlNamed(states[0], "#1").at("class"), "Button");
+  EXPECT_EQ(ControlNamed(states[0], "IDOK").at("class"), "Button");
   EXPECT_FALSE(ControlNamed(states[0], "Static#1").is_null());
   // The client doubled from the design's: the boxes and fonts follow.
-  const json designed = ControlNamed(states[1], "#1001");
-  const json doubled = ControlNamed(states[2], "#1001");
+  const json designed = ControlNamed(states[1], "IDC_NAME");
+  const json doubled = ControlNamed(states[2], "IDC_NAME");
   EXPECT_EQ(states[2].at("form").at("clientWidth"), 910);
   EXPECT_NEAR(doubled.at("width").get<double>(),
               910.0 / states[1].at("form").at("clientWidth").get<double>() *
@@ -79,8 +80,9 @@ TEST(PreviewDialog, TheFormSizeLimitBoundsTheScriptWithItsHeaders) {
   EXPECT_EQ(enough.status, preview::kExitOk) << enough.err;
 }
 
-// A template the dialog manager refuses is an error that says why.
-TEST(PreviewDialog, ADialogTheSystemRefusesIsReportedWithTheReason) {
+// A control of a window class no program registered is stood in for; with
+// --strict the dialog is refused, an error that names the class.
+TEST(PreviewDialog, ADialogOfAnUnregisteredClassIsStoodInForOrRefusedWithStrict) {
   const ScratchDir dir;
   const std::string script = dir.File("unknown_class.rc");
   WriteText(script,
@@ -89,12 +91,16 @@ TEST(PreviewDialog, ADialogTheSystemRefusesIsReportedWithTheReason) {
             "BEGIN\n"
             "  CONTROL \"\", 10, \"NoSuchWindowClass\", WS_CHILD, 5, 5, 50, 14\n"
             "END\n");
-  const ToolRun run = RunTool({script, "--dialog", "1", "--json"});
+  const ToolRun run = RunTool({script, "--dialog", "1", "--strict", "--json"});
   EXPECT_EQ(run.status, preview::kExitError);
   EXPECT_EQ(run.err, script +
-                         ": --dialog 1: the system could not make the dialog: a control's window "
-                         "class is not registered\n");
+                         ": --dialog 1 --strict: the control class NoSuchWindowClass is "
+                         "registered by no program (without --strict it is previewed as a "
+                         "labelled box)\n");
   EXPECT_TRUE(run.out.empty());
+  const json states = States(RunTool({script, "--dialog", "1", "--json"}));
+  ASSERT_EQ(states.size(), 1u);
+  EXPECT_EQ(ControlNamed(states[0], "#10").at("class"), "NoSuchWindowClass");
 }
 
 // The same dialog on real windows (under Wine, or on Windows) and on the
@@ -169,7 +175,7 @@ TEST(PreviewDialog, ADeletedControlStaysGoneThroughTheResizesThatFollow) {
     };
     const json kept = run({});
     // An edit box, and a group box whose check boxes are its siblings.
-    const std::vector<std::string> names = {"#1001", "Button#1"};
+    const std::vector<std::string> names = {"IDC_NAME", "Button#1"};
     const json deleted = run(names);
     ASSERT_EQ(kept.size(), 6u);
     ASSERT_EQ(deleted.size(), kept.size() + names.size());

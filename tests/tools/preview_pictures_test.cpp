@@ -756,8 +756,8 @@ TEST_F(PreviewPictures, AGroupBoxShowsWhatLiesInsideIt) {
   const auto at = [&](const std::string& name) {
     return std::find(order.begin(), order.end(), name) - order.begin();
   };
-  EXPECT_LT(at("#1007"), at("Button#1"));
-  EXPECT_LT(at("#1009"), at("Button#1"));
+  EXPECT_LT(at("IDC_BY_EMAIL"), at("Button#1"));
+  EXPECT_LT(at("IDC_BY_LETTER"), at("Button#1"));
 }
 
 // The picture of every state made as the states come: each state's panel

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 #include <utility>
+#include <variant>
 
 #include "preview_report.h"
 
@@ -22,6 +23,7 @@ constexpr Rgba kFieldBorder{122, 122, 122};
 constexpr Rgba kGlyphBorder{51, 51, 51};
 constexpr Rgba kSelection{0, 120, 215};
 constexpr Rgba kDoesNotFit{220, 38, 38};
+constexpr Rgba kStandInEdge{109, 40, 217};
 
 // Style bits, with their values as the system documents them.
 constexpr std::uint32_t kLeftText = 0x20;          // BS_LEFTTEXT
@@ -741,6 +743,27 @@ void AppendControlBody(std::vector<Shape>& out, ControlKind kind, int x, int y, 
   out.emplace_back(Rect(x, y, width, height, Rgba{254, 215, 226}, Rgba{184, 50, 128}));
 }
 
+// A stand-in for a class nobody has here: a dashed box holding the class
+// name over the caption (when it has one), the control's tag above it.
+void DrawStandIn(Group& group, const ControlState& c, const Box& b) {
+  group.shapes.emplace_back(Rect(b.x, b.y, b.width, b.height, Rgba{245, 243, 255}, kStandInEdge));
+  std::get<RectShape>(group.shapes.back()).dashed = true;
+  group.shapes.emplace_back(
+      Text(b.x, b.y - 2, kTagPixels, kMutedInk, TextAnchor::Start, "tag", ControlTag(c)));
+  TextShape name = Text(b.x + 3, TopBaseline(b.y + 2, b.look.size), b.look.size, kStandInEdge,
+                        TextAnchor::Start, "class", c.className);
+  name.bold = true;
+  name.clip = b.clip;
+  group.shapes.emplace_back(std::move(name));
+  if (c.text.empty()) return;
+  TextShape caption = Text(b.x + 3, TopBaseline(b.y + 2 + b.step, b.look.size), b.look.size, kInk,
+                           TextAnchor::Start, "caption", c.text);
+  caption.bold = c.bold;
+  caption.italic = c.italic;
+  caption.clip = b.clip;
+  group.shapes.emplace_back(std::move(caption));
+}
+
 Group ControlDrawing(const ControlState& c, int dx, int dy, int dpi) {
   Box b;
   b.x = c.screen.left + dx;
@@ -763,6 +786,11 @@ Group ControlDrawing(const ControlState& c, int dx, int dy, int dpi) {
   Group group;
   group.role = std::string("control ") + KindName(c.kind);
   group.title = ControlTooltip(c);
+  if (c.standIn) {
+    group.role = "control stand-in";
+    DrawStandIn(group, c, b);
+    return group;
+  }
   // A bevel's look follows its static style; the others' is their kind's.
   if (c.kind == ControlKind::Bevel && c.style != 0) {
     group.shapes.emplace_back(Rect(b.x, b.y, b.width, b.height, std::nullopt, std::nullopt));

@@ -56,8 +56,11 @@ ControlKind StaticKind(std::uint32_t style) {
   }
 }
 
-// The classes known by name alone.
-constexpr std::array<std::pair<std::string_view, ControlKind>, 8> kCommonClasses{{
+// The classes known by name alone. Those without a drawing of their own are
+// drawn as the kind they look like: a date and time picker is a field with
+// a drop-down button, as a drop-down combo box; an up-down a pair of
+// buttons; a tool bar a strip of the face colour; a link a line of text.
+constexpr std::array<std::pair<std::string_view, ControlKind>, 12> kCommonClasses{{
     {"ListBox", ControlKind::ListBox},
     {"ComboBox", ControlKind::ComboBox},
     {"SysListView32", ControlKind::ListView},
@@ -66,9 +69,19 @@ constexpr std::array<std::pair<std::string_view, ControlKind>, 8> kCommonClasses
     {"msctls_statusbar32", ControlKind::StatusBar},
     {"msctls_progress32", ControlKind::ProgressBar},
     {"msctls_trackbar32", ControlKind::TrackBar},
+    {"SysDateTimePick32", ControlKind::ComboBox},
+    {"msctls_updown32", ControlKind::Button},
+    {"ToolbarWindow32", ControlKind::Panel},
+    {"SysLink", ControlKind::Label},
 }};
 
-constexpr std::array<std::pair<std::string_view, ControlKind>, 14> kLibraryClasses{{
+// The rich edit classes of every version, told apart from each other by
+// what follows the prefix: an edit, multi-line or not by ES_MULTILINE.
+constexpr std::string_view kRichEditPrefix = "RichEdit";
+
+// A grid of rows and columns is drawn as a list in report view; a tool
+// button (no window of its own) as a button.
+constexpr std::array<std::pair<std::string_view, ControlKind>, 17> kLibraryClasses{{
     {"TPanel", ControlKind::Panel},
     {"TScrollBox", ControlKind::Panel},
     {"TFrame", ControlKind::Frame},
@@ -83,13 +96,19 @@ constexpr std::array<std::pair<std::string_view, ControlKind>, 14> kLibraryClass
     {"TBitBtn", ControlKind::Button},
     {"TCheckBox", ControlKind::CheckBox},
     {"TRadioButton", ControlKind::RadioButton},
+    {"TStringGrid", ControlKind::ListView},
+    {"TDrawGrid", ControlKind::ListView},
+    {"TToolButton", ControlKind::Button},
 }};
 
 }  // namespace
 
 ControlKind KindOfWindow(std::string_view windowClass, std::uint32_t style) {
   if (vcl::SameText(windowClass, "Button")) return ButtonKind(style);
-  if (vcl::SameText(windowClass, "Edit"))
+  const bool richEdit =
+      windowClass.size() > kRichEditPrefix.size() &&
+      vcl::SameText(windowClass.substr(0, kRichEditPrefix.size()), kRichEditPrefix);
+  if (vcl::SameText(windowClass, "Edit") || richEdit)
     return (style & kMultiLine) != 0 ? ControlKind::Memo : ControlKind::Edit;
   if (vcl::SameText(windowClass, "Static")) return StaticKind(style);
   for (const auto& [name, kind] : kCommonClasses) {

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <climits>
 
+#include <ampliform/classlib/resource_script.h>
+
 namespace ampliform::preview {
 namespace {
 
@@ -233,6 +235,15 @@ std::string ParseLocale(std::string_view text) {
     FailValue("--locale", "an abbreviated language name of 1 to 8 letters such as ENU or JPN",
               text);
   return std::string(text);
+}
+
+std::uint16_t ParseDialogLanguage(std::string_view text) {
+  const std::optional<WORD> language = vcl::ParseLanguage(text);
+  if (!language) {
+    FailValue("--language",
+              "a language such as LANG_GERMAN,SUBLANG_GERMAN, LANG_GERMAN, 7,1 or 0x0407", text);
+  }
+  return *language;
 }
 
 BackendChoice ParseBackend(std::string_view text) {

@@ -40,6 +40,8 @@ MoveStep ParseMove(std::string_view text);
 void CheckMonitors(const DesktopOptions& desktop, bool screenGiven, bool dpiGiven);
 CompositionOption ParseComposition(std::string_view text);
 std::string ParseLocale(std::string_view text);
+// --language: a language as resource scripts write it (vcl::ParseLanguage).
+std::uint16_t ParseDialogLanguage(std::string_view text);
 BackendChoice ParseBackend(std::string_view text);
 SetPropertyStep ParseSetProperty(std::string_view text);
 AddControlStep ParseAddControl(std::string_view text);

@@ -54,7 +54,8 @@ bool TakenByRealWindows(std::string_view option) {
   return option == "--max-form-size" || option == "--drop" || option == "--dialog" ||
          option == "--backend" || option == "--strict" || option == "--ancestor" ||
          option == "--include-dir" || option == "--define" || option == "--undefine" ||
-         option == "--skip-missing-includes";
+         option == "--skip-missing-includes" || option == "--language" ||
+         option == "--list-dialogs";
 }
 
 struct OptionSpec {
@@ -162,8 +163,19 @@ constexpr OptionSpec kOptions[] = {
      "", [](Reading& r, const Given&) { r.options.skipMissingIncludes = true; }},
     {Group::Desktop, "--backend", "sim|real",
      "the simulated desktop or real windows (Windows builds; with real, none of the options "
-     "above but --max-form-size, --drop, --strict, --ancestor and --dialog)",
+     "above but --max-form-size, --drop, --strict, --ancestor, --dialog, --include-dir, "
+     "--define, --undefine and --skip-missing-includes)",
      "sim", [](Reading& r, const Given& g) { r.options.desktop.backend = ParseBackend(g.value); }},
+    {Group::Desktop, "--language", "LANG[,SUB]",
+     "with --dialog, the dialog's language, for a dialog the script writes in several: "
+     "LANG_GERMAN,SUBLANG_GERMAN, 7,1, 0x0407 or a locale, DEU or de-DE (LANG alone: any of its "
+     "sublanguages)",
+     "the user's (--locale), then LANG_NEUTRAL, then the first",
+     [](Reading& r, const Given& g) { r.options.dialogLanguage = ParseDialogLanguage(g.value); }},
+    {Group::Desktop, "--list-dialogs", "",
+     "FILE is a resource script: print one line per dialog and language (NAME, a tab, its "
+     "language as 0xLLLL, a tab, its size in dialog units WxH) and run nothing",
+     "", [](Reading& r, const Given&) { r.options.listDialogs = true; }},
 
     {Group::Step, "--show", "", "the form's first showing", "",
      [](Reading& r, const Given& g) { AddStep(r, g, ShowStep{}); }},
@@ -414,6 +426,14 @@ Options CommandLine::Read() {
   if (options.dialog && options.output.savePath) {
     throw UsageError("--save: a dialog of a resource script has no form file to write (--dialog)");
   }
+  if (options.dialogLanguage && !options.dialog) {
+    throw UsageError("--language: picks the language of the dialog run (--dialog ID)");
+  }
+  if (options.listDialogs && options.dialog) {
+    throw UsageError(
+        "--list-dialogs: lists the dialogs of the script and runs none; not with "
+        "--dialog");
+  }
   if (options.dialog && options.drop) {
     throw UsageError(
         "--drop: a dialog of a resource script is attached, with its TAmpliform (--dialog)");
@@ -430,7 +450,8 @@ Options CommandLine::Read() {
   if (options.desktop.backend == BackendChoice::Real && !reading_.simulatedOnly.empty()) {
     throw UsageError("--backend real: " + reading_.simulatedOnly +
                      " sets up the simulated desktop; expected no desktop option but "
-                     "--max-form-size, --drop, --strict, --ancestor and --dialog");
+                     "--max-form-size, --drop, --strict, --ancestor, --dialog, --include-dir, "
+                     "--define, --undefine and --skip-missing-includes");
   }
   CheckMonitors(options.desktop, reading_.screenGiven, reading_.dpiGiven);
   if (!options.desktop.monitors.empty()) {

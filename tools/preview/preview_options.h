@@ -169,6 +169,11 @@ struct Options {
   // --dialog ID: formPath is a resource script, and its dialog ID is run,
   // attached, instead of a form file.
   std::optional<std::string> dialog;
+  // --language: the language of the dialog run, MAKELANGID(primary, sub);
+  // nullopt takes the user's.
+  std::optional<std::uint16_t> dialogLanguage;
+  // --list-dialogs: formPath is a resource script; its dialogs are listed.
+  bool listDialogs = false;
   // With --dialog: --include-dir DIR (-I), --define NAME[=VALUE] (-D),
   // --undefine NAME (-U), repeatable, and --skip-missing-includes.
   std::vector<std::string> includeDirs;

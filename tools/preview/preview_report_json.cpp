@@ -62,6 +62,7 @@ Json ControlJson(const ControlState& control) {
   json["textWidth"] = measured != nullptr ? Json(measured->fit.text.width) : Json();
   json["textHeight"] = measured != nullptr ? Json(measured->fit.text.height) : Json();
   json["fits"] = control.fits ? Json(*control.fits) : Json();
+  if (control.standIn) json["standIn"] = true;
   return json;
 }
 

@@ -9,6 +9,7 @@
 
 #include "ampliform/version.h"
 #include <ampliform/classlib/classes.h>
+#include <ampliform/classlib/resource_script.h>
 #include "preview_options.h"
 #include "preview_output_file.h"
 #include "preview_png.h"
@@ -37,6 +38,16 @@ int Run(std::span<const std::string> args, std::ostream& out, std::ostream& err,
   }
   if (options.version) {
     out << "ampliform-preview " << kVersionString << '\n';
+    return kExitOk;
+  }
+  if (options.listDialogs) {
+    for (const vcl::TDialogSummary& d :
+         vcl::ListDialogFile(options.formPath, ScriptFileOptions(options))) {
+      out << d.name << '\t' << vcl::FormatLanguage(d.language) << '\t' << d.cx << 'x' << d.cy
+          << '\n';
+    }
+    out.flush();
+    if (!out) throw OutputError("cannot write the report to standard output");
     return kExitOk;
   }
   const OutputOptions& output = options.output;

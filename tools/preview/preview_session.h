@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include <ampliform/classlib/resource_script.h>
 #include "preview_options.h"
 #include "preview_state.h"
 #include "preview_steps.h"
@@ -32,6 +33,10 @@ struct SessionHandlers {
   // loaded; for a dialog of a resource script, the includes it skipped.
   std::function<void(const std::vector<std::string>& notes)> onNotes;
 };
+
+// How the options read a resource script: its size limit, include folders,
+// defines and undefines, missing includes skipped or not.
+vcl::TScriptFileOptions ScriptFileOptions(const Options& options);
 
 // Configures and installs the backend, loads the form, runs the steps and
 // takes the snapshots; everything it made is gone when it returns. Returns

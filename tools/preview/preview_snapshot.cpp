@@ -10,7 +10,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include <ampliform/classlib/stand_ins.h>
 #include "preview_control_kind.h"
+#include "preview_stand_in_classes.h"
 #include "preview_text_measure.h"
 #include "preview_window_contents.h"
 
@@ -32,6 +34,7 @@ struct ClassFacts {
   bool windowed = false;                  // a TWinControl
   bool adoptedControl = false;            // a TAdoptedControl: known by its window class
   bool adoptedFrame = false;              // a TAdoptedFrame
+  bool standIn = false;                   // a TStandInControl
   bool hasFont = false;                   // publishes its Font
   ControlKind kind = ControlKind::Other;  // where its window does not tell
 };
@@ -41,6 +44,7 @@ ClassFacts FactsOf(const vcl::TControl& control) {
   facts.windowed = dynamic_cast<const vcl::TWinControl*>(&control) != nullptr;
   facts.adoptedControl = dynamic_cast<const vcl::TAdoptedControl*>(&control) != nullptr;
   facts.adoptedFrame = dynamic_cast<const vcl::TAdoptedFrame*>(&control) != nullptr;
+  facts.standIn = dynamic_cast<const vcl::TStandInControl*>(&control) != nullptr;
   facts.hasFont = vcl::GetPropInfo(control, "Font") != nullptr;
   facts.kind = ClassKind(control);
   return facts;
@@ -235,13 +239,16 @@ ControlState ControlSnapshot(vcl::TControl& control, vcl::TCustomForm& form,
   state.screen = ScreenRectOf(control, windowed, form, cache);
   state.depth = cache.DepthOf(control);
   state.client = ClientRectOf(windowed, state.screen, cache);
+  state.standIn = facts.standIn;
   if (windowed != nullptr && windowed->HandleAllocated()) {
     ReadWindow(*windowed, form, facts, state);
+    if (facts.adoptedControl && IsStandInWindow(windowed->Handle())) state.standIn = true;
   } else {
     state.visible = WindowlessShows(control, form);
   }
-  // What does not show is not checked.
-  if (windowed != nullptr && state.visible) {
+  // What does not show is not checked, nor is a stand-in: what it would
+  // hold is not known.
+  if (windowed != nullptr && state.visible && !state.standIn) {
     state.texts = MeasureControlText(*windowed, state.text, cache.Dpi());
     if (state.kind == ControlKind::ListBox || state.kind == ControlKind::ComboBox) {
       std::vector<TextCase> items = MeasureItemTexts(*windowed, state.items, cache.Dpi());

@@ -106,6 +106,10 @@ struct ControlState {
   std::optional<std::string> frame;  // the owning frame's name, for a frame's control
   std::string className;
   ControlKind kind = ControlKind::Other;
+  // A stand-in for a class nobody has here (a dialog's control of a class
+  // no program registered, a form file's class the library lacks): drawn as
+  // a labelled box and never judged by the fit check.
+  bool standIn = false;
   // Bounds relative to the parent, as the control reports them.
   int left = 0;
   int top = 0;

@@ -215,8 +215,12 @@ void RunStep(const StepContext& context, const Step& step) {
         } else if constexpr (std::is_same_v<A, WindowCommandStep>) {
           os::ShowWindow(context.form.Handle(), ShowCommand(action.command));
         } else if constexpr (std::is_same_v<A, SetPropertyStep>) {
+          const bool exclusions = vcl::SameText(action.name, "NoResizeCtl") ||
+                                  vcl::SameText(action.name, "NoResizeFntCtl");
           SetPropertyFromText(RequireComponent(context, "--set " + action.name), action.name,
-                              action.value);
+                              exclusions && context.attachment != nullptr
+                                  ? context.attachment->ExclusionNames(action.value)
+                                  : action.value);
         } else if constexpr (std::is_same_v<A, AddControlStep>) {
           AddControl(context, action);
         } else if constexpr (std::is_same_v<A, DeleteControlStep>) {

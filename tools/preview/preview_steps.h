@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include <ampliform/ampliform.h>
+#include <ampliform/attach.h>
 #include "preview_options.h"
 
 namespace ampliform::os::sim {
@@ -22,6 +23,9 @@ struct StepContext {
   vcl::TCustomForm& form;
   os::sim::Desktop* desktop;  // nullptr on the real backend
   TAmpliform* component;      // the form's first TAmpliform, or nullptr
+  // The attachment of a dialog (--dialog), or nullptr: its exclusion lists
+  // take the children's identifiers as well as their names.
+  const TAttachment* attachment = nullptr;
 };
 
 // Runs the step. Throws StepError for a step the form cannot take (no such

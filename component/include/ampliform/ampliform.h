@@ -145,6 +145,14 @@ class TAmpliform : public vcl::TComponent {
   [[nodiscard]] bool ValidTaskbar() const { return FValidTaskbar; }
   void SetValidTaskbar(bool Value);
 
+  // Whether the form's window size as designed (at the form's resolution,
+  // as the load shows it) is also its minimum: the user's drag and
+  // WM_GETMINMAXINFO stop there, or at FormMinWidth / FormMinHeight where
+  // those are larger. Off by default. Read when the component starts and
+  // followed through changes of resolution.
+  [[nodiscard]] bool DesignSizeIsMinimum() const { return FDesignSizeIsMinimum; }
+  void SetDesignSizeIsMinimum(bool Value);
+
   // Fired after every resize pass with its horizontal and vertical scales.
   TExitResizeEvent OnExitResize;
 
@@ -295,6 +303,9 @@ class TAmpliform : public vcl::TComponent {
   int FCtlCnt = 0;                      // the form's component count at the last sync
   bool FEnabled = true;                 // Enabled
   bool FValidTaskbar = true;            // ValidTaskbar
+  bool FDesignSizeIsMinimum = false;    // DesignSizeIsMinimum
+  int FDesignWindowW = 0;               // the window's width as designed (0: not started)
+  int FDesignWindowH = 0;               // the window's height as designed
   LONG_PTR lpPrevWndProc = 0;           // the procedure FormWndProc passes messages on to
   std::unique_ptr<TCtrlList> FChildCtrls;  // records of the controls inside frames
   int FChildCtlCnt = 0;  // components owned by the form's components at the last sync

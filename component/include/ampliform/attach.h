@@ -11,6 +11,24 @@
 //     return TRUE;
 //   }
 //
+// What WM_INITDIALOG returns after Attach: what it would return without it.
+// Attach neither takes nor sets the keyboard focus, so TRUE still has the
+// system give the focus to the control in wParam, and FALSE still means the
+// procedure sets the focus itself (or, for a modeless dialog created
+// hidden, leaves it to the dialog's activation when it is shown: the
+// dialog_demo example does that).
+//
+// The design size as the minimum: the user cannot drag the window smaller
+// than it was when attached.
+//
+//     ampliform::TAttachOptions options;
+//     options.DesignSizeIsMinimum = true;
+//     g_elastic = ampliform::Attach(hDlg, options);
+//
+// A TAttachment may live in static storage (a global, as g_elastic above):
+// destroyed after main returns, in any order with the library's own
+// process-wide objects, it detaches as at any other time.
+//
 // The window becomes a form of the class library that wraps it, and each of
 // its direct child windows a control that wraps the child (a child dialog
 // with children of its own, of class "#32770", a frame whose own children are
@@ -24,7 +42,16 @@
 // that class in creation order ("Static#3"). A name, once given, is kept for
 // the child's life; a child picked up later whose name is taken gets its
 // class and the first free place. The window itself is named "Window" (so
-// NoResizeFntCtl = "Window" keeps its font).
+// NoResizeFntCtl = "Window" keeps its font). ControlNames gives identifiers
+// names of their own (those a resource script's header gives them): a child
+// that would be "#ID" is then named by it ("IDC_NAME").
+//
+// The exclusion lists (NoResizeCtl, NoResizeFntCtl) take a child by its name
+// or by its identifier, "#1001" or "1001" alike: an identifier stands for
+// every child that has it, whatever it is named (so "-1" keeps all the
+// IDC_STATIC labels). NoResizeCtlIds and NoResizeFntCtlIds add identifiers
+// as numbers. Identifiers are looked up among the children there are when
+// attaching (a frame's children too).
 //
 // A child's font is the one WM_GETFONT gives (the system font when it gives
 // none); its size in points is its pixel height at the window's resolution,
@@ -41,8 +68,10 @@
 // deleted.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <ampliform/ampliform.h>
 #include <ampliform/os/visibility.h>
@@ -66,7 +95,16 @@ struct TAttachOptions {
   int MaxFontSize = 0;
   std::string NoResizeFntCtl;
   std::string NoResizeCtl;
+  // More children to exclude, by control identifier.
+  std::vector<int> NoResizeFntCtlIds;
+  std::vector<int> NoResizeCtlIds;
+  // Names for control identifiers, used instead of "#ID".
+  std::map<int, std::string> ControlNames;
   bool ValidTaskbar = true;
+  // TAmpliform::DesignSizeIsMinimum: the window's size at attaching, its
+  // design, is the smallest the user can drag it to (FormMinWidth and
+  // FormMinHeight still count where they are larger).
+  bool DesignSizeIsMinimum = false;
   // What the window's layout was made for; 0 takes the window's client size
   // and resolution at the moment of attaching (no correction at attaching).
   int DesignClientWidth = 0;
@@ -103,6 +141,12 @@ class TAttachment {
   // nothing is attached.
   [[nodiscard]] TAmpliform* Component() const;
   [[nodiscard]] vcl::TCustomForm* Form() const;
+
+  // An exclusion list with each "#ID" or bare number replaced by the names
+  // of the attached children of that identifier, for the component's
+  // NoResizeCtl or NoResizeFntCtl set after attaching; the list as given
+  // when nothing is attached.
+  [[nodiscard]] std::string ExclusionNames(const std::string& list) const;
 
  private:
   friend TAttachment Attach(HWND hwnd, const TAttachOptions& options);

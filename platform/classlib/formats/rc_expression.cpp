@@ -117,8 +117,8 @@ class ConditionParser {
   static Value Wrap(std::uint64_t v) { return static_cast<Value>(v); }
   static std::uint64_t U(Value v) { return static_cast<std::uint64_t>(v); }
 
-  const Item& Peek() const { return items_[next_]; }
-  bool IsOp(std::string_view op) const {
+  [[nodiscard]] const Item& Peek() const { return items_[next_]; }
+  [[nodiscard]] bool IsOp(std::string_view op) const {
     return Peek().kind == Item::Kind::Operator && Peek().op == op;
   }
   void Fail(const std::string& message) {
@@ -126,7 +126,7 @@ class ConditionParser {
     error_ = message;
     errorAt_ = Peek().token;
   }
-  bool Failed() const { return !error_.empty(); }
+  [[nodiscard]] bool Failed() const { return !error_.empty(); }
   void Take() {
     if (next_ + 1 < items_.size()) ++next_;
   }
@@ -289,11 +289,11 @@ class ConstantFolder {
   }
 
  private:
-  bool IsSymbol(std::size_t i, char c) const {
+  [[nodiscard]] bool IsSymbol(std::size_t i, char c) const {
     return i < tokens_.size() && tokens_[i].kind == RcToken::Kind::Symbol &&
            tokens_[i].text.size() == 1 && tokens_[i].text[0] == c;
   }
-  bool Is(char c) const { return IsSymbol(next_, c); }
+  [[nodiscard]] bool Is(char c) const { return IsSymbol(next_, c); }
 
   std::uint32_t Or() {
     std::uint32_t v = And();

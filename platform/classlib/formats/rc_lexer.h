@@ -18,13 +18,16 @@
 
 namespace ampliform::vcl {
 
+// The small members first: a script's tokens are kept in a vector, 64 bytes
+// each.
 struct RcToken {
-  enum class Kind { Identifier, Number, String, Symbol, End };
+  enum class Kind : std::uint8_t { Identifier, Number, String, Symbol, End };
   Kind kind = Kind::End;
-  std::string text;  // identifier or symbol as written, the string's UTF-8 value
+  bool selfReferent = false;  // a macro's name met inside its own expansion
   std::uint32_t number = 0;
-  SourcePos pos;    // where it is written
-  int endLine = 1;  // the line the token ends on (a string may span lines)
+  std::string text;  // identifier or symbol as written, the string's UTF-8 value
+  SourcePos pos;     // where it is written
+  int endLine = 1;   // the line the token ends on (a string may span lines)
   // Set by the preprocessor: the file it is written in (an index of the
   // preprocessor's files), and the lines of the read it stands on, which
   // give statements their line structure (a macro's tokens stand on the
@@ -34,7 +37,6 @@ struct RcToken {
   // On the first token of a macro's expansion: the macro's name (an index
   // of the preprocessor's names), else -1.
   int macro = -1;
-  bool selfReferent = false;  // a macro's name met inside its own expansion
 };
 
 // One directive line: "#define NAME value", "#include "x"" ...

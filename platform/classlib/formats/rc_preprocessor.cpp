@@ -140,6 +140,9 @@ struct Macro {
   std::optional<EReadError> error;  // the value could not be lexed: reported where it is used
   int file = 0;
   SourcePos pos;  // of the value
+  // Its place among the macros the script and its headers define, by their
+  // first definition (0 for the command line's and the SDK's).
+  std::size_t order = 0;
 };
 
 // Where each piece of a file starts: a #pragma code_page line ends a piece,
@@ -194,6 +197,20 @@ class RcPreprocessor::State {
   }
   bool skippedIncludes = false;
 
+  // The macros without parameters defined by the script and its headers,
+  // in the order they were first defined.
+  std::vector<std::string> DefinedNames() const {
+    std::vector<std::pair<std::size_t, std::string>> defined;
+    for (const auto& [name, m] : macros_) {
+      if (m.order > 0 && !m.function) defined.emplace_back(m.order, name);
+    }
+    std::sort(defined.begin(), defined.end());
+    std::vector<std::string> names;
+    names.reserve(defined.size());
+    for (auto& d : defined) names.push_back(std::move(d.second));
+    return names;
+  }
+
  private:
   // One file being read.
   struct Frame {
@@ -209,6 +226,9 @@ class RcPreprocessor::State {
     // The folders a quoted include of it is looked for in first: its own,
     // then those of the files including it.
     std::vector<std::string> includers;
+    // What each name it includes stands for, by the name and a '>' (angled)
+    // or '"' after it: a header included many times is looked for once.
+    std::unordered_map<std::string, IncludeSource::Found> found;
   };
   struct Conditional {
     bool outerActive = true;
@@ -250,6 +270,7 @@ class RcPreprocessor::State {
   Macro* FindMacro(const std::string& name);
   void ExpandInto(const std::vector<RcToken>& in, std::vector<RcToken>& out, bool fold);
   void Push(std::vector<RcToken>& out, RcToken t);
+  void CountStep();
   void Forget() { folded_.clear(); }
 
   IncludeSource* includes_;
@@ -257,6 +278,7 @@ class RcPreprocessor::State {
   std::vector<std::string> files_;
   std::unordered_map<std::string, int> fileIndex_;
   std::unordered_map<std::string, Macro> macros_;
+  std::size_t definitions_ = 0;  // of the script's and its headers' macros
   std::unordered_set<std::string> sdkUndefined_;
   bool sdk_ = false;  // a header of the SDK was included: its names are macros
   std::unordered_map<std::string, RcToken> folded_;
@@ -266,6 +288,7 @@ class RcPreprocessor::State {
   std::vector<RcToken> out_;
   std::vector<std::string> active_;  // the macros being expanded
   std::size_t expanded_ = 0;         // tokens the use being expanded gave
+  std::uint64_t steps_ = 0;          // steps of expansion the read has taken
   int useFile_ = 0;
   SourcePos usePos_;
   std::string useName_;
@@ -294,7 +317,7 @@ std::vector<RcToken> RcPreprocessor::State::Run(std::string_view text, const std
                                    " bytes (" + std::to_string(scriptBytes) + " bytes)");
   }
   bytesLeft_ = limits.maxBytes - scriptBytes;
-  out_.reserve(text.size() / 6 + 16);  // about as many tokens as a dialog's text has
+  out_.reserve(text.size() / 4 + 16);  // more tokens than a dialog's text has: never moved
   const int script = FileIndex(fileName);
   const int commandLine = FileIndex("<command line>");
   auto define = [&](const std::string& name, const std::string& value) {
@@ -521,6 +544,9 @@ void RcPreprocessor::State::OnDefine(const RcDirective& d, int file) {
   } catch (const EReadError& e) {
     m.error = e;
   }
+  const auto before = macros_.find(name);
+  m.order =
+      before != macros_.end() && before->second.order > 0 ? before->second.order : ++definitions_;
   macros_[name] = std::move(m);
   sdkUndefined_.erase(name);
   Forget();
@@ -570,13 +596,20 @@ void RcPreprocessor::State::OnInclude(const RcDirective& d, Frame& frame) {
     if (IsSdkHeader(name)) sdk_ = true;
     return;
   }
-  if (frame.includers.empty()) {
-    frame.includers.push_back(includes_->FolderOf(frame.key));
-    for (auto it = frames_.rbegin() + 1; it < frames_.rend(); ++it) {
-      frame.includers.push_back(includes_->FolderOf((*it)->key));
+  std::string lookup = name;
+  lookup += angled ? '>' : '"';
+  auto looked = frame.found.find(lookup);
+  if (looked == frame.found.end()) {
+    if (frame.includers.empty()) {
+      frame.includers.push_back(includes_->FolderOf(frame.key));
+      for (auto it = frames_.rbegin() + 1; it < frames_.rend(); ++it) {
+        frame.includers.push_back(includes_->FolderOf((*it)->key));
+      }
     }
+    looked = frame.found.emplace(std::move(lookup), includes_->Find(name, angled, frame.includers))
+                 .first;
   }
-  const IncludeSource::Found found = includes_->Find(name, angled, frame.includers);
+  const IncludeSource::Found& found = looked->second;
   if (!found.refusal.empty()) {
     Fail(frame.file, d.pos,
          "Refused #include \"" + name + "\": " + found.refusal +
@@ -586,16 +619,24 @@ void RcPreprocessor::State::OnInclude(const RcDirective& d, Frame& frame) {
   const std::string& key = *found.key;
   if (Skipped(key)) return;  // read already: its guard or #pragma once says so
   // The same #include line reached again while it is being read: a cycle.
-  for (std::size_t i = 0; i < frames_.size(); ++i) {
-    if (frames_[i]->key != frame.key || frames_[i]->includeLine != d.pos.line) continue;
+  for (const auto& open : frames_) {
+    if (open->key != frame.key || open->includeLine != d.pos.line) continue;
     std::string chain;
     for (std::size_t f = 0; f + 1 < frames_.size(); ++f) {
-      chain += FileName(frames_[f]->file) + ":" + std::to_string(frames_[f]->includeLine) + " > ";
+      chain += FileName(frames_[f]->file);
+      chain += ':';
+      chain += std::to_string(frames_[f]->includeLine);
+      chain += " > ";
     }
-    chain += FileName(frame.file) + ":" + std::to_string(d.pos.line);
-    Fail(frame.file, d.pos,
-         "Cycle of includes: this #include of \"" + name + "\" is being read already (" + chain +
-             ")");
+    chain += FileName(frame.file);
+    chain += ':';
+    chain += std::to_string(d.pos.line);
+    std::string message = "Cycle of includes: this #include of \"";
+    message += name;
+    message += "\" is being read already (";
+    message += chain;
+    message += ')';
+    Fail(frame.file, d.pos, message);
   }
   if (frames_.size() > static_cast<std::size_t>(kMaxIncludeDepth)) {
     Fail(frame.file, d.pos, "Includes nested deeper than " + std::to_string(kMaxIncludeDepth));
@@ -702,6 +743,19 @@ void RcPreprocessor::State::Push(std::vector<RcToken>& out, RcToken t) {
   out.push_back(std::move(t));
 }
 
+void RcPreprocessor::State::CountStep() {
+  const std::uint64_t bytesRead = options_.limits.maxBytes - bytesLeft_;
+  const std::uint64_t budget = kExpansionStepsPerByte * bytesRead + kMaxExpansionSteps;
+  if (++steps_ > budget) {
+    Fail(useFile_, usePos_,
+         "The expansion of " + useName_ + " goes past the limit of " + std::to_string(budget) +
+             " steps of macro expansion for this script (" +
+             std::to_string(kExpansionStepsPerByte) +
+             " for each byte of it and its includes, and " + std::to_string(kMaxExpansionSteps) +
+             ")");
+  }
+}
+
 // Expands the macros of in into out: a macro's value (its arguments put in
 // for its parameters, each expanded first) is expanded again with the macro
 // itself left as it is; fold: a macro whose value is a statement's constant
@@ -709,6 +763,7 @@ void RcPreprocessor::State::Push(std::vector<RcToken>& out, RcToken t) {
 void RcPreprocessor::State::ExpandInto(const std::vector<RcToken>& in, std::vector<RcToken>& out,
                                        bool fold) {
   for (std::size_t i = 0; i < in.size(); ++i) {
+    CountStep();
     const RcToken& t = in[i];
     Macro* m = t.kind == Kind::Identifier && !t.selfReferent ? FindMacro(t.text) : nullptr;
     if (m == nullptr) {
@@ -728,7 +783,7 @@ void RcPreprocessor::State::ExpandInto(const std::vector<RcToken>& in, std::vect
            "ID name " + t.text + " is reached through a chain of more than " +
                std::to_string(kMaxMacroDepth) + " #define'd names");
     }
-    if (m->error) throw *m->error;
+    if (m->error) throw EReadError(*m->error);
     std::vector<RcToken> value;
     if (m->function) {
       if (i + 1 >= in.size() || !IsSymbol(in[i + 1], '(')) {
@@ -760,7 +815,7 @@ void RcPreprocessor::State::ExpandInto(const std::vector<RcToken>& in, std::vect
       std::vector<std::vector<RcToken>> expandedArgs(args.size());
       for (std::size_t a = 0; a < args.size(); ++a) ExpandInto(args[a], expandedArgs[a], false);
       for (const RcToken& b : m->body) {
-        std::size_t p = m->params.size();
+        std::size_t p = SIZE_MAX;
         if (b.kind == Kind::Identifier) {
           if (m->variadic && b.text == "__VA_ARGS__") {
             p = m->params.size();
@@ -769,8 +824,6 @@ void RcPreprocessor::State::ExpandInto(const std::vector<RcToken>& in, std::vect
                                          m->params.begin());
             if (p == m->params.size()) p = SIZE_MAX;
           }
-        } else {
-          p = SIZE_MAX;
         }
         if (p == SIZE_MAX || p >= expandedArgs.size()) {
           value.push_back(b);
@@ -907,6 +960,9 @@ std::pair<int, SourcePos> RcPreprocessor::Place(const std::string& name) const {
 }
 bool RcPreprocessor::SkippedIncludes() const {
   return state_->skippedIncludes;
+}
+std::vector<std::string> RcPreprocessor::DefinedNames() const {
+  return state_->DefinedNames();
 }
 
 void RcTokenStream::Fail(SourcePos pos, const std::string& message) const {

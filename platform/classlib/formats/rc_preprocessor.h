@@ -25,6 +25,14 @@ namespace ampliform::vcl {
 
 inline constexpr int kMaxMacroDepth = 128;           // macros expanded inside one another
 inline constexpr std::size_t kMaxExpansion = 65536;  // tokens one use of a macro gives
+// The steps of macro expansion (a token of a macro's value or of an argument
+// looked at) that a whole read may take: this many for each byte of the
+// script and the headers read, and kMaxExpansionSteps more. It bounds the
+// time of a read by its size where the limit of one use does not: many uses
+// of a long macro, or macros that expand to many macros expanding to
+// nothing.
+inline constexpr std::uint64_t kExpansionStepsPerByte = 64;
+inline constexpr std::uint64_t kMaxExpansionSteps = 4 * kMaxExpansion;
 
 struct RcPreprocessorOptions {
   TScriptLimits limits;
@@ -60,6 +68,9 @@ class RcPreprocessor {
   [[nodiscard]] std::pair<int, SourcePos> Place(const std::string& name) const;
   // Whether an include was skipped as missing (skipMissingIncludes).
   [[nodiscard]] bool SkippedIncludes() const;
+  // The macros without parameters that the script and its headers define
+  // (not the command line's, not the SDK's), in the order first defined.
+  [[nodiscard]] std::vector<std::string> DefinedNames() const;
 
  private:
   class State;
@@ -74,7 +85,7 @@ class RcTokenStream {
   RcTokenStream(std::vector<RcToken> tokens, const RcPreprocessor& files)
       : tokens_(std::move(tokens)), files_(files) {}
 
-  const RcToken& Peek() const { return tokens_[std::min(next_, tokens_.size() - 1)]; }
+  [[nodiscard]] const RcToken& Peek() const { return tokens_[std::min(next_, tokens_.size() - 1)]; }
   // The token stays where it is while the stream lives.
   const RcToken& Next() {
     const RcToken& t = Peek();

@@ -18,6 +18,7 @@
 #include <ampliform/classlib/utf8.h>
 #include "file_text.h"
 #include "rc_includes.h"
+#include "rc_languages.h"
 #include "rc_preprocessor.h"
 #include "rc_text.h"
 
@@ -75,6 +76,11 @@ class Symbols {
   // defined it).
   std::optional<std::uint32_t> Value(const std::string& name);
 
+  // The first name the script and its headers define (in the order
+  // defined) whose value is value, names starting with '_' aside; empty
+  // when none is. A name whose value is no number names nothing.
+  std::string NameOf(std::uint32_t value);
+
   // How deep expressions are nested now, those of the names being evaluated
   // included: one bound for them all keeps the stack bounded.
   int nesting = 0;
@@ -82,6 +88,8 @@ class Symbols {
  private:
   RcPreprocessor& preprocessor_;
   std::unordered_map<std::string, std::uint32_t> values_;
+  // The first defined name of each value, once NameOf is asked.
+  std::optional<std::unordered_map<std::uint32_t, std::string>> names_;
 };
 
 // Expressions: numbers, ID names and, where a style is read, style names;
@@ -233,7 +241,9 @@ std::optional<std::uint32_t> Symbols::Value(const std::string& name) {
   std::optional<std::vector<RcToken>> tokens;
   if (IsDefined(name)) tokens = preprocessor_.Expand(name);
   if (!tokens) {
-    const std::optional<std::uint32_t> standard = StandardId(name);
+    std::optional<std::uint32_t> standard = StandardId(name);
+    // A LANGUAGE statement's names are known without the SDK's headers.
+    if (!standard) standard = LanguageNameValue(name);
     if (!standard && preprocessor_.SkippedIncludes()) return 0u;
     return standard;
   }
@@ -256,13 +266,36 @@ std::optional<std::uint32_t> Symbols::Value(const std::string& name) {
   return value;
 }
 
+std::string Symbols::NameOf(std::uint32_t value) {
+  // Every name is evaluated once, at the first question.
+  if (!names_) {
+    names_.emplace();
+    for (const std::string& name : preprocessor_.DefinedNames()) {
+      if (name.empty() || name[0] == '_') continue;
+      try {
+        if (const auto v = Value(name)) names_->emplace(*v, name);
+      } catch (const EReadError&) {
+        // A value that is no number (a string, a macro of code) names no ID.
+      }
+    }
+  }
+  const auto it = names_->find(value);
+  return it == names_->end() ? std::string() : it->second;
+}
+
 struct DialogEntry {
   std::string name;
   bool numeric = false;
   std::uint32_t number = 0;
   SourcePos pos;
-  RcTokenStream::State at;  // at the DIALOG or DIALOGEX keyword
+  RcTokenStream::State at;                 // at the DIALOG or DIALOGEX keyword
+  WORD language = kDefaultScriptLanguage;  // of the top-level LANGUAGE before it
 };
+
+// The identifier LANGUAGE primary, sub gives: MAKELANGID.
+WORD MakeLanguage(std::uint32_t primary, std::uint32_t sub) {
+  return static_cast<WORD>((sub << 10) | (primary & 0x3FF));
+}
 
 // Skips a BEGIN ... END or { } block, nested blocks with it.
 void SkipBlock(RcTokenStream& lexer) {
@@ -295,9 +328,11 @@ void SkipStatement(RcTokenStream& lexer, const RcToken& first) {
   if (IsBlockOpen(lexer.Peek())) SkipBlock(lexer);
 }
 
-// The first pass: the dialogs and, through the directive handler, the names.
-std::vector<DialogEntry> ScanScript(RcTokenStream& lexer) {
+// The first pass: the dialogs; a top-level LANGUAGE sets the language of
+// the dialogs after it.
+std::vector<DialogEntry> ScanScript(RcTokenStream& lexer, Symbols& symbols) {
   std::vector<DialogEntry> dialogs;
+  WORD language = kDefaultScriptLanguage;
   for (;;) {
     const RcToken& first = lexer.Next();
     if (first.kind == Kind::End) return dialogs;
@@ -310,8 +345,16 @@ std::vector<DialogEntry> ScanScript(RcTokenStream& lexer) {
       lexer.Fail(first.pos, "Expected a resource statement but found " + DescribeRcToken(first));
     }
     const RcToken& second = lexer.Peek();
-    if (IsWord(second, "DIALOG") || IsWord(second, "DIALOGEX")) {
+    if (IsWord(first, "LANGUAGE") && !IsWord(second, "DIALOG") && !IsWord(second, "DIALOGEX")) {
+      const std::uint32_t primary = Expressions(lexer, symbols).Number();
+      const RcToken& comma = lexer.Next();
+      if (!IsSymbol(comma, ',')) {
+        lexer.Fail(comma.pos, "Expected ',' but found " + DescribeRcToken(comma));
+      }
+      language = MakeLanguage(primary, Expressions(lexer, symbols).Number());
+    } else if (IsWord(second, "DIALOG") || IsWord(second, "DIALOGEX")) {
       DialogEntry entry;
+      entry.language = language;
       entry.name = lexer.Written(first);
       entry.numeric = first.kind == Kind::Number;
       entry.number = first.number;
@@ -405,7 +448,7 @@ class ScriptReader {
         lexer_({RcToken{}}, preprocessor_) {
     try {
       lexer_.Reset(preprocessor_.Run(text, fileName, scriptBytes, unicode));
-      dialogs_ = ScanScript(lexer_);
+      dialogs_ = ScanScript(lexer_, symbols_);
     } catch (const EReadError&) {
       // A form file read as a script fails at its first 'end' or earlier;
       // say what it is instead.
@@ -424,7 +467,18 @@ class ScriptReader {
     return names;
   }
 
-  TDialogTemplate Read(const std::string& dialog);
+  TDialogTemplate Read(const std::string& dialog, const TDialogLanguageChoice& language);
+
+  // Every dialog's name, language and size.
+  std::vector<TDialogSummary> List() {
+    std::vector<TDialogSummary> list;
+    list.reserve(dialogs_.size());
+    for (const DialogEntry& d : dialogs_) {
+      const TDialogTemplate t = ReadHeader(d);
+      list.push_back({t.name, t.language, t.cx, t.cy});
+    }
+    return list;
+  }
 
  private:
   std::optional<std::uint32_t> EntryId(const DialogEntry& d) {
@@ -432,7 +486,11 @@ class ScriptReader {
     if (!symbols_.IsDefined(d.name)) return std::nullopt;
     return symbols_.Value(d.name);
   }
-  const DialogEntry& Find(const std::string& dialog);
+  std::vector<const DialogEntry*> Find(const std::string& dialog);
+  const DialogEntry& InLanguage(const std::string& dialog,
+                                const std::vector<const DialogEntry*>& found,
+                                const TDialogLanguageChoice& choice);
+  TDialogTemplate ReadHeader(const DialogEntry& entry);
   TDialogTemplate ReadEntry(const DialogEntry& entry);
   void ReadOptions(TDialogTemplate& t, bool& hasStyle, std::uint32_t& givenStyle);
   void ReadControl(TDialogTemplate& t, const RcToken& keyword);
@@ -466,6 +524,18 @@ class ScriptReader {
     return asWritten ? lexer_.Written(t) : t.text;
   }
   std::uint32_t Number() { return Expressions(lexer_, symbols_).Number(); }
+  // The name an ID is written as, where the ID is one name alone
+  // ("IDC_NAME,": a macro of one token, or a standard ID), else empty; the
+  // stream is left where it was, for the ID to be read.
+  std::string IdName() {
+    const RcTokenStream::State before = lexer_.Save();
+    const RcToken& t = lexer_.Next();
+    std::string name;
+    if (t.macro >= 0 || t.kind == Kind::Identifier) name = lexer_.Written(t);
+    const bool alone = !name.empty() && IsSymbol(lexer_.Peek(), ',');
+    lexer_.Restore(before);
+    return alone ? name : std::string();
+  }
   std::uint32_t Style(std::uint32_t start) { return Expressions(lexer_, symbols_).Style(start); }
   int Coordinate() {
     const SourcePos at = lexer_.Peek().pos;
@@ -491,9 +561,11 @@ class ScriptReader {
   bool fontGiven_ = false;
 };
 
-const DialogEntry& ScriptReader::Find(const std::string& dialog) {
+// The dialogs of that name or ID, one per language, in script order.
+std::vector<const DialogEntry*> ScriptReader::Find(const std::string& dialog) {
   std::optional<std::uint32_t> wanted = ParseNumberText(dialog);
   if (!wanted && symbols_.IsDefined(dialog)) wanted = symbols_.Value(dialog);
+  std::vector<const DialogEntry*> found;
   for (const DialogEntry& d : dialogs_) {
     if (wanted) {
       std::optional<std::uint32_t> id;
@@ -502,11 +574,12 @@ const DialogEntry& ScriptReader::Find(const std::string& dialog) {
       } catch (const EReadError&) {
         id.reset();  // a name defined badly is no match; its own read reports it
       }
-      if (id == wanted) return d;
+      if (id == wanted) found.push_back(&d);
     } else if (!d.numeric && EqualsNoCase(d.name, dialog)) {
-      return d;
+      found.push_back(&d);
     }
   }
+  if (!found.empty()) return found;
   std::string message = "Dialog " + dialog + " not found; ";
   if (dialogs_.empty()) {
     message += "the script has no dialog";
@@ -520,13 +593,66 @@ const DialogEntry& ScriptReader::Find(const std::string& dialog) {
   lexer_.Fail({1, 1}, message);
 }
 
-TDialogTemplate ScriptReader::Read(const std::string& dialog) {
-  return ReadEntry(Find(dialog));
+// The one of the dialogs found that the choice takes (the order of
+// TDialogLanguageChoice); each header is read for its language.
+const DialogEntry& ScriptReader::InLanguage(const std::string& dialog,
+                                            const std::vector<const DialogEntry*>& found,
+                                            const TDialogLanguageChoice& choice) {
+  std::vector<WORD> languages;
+  languages.reserve(found.size());
+  for (const DialogEntry* d : found) languages.push_back(ReadHeader(*d).language);
+  const auto primary = [](WORD l) { return static_cast<WORD>(l & 0x3FF); };
+  const auto first = [&](const std::function<bool(WORD)>& take) -> const DialogEntry* {
+    for (std::size_t i = 0; i < found.size(); ++i) {
+      if (take(languages[i])) return found[i];
+    }
+    return nullptr;
+  };
+  if (choice.exact) {
+    const WORD wanted = *choice.exact;
+    const DialogEntry* d = first([&](WORD l) { return l == wanted; });
+    if (d == nullptr && (wanted >> 10) == 0) {
+      d = first([&](WORD l) { return primary(l) == wanted; });
+    }
+    if (d != nullptr) return *d;
+    std::string message =
+        "Dialog " + dialog + " has no LANGUAGE " + FormatLanguage(wanted) + "; its languages are ";
+    for (std::size_t i = 0; i < languages.size(); ++i) {
+      if (i > 0) message += ", ";
+      message += FormatLanguage(languages[i]);
+    }
+    lexer_.Fail({1, 1}, message);
+  }
+  const WORD user = choice.preferred;
+  const std::function<bool(WORD)> order[] = {
+      [&](WORD l) { return l == user; },
+      [&](WORD l) { return l == primary(user); },
+      [&](WORD l) { return primary(l) == primary(user); },
+      [&](WORD l) { return primary(l) == 0; },
+  };
+  for (const auto& take : order) {
+    if (const DialogEntry* d = first(take)) return *d;
+  }
+  return *found.front();
 }
 
-TDialogTemplate ScriptReader::ReadEntry(const DialogEntry& entry) {
+TDialogTemplate ScriptReader::Read(const std::string& dialog,
+                                   const TDialogLanguageChoice& language) {
+  const std::vector<const DialogEntry*> found = Find(dialog);
+  TDialogTemplate t = ReadEntry(InLanguage(dialog, found, language));
+  for (TDialogItem& item : t.items) {
+    if (item.idName.empty()) item.idName = symbols_.NameOf(static_cast<std::uint32_t>(item.id));
+  }
+  return t;
+}
+
+// The dialog's statement up to its BEGIN, the stream left at BEGIN.
+TDialogTemplate ScriptReader::ReadHeader(const DialogEntry& entry) {
   TDialogTemplate t;
   t.name = entry.name;
+  t.language = entry.language;
+  captionGiven_ = false;
+  fontGiven_ = false;
   if (const auto id = EntryId(entry)) t.id = static_cast<std::int32_t>(*id);
   lexer_.Restore(entry.at);
   t.extended = IsWord(lexer_.Next(), "DIALOGEX");
@@ -545,6 +671,11 @@ TDialogTemplate ScriptReader::ReadEntry(const DialogEntry& entry) {
   t.style = hasStyle ? style : kDefaultDialogStyle;
   if (captionGiven_) t.style |= kWsCaption;
   if (fontGiven_) t.style |= kDsSetFont;
+  return t;
+}
+
+TDialogTemplate ScriptReader::ReadEntry(const DialogEntry& entry) {
+  TDialogTemplate t = ReadHeader(entry);
   lexer_.Next();  // BEGIN
   for (;;) {
     const RcToken keyword = lexer_.Next();
@@ -585,9 +716,9 @@ void ScriptReader::ReadOptions(TDialogTemplate& t, bool& hasStyle, std::uint32_t
     } else if (IsWord(option, "MENU") || IsWord(option, "CLASS")) {
       Name(IsWord(option, "MENU") ? "the menu's name" : "the class's name");
     } else if (IsWord(option, "LANGUAGE")) {
-      Number();
+      const std::uint32_t primary = Number();
       Expect(',');
-      Number();
+      t.language = MakeLanguage(primary, Number());
     } else if (IsWord(option, "CHARACTERISTICS") || IsWord(option, "VERSION")) {
       Number();
     } else {
@@ -635,6 +766,7 @@ void ScriptReader::ReadControl(TDialogTemplate& t, const RcToken& keyword) {
   if (IsWord(keyword, "CONTROL")) {
     item.text = Name("the control's text");
     Expect(',');
+    item.idName = IdName();
     item.id = static_cast<std::int32_t>(Number());
     Expect(',');
     item.windowClass = Name("the control's class");
@@ -664,6 +796,7 @@ void ScriptReader::ReadControl(TDialogTemplate& t, const RcToken& keyword) {
     item.text = String("the control's text");
     Expect(',');
   }
+  item.idName = IdName();
   item.id = static_cast<std::int32_t>(Number());
   Expect(',');
   item.x = Coordinate();
@@ -699,21 +832,24 @@ void ScriptReader::ReadControl(TDialogTemplate& t, const RcToken& keyword) {
 
 TDialogTemplate ReadDialog(std::string_view text, const std::string& fileName,
                            const std::string& dialog, const IncludeReader& readInclude,
-                           const TScriptLimits& limits) {
+                           const TScriptLimits& limits, const TDialogLanguageChoice& language) {
   FunctionIncludes includes(readInclude);
   RcPreprocessorOptions options;
   options.limits = limits;
   ScriptReader reader(text, fileName, readInclude ? &includes : nullptr, std::move(options),
                       text.size(), false);
-  return reader.Read(dialog);
+  return reader.Read(dialog, language);
 }
 
 std::vector<std::string> DialogNames(std::string_view text, const std::string& fileName) {
   return ScriptReader(text, fileName, nullptr, {}, text.size(), false).Names();
 }
 
-TDialogTemplate ReadDialogFile(const std::string& path, const std::string& dialog,
-                               const TScriptFileOptions& options) {
+namespace {
+
+// The script file read with its includes, for one use of its reader.
+template <class Use>
+auto WithScriptFile(const std::string& path, const TScriptFileOptions& options, Use&& use) {
   std::string bytes = ReadFileText(path, options.limits.maxBytes);
   const std::uint64_t size = bytes.size();
   const bool unicode = HasByteOrderMark(bytes);
@@ -726,7 +862,20 @@ TDialogTemplate ReadDialogFile(const std::string& path, const std::string& dialo
   preprocessing.skipMissingIncludes = options.skipMissingIncludes;
   preprocessing.onNote = options.onNote;
   ScriptReader reader(text, path, &includes, std::move(preprocessing), size, unicode);
-  return reader.Read(dialog);
+  return use(reader);
+}
+
+}  // namespace
+
+TDialogTemplate ReadDialogFile(const std::string& path, const std::string& dialog,
+                               const TScriptFileOptions& options) {
+  return WithScriptFile(
+      path, options, [&](ScriptReader& reader) { return reader.Read(dialog, options.language); });
+}
+
+std::vector<TDialogSummary> ListDialogFile(const std::string& path,
+                                           const TScriptFileOptions& options) {
+  return WithScriptFile(path, options, [](ScriptReader& reader) { return reader.List(); });
 }
 
 }  // namespace ampliform::vcl

@@ -80,4 +80,26 @@ BOOL Desktop::UnregisterClassW(LPCWSTR className, HINSTANCE instance) {
   return TRUE;
 }
 
+BOOL Desktop::GetClassInfoExW(HINSTANCE instance, LPCWSTR className, WNDCLASSEXW* info) {
+  Record("GetClassInfoExW", nullptr, {ArgOf(instance)});
+  if (info == nullptr || info->cbSize != sizeof(WNDCLASSEXW)) {
+    lastError_ = kErrorInvalidParameter;
+    return FALSE;
+  }
+  const WindowClass* cls = FindClass(className);
+  if (cls == nullptr) {
+    lastError_ = kErrorClassDoesNotExist;
+    return FALSE;
+  }
+  *info = WNDCLASSEXW{};
+  info->cbSize = sizeof(WNDCLASSEXW);
+  info->style = cls->style;
+  info->lpfnWndProc = cls->proc;
+  info->cbWndExtra = cls->windowExtraBytes;
+  info->hInstance = cls->instance;
+  // The name as asked for, which lives at least as long as the answer does.
+  info->lpszClassName = className;
+  return static_cast<BOOL>(cls->atom);
+}
+
 }  // namespace ampliform::os::sim

@@ -66,8 +66,8 @@ std::span<const SystemClass> SystemClasses() {
 
 const SystemClass* SystemClassOf(WNDPROC proc) {
   if (proc == nullptr) return nullptr;
-  const auto it = std::find_if(kSystemClasses.begin(), kSystemClasses.end(),
-                               [proc](const SystemClass& c) { return c.proc == proc; });
+  const auto* const it = std::find_if(kSystemClasses.begin(), kSystemClasses.end(),
+                                      [proc](const SystemClass& c) { return c.proc == proc; });
   return it == kSystemClasses.end() ? nullptr : &*it;
 }
 

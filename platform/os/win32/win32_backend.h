@@ -47,6 +47,7 @@ class RealBackend final : public Backend {
 
   ATOM RegisterClassExW(const WNDCLASSEXW* wc) override;
   BOOL UnregisterClassW(LPCWSTR className, HINSTANCE instance) override;
+  BOOL GetClassInfoExW(HINSTANCE instance, LPCWSTR className, WNDCLASSEXW* info) override;
   HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style, int x,
                        int y, int width, int height, HWND parent, HMENU menu, HINSTANCE instance,
                        LPVOID param) override;

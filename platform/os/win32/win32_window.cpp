@@ -14,6 +14,11 @@ BOOL RealBackend::UnregisterClassW(LPCWSTR className, HINSTANCE instance) {
   return ::UnregisterClassW(className, instance);
 }
 
+BOOL RealBackend::GetClassInfoExW(HINSTANCE instance, LPCWSTR className, WNDCLASSEXW* info) {
+  if (info == nullptr) return RefuseNull<BOOL>(FALSE);
+  return ::GetClassInfoExW(instance, className, info);
+}
+
 HWND RealBackend::CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style,
                                   int x, int y, int width, int height, HWND parent, HMENU menu,
                                   HINSTANCE instance, LPVOID param) {

@@ -51,16 +51,16 @@ constexpr double Unfused(double v) noexcept {
 // v with its fraction dropped (toward zero) as an int. Values beyond the int
 // range saturate to INT_MIN or INT_MAX; NaN gives 0.
 constexpr int TruncToInt(double v) noexcept {
-  constexpr double kOnePastMax = -static_cast<double>(std::numeric_limits<int>::min());
-  constexpr double kOneBeforeMin = static_cast<double>(std::numeric_limits<int>::min()) - 1.0;
+  constexpr double kOnePastMax = -static_cast<double>((std::numeric_limits<int>::min)());
+  constexpr double kOneBeforeMin = static_cast<double>((std::numeric_limits<int>::min)()) - 1.0;
   if (v != v) {  // NaN
     return 0;
   }
   if (v >= kOnePastMax) {
-    return std::numeric_limits<int>::max();
+    return (std::numeric_limits<int>::max)();
   }
   if (v <= kOneBeforeMin) {
-    return std::numeric_limits<int>::min();
+    return (std::numeric_limits<int>::min)();
   }
   return static_cast<int>(v);  // truncates toward zero, in range here
 }

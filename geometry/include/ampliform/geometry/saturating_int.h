@@ -17,8 +17,8 @@ namespace ampliform::saturating {
 
 // The 64-bit value pinned into the range of int.
 constexpr int Narrow(std::int64_t value) noexcept {
-  constexpr std::int64_t lo = std::numeric_limits<int>::min();
-  constexpr std::int64_t hi = std::numeric_limits<int>::max();
+  constexpr std::int64_t lo = (std::numeric_limits<int>::min)();
+  constexpr std::int64_t hi = (std::numeric_limits<int>::max)();
   return static_cast<int>(value < lo ? lo : (value > hi ? hi : value));
 }
 

@@ -24,6 +24,9 @@ using TComponentState = unsigned;
 constexpr TComponentState csLoading = 1;
 constexpr TComponentState csDesigning = 2;
 constexpr TComponentState csDestroying = 4;
+// Set on a form while something else lays out its controls (the component's
+// passes): auto-sized controls under it keep the bounds they are given.
+constexpr TComponentState csUpdating = 8;
 
 enum TOperation { opInsert, opRemove };
 
@@ -82,6 +85,9 @@ class TComponent : public TObject {
   void SetDesigning(bool on);
   // Switches csLoading on this component and every owned one (for readers).
   void SetLoadingState(bool on);
+  // Switches csUpdating on this component alone (the components it owns
+  // look up their owners).
+  void SetUpdatingState(bool on) { state_ = on ? (state_ | csUpdating) : (state_ & ~csUpdating); }
 
   // Called by the form reader once the whole form has been read; clears
   // csLoading. Overrides call the base.
@@ -162,6 +168,25 @@ std::function<std::unique_ptr<TComponent>(TComponent*)> ComponentFactory() {
   return
       [](TComponent* owner) -> std::unique_ptr<TComponent> { return std::make_unique<T>(owner); };
 }
+
+// csUpdating on a component for a scope; a scope inside another leaves it
+// on.
+class TUpdatingScope {
+ public:
+  explicit TUpdatingScope(TComponent& component)
+      : component_(component), wasOn_((component.ComponentState() & csUpdating) != 0) {
+    component_.SetUpdatingState(true);
+  }
+  ~TUpdatingScope() {
+    if (!wasOn_) component_.SetUpdatingState(false);
+  }
+  TUpdatingScope(const TUpdatingScope&) = delete;
+  TUpdatingScope& operator=(const TUpdatingScope&) = delete;
+
+ private:
+  TComponent& component_;
+  bool wasOn_;
+};
 
 }  // namespace ampliform::vcl
 

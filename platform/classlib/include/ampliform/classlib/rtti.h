@@ -117,7 +117,23 @@ std::vector<const TPropInfo*> GetPropList(const TClassInfo& info);
 // (TForm, TFrame, TPanel, TButton, TEdit, TLabel, TShape, TLabeledEdit) are
 // always registered. Registering the same TClassInfo again does nothing; a
 // different class under a registered name throws EInvalidOperation.
+//
+// On Windows, <windows.h> defines RegisterClass as a macro (RegisterClassW in
+// a UNICODE program, RegisterClassA otherwise) and the program may keep it.
+// The function is declared under its own name with the macro set aside, and
+// under both names the macro can give it, so that vcl::RegisterClass(info)
+// compiles and calls this function whether or not the macro is defined, and
+// whether <windows.h> came before or after this header.
+#pragma push_macro("RegisterClass")
+#undef RegisterClass
 void RegisterClass(const TClassInfo& info);
+inline void RegisterClassA(const TClassInfo& info) {
+  RegisterClass(info);
+}
+inline void RegisterClassW(const TClassInfo& info) {
+  RegisterClass(info);
+}
+#pragma pop_macro("RegisterClass")
 const TClassInfo* FindClass(std::string_view name);
 
 // The component palette: appends (page, class) for each class, in order, and

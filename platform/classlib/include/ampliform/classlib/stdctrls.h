@@ -34,14 +34,57 @@ class TEdit : public TWinControl {
 };
 
 // A text label: a "STATIC" child window. Default size 65 x 13.
+//
+// With AutoSize (the default) the label takes the size of its text, measured
+// with its font on the screen's device context: the widest line by the
+// lines' height (CR LF, LF or CR ending a line, a mnemonic's '&' not counted
+// while ShowAccelChar is on); with WordWrap it keeps its width and takes the
+// height of the lines its text breaks into at that width. It measures itself
+// when its text, its font (its own, or the parent's it follows), AutoSize,
+// WordWrap or ShowAccelChar changes, but not while it, an owner or a parent
+// of it is loading (a form file keeps the bounds the designer stored) or
+// updating (csUpdating: the component's load correction and resize passes
+// scale bounds and fonts themselves). Bounds given in code stay until the
+// next such change. An aligned label keeps the side its alignment gives it
+// (alTop/alBottom: the width; alLeft/alRight: the height; alClient: both);
+// one anchored right and not left keeps its right edge.
 class TLabel : public TWinControl {
  public:
   explicit TLabel(TComponent* owner);
   static const TClassInfo& StaticClassInfo();
   [[nodiscard]] const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
 
+  [[nodiscard]] bool AutoSize() const { return autoSize_; }
+  // Switching it on measures the label at once.
+  void SetAutoSize(bool on);
+  // Off (the default): one line per line of text, window style
+  // SS_LEFTNOWORDWRAP; on: words wrap at the label's width, SS_LEFT.
+  [[nodiscard]] bool WordWrap() const { return wordWrap_; }
+  void SetWordWrap(bool on);
+  // On (the default): '&' marks a mnemonic; off: SS_NOPREFIX, drawn as it is.
+  [[nodiscard]] bool ShowAccelChar() const { return showAccelChar_; }
+  void SetShowAccelChar(bool on);
+
+  void SetText(const std::string& text) override;
+  using TWinControl::SetText;
+
+  // Measures the label now when AutoSize is on (whatever the loading and
+  // updating states), moving its window.
+  void AdjustBounds();
+
  protected:
   void CreateParams(TCreateParams& params) const override;
+  void FontChanged() override;
+
+ private:
+  // AdjustBounds when AutoSize is on and no owner is loading or updating.
+  void AdjustIfFree();
+  // Makes the window again when it exists, for a new style.
+  void RecreateWindow();
+
+  bool autoSize_ = true;
+  bool wordWrap_ = false;
+  bool showAccelChar_ = true;
 };
 
 // A container: a child window of the library's panel class. Default size

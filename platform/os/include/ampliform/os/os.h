@@ -33,6 +33,9 @@ class Backend {
   // user32: window classes and windows.
   virtual ATOM RegisterClassExW(const WNDCLASSEXW* wc) = 0;
   virtual BOOL UnregisterClassW(LPCWSTR className, HINSTANCE instance) = 0;
+  // What a registered class is: FALSE (ERROR_CLASS_DOES_NOT_EXIST) for a
+  // name nobody registered. info->cbSize must be sizeof(WNDCLASSEXW).
+  virtual BOOL GetClassInfoExW(HINSTANCE instance, LPCWSTR className, WNDCLASSEXW* info) = 0;
   virtual HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style,
                                int x, int y, int width, int height, HWND parent, HMENU menu,
                                HINSTANCE instance, LPVOID param) = 0;
@@ -182,6 +185,9 @@ inline ATOM RegisterClassExW(const WNDCLASSEXW* wc) {
 }
 inline BOOL UnregisterClassW(LPCWSTR c, HINSTANCE i) {
   return Current().UnregisterClassW(c, i);
+}
+inline BOOL GetClassInfoExW(HINSTANCE i, LPCWSTR c, WNDCLASSEXW* info) {
+  return Current().GetClassInfoExW(i, c, info);
 }
 inline HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style,
                             int x, int y, int width, int height, HWND parent, HMENU menu,

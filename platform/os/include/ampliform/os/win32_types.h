@@ -8,21 +8,16 @@
 
 #if defined(_WIN32)
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
+// The SDK headers exactly as the including program sets them up: whether
+// UNICODE, WIN32_LEAN_AND_MEAN, NOMINMAX or STRICT is defined, and every
+// macro <windows.h> defines, stays the program's choice, in either order of
+// inclusion. The library's headers call the W functions by their own names,
+// and the few declarations of theirs whose names <windows.h> also defines as
+// macros keep their own names (see vcl::RegisterClass in
+// ampliform/classlib/rtti.h). The library itself is built with UNICODE,
+// WIN32_LEAN_AND_MEAN and NOMINMAX.
 #include <windows.h>
 #include <shellapi.h>
-
-// <windows.h> maps these names to their W variants with macros; the class
-// library uses them for its own functions, so the macros are dropped.
-#undef RegisterClass
-#undef FindClass
-#undef GetClassInfo
-#undef CreateFont
 
 // dwmapi.h is not included: the two entry points are bound at run time.
 #ifndef DWMWA_EXTENDED_FRAME_BOUNDS

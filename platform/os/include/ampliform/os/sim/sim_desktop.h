@@ -205,6 +205,13 @@
 
 AMPLIFORM_PUBLIC_BEGIN
 
+// <windows.h> without WIN32_LEAN_AND_MEAN defines AddMonitor as a macro (the
+// print spooler's AddMonitorA or AddMonitorW). Set aside here, so that the
+// desktop's member keeps its own name; the program's macro comes back at the
+// end of the file.
+#pragma push_macro("AddMonitor")
+#undef AddMonitor
+
 namespace ampliform::os::sim {
 
 struct Window;
@@ -272,6 +279,7 @@ class Desktop final : public Backend {
   // user32: window classes and windows.
   ATOM RegisterClassExW(const WNDCLASSEXW* wc) override;
   BOOL UnregisterClassW(LPCWSTR className, HINSTANCE instance) override;
+  BOOL GetClassInfoExW(HINSTANCE instance, LPCWSTR className, WNDCLASSEXW* info) override;
   HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style, int x,
                        int y, int width, int height, HWND parent, HMENU menu, HINSTANCE instance,
                        LPVOID param) override;
@@ -403,7 +411,15 @@ class Desktop final : public Backend {
   // (the whole rectangle when not given), resolution 1 to 65535 on each
   // axis; std::invalid_argument otherwise. Windows already shown do not
   // move. Returns the monitor's index.
+  // AddMonitorA and AddMonitorW are the same: the names the macro AddMonitor
+  // of <windows.h> (see the top of this file) gives a call.
   int AddMonitor(RECT rect, int dpiX, int dpiY, std::optional<RECT> work = std::nullopt);
+  int AddMonitorA(RECT rect, int dpiX, int dpiY, std::optional<RECT> work = std::nullopt) {
+    return AddMonitor(rect, dpiX, dpiY, work);
+  }
+  int AddMonitorW(RECT rect, int dpiX, int dpiY, std::optional<RECT> work = std::nullopt) {
+    return AddMonitor(rect, dpiX, dpiY, work);
+  }
   void ClearMonitors();  // back to the primary monitor alone
   [[nodiscard]] int MonitorCount() const;
   // The index of the monitor that holds the window (as MonitorFromWindow
@@ -663,5 +679,7 @@ class Desktop final : public Backend {
 };
 
 }  // namespace ampliform::os::sim
+
+#pragma pop_macro("AddMonitor")
 
 AMPLIFORM_PUBLIC_END
