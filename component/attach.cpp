@@ -194,9 +194,10 @@ TAttachment Attach(HWND hwnd, const TAttachOptions& options) {
   // On top of the component's procedure: the children are looked at before
   // the component's pass runs.
   TAttachment::State* held = state.get();
-  form.BeforeMessage = [held](UINT msg, WPARAM wParam, LPARAM) {
-    held->BeforeMessage(msg, wParam);
-  };
+  form.BeforeMessage = {[](void* context, UINT msg, WPARAM wParam, LPARAM) {
+                          static_cast<TAttachment::State*>(context)->BeforeMessage(msg, wParam);
+                        },
+                        held};
   form.OnWindowDestroyed = [held] { held->WindowDestroyed(); };
   form.Subclass();
   component.PlaceNow();

@@ -12,6 +12,7 @@
 // pass enters the frames it scaled, AddNewCtrls those it recorded just now.
 #pragma once
 
+#include <ampliform/core/ctrl_records.h>
 #include <ampliform/core/exclusion_list.h>
 #include <ampliform/classlib/classes.h>
 
@@ -57,6 +58,40 @@ class TControlWalk {
         if (vcl::TControl* child = Visited(frame.Components(j))) visitChild(frame, *child);
       }
     }
+  }
+
+  // Run with each visited control's record looked up as it is met:
+  // visit(control, ownedCount, index) with the position of the control's
+  // record in records (-1: none), visitChild(frame, child, index) with that
+  // of the child's in childRecords, under the frame's name. A lookup is
+  // made before its visitor runs.
+  template <class Visit, class VisitChild>
+  void RunLookingUp(const TCtrlList& records, const TCtrlList& childRecords, Visit&& visit,
+                    VisitChild&& visitChild) const {
+    TRecordCursor top(records);
+    TRecordCursor inFrames(childRecords);
+    Run([&](vcl::TControl& control,
+            int owned) { return visit(control, owned, top.IndexOf({}, control.Name())); },
+        [&](vcl::TFrame& frame, vcl::TControl& child) {
+          visitChild(frame, child, inFrames.IndexOf(frame.Name(), child.Name()));
+        });
+  }
+
+  // The walk over the recorded controls: visit(control, record, inFrame) for
+  // each visited control that has a record, a frame's controls (inFrame
+  // true) only when the frame has one itself.
+  template <class Visit>
+  void RunRecorded(const TCtrlList& records, const TCtrlList& childRecords, Visit&& visit) const {
+    RunLookingUp(
+        records, childRecords,
+        [&](vcl::TControl& control, int, int index) {
+          if (index < 0) return false;
+          visit(control, *records[index], false);
+          return true;
+        },
+        [&](vcl::TFrame&, vcl::TControl& child, int index) {
+          if (index >= 0) visit(child, *childRecords[index], true);
+        });
   }
 
  private:

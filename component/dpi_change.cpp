@@ -114,21 +114,10 @@ void TAmpliform::FollowResolution(int DpiX, int DpiY) {
         if (gone()) throw ComponentGone{};
       }
     };
-    TRecordCursor records(*FCtrls);
-    TRecordCursor childRecords(*FChildCtrls);
     try {
       TControlWalk(*form, *FNoResizeCtls, form->ComponentCount())
-          .Run(
-              [&](vcl::TControl& control, int) {
-                const int index = records.IndexOf({}, control.Name());
-                if (index < 0) return false;
-                apply(control, *(*FCtrls)[index]);
-                return true;
-              },
-              [&](vcl::TFrame& frame, vcl::TControl& child) {
-                const int index = childRecords.IndexOf(frame.Name(), child.Name());
-                if (index >= 0) apply(child, *(*FChildCtrls)[index]);
-              });
+          .RunRecorded(*FCtrls, *FChildCtrls,
+                       [&](vcl::TControl& control, TCtrlInfo& r, bool) { apply(control, r); });
     } catch (const ComponentGone&) {
       return;
     }

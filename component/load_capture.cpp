@@ -56,30 +56,51 @@ void TAmpliform::BindControlFont(vcl::TControl& Control, TCtrlInfo& Info, int Ca
   Control.Font().SetPixelsPerInch(core::FontBindingDpi(CaptureDpi, FRunDpiW, FDpi->BoundsFollow));
 }
 
+// Load-time capture, step by step: each step leaves the component as the
+// next one expects it, and a form it cannot work on leaves it inert.
 void TAmpliform::Loaded() {
   vcl::TComponent::Loaded();
   if (Designing()) return;
 
   FOwnerWidth = FDesignFrmW;
   FOwnerHeight = FDesignFrmH;
+  MeasureScreenDpi();
+  vcl::TCustomForm* owner = OwnerForm();
+  if (owner == nullptr) return;
+  // The correction sets the bounds and fonts: auto-sized labels keep what it
+  // gives.
+  const vcl::TUpdatingScope updating(*owner);
+  vcl::TCustomForm* form = RegisterWithForm();
+  if (form == nullptr) return;
 
-  {
-    const os::ScreenDC screen;
-    FRunDpiW = screen.Caps(LOGPIXELSX);
-    FRunDpiH = screen.Caps(LOGPIXELSY);
-  }
+  // A resolution of 0 on either side (a form file without the hidden values,
+  // or a screen that reports none) gives a factor of 1.0: no correction.
+  const double dw = core::ResolutionFactor(FDesignDpiW, FRunDpiW);
+  const double dh = core::ResolutionFactor(FDesignDpiH, FRunDpiH);
+  SnapshotForm(*form, dw);
 
+  const int count = form->ComponentCount();
+  const TControlWalk walk(*form, *FNoResizeCtls, count);
+  RecordControls(walk, dw);
+  CorrectLoadedBounds(*form, walk, dw, dh);
+  InstallAfterLoad(*form, count);
+}
+
+void TAmpliform::MeasureScreenDpi() {
+  const os::ScreenDC screen;
+  FRunDpiW = screen.Caps(LOGPIXELSX);
+  FRunDpiH = screen.Caps(LOGPIXELSY);
+}
+
+vcl::TCustomForm* TAmpliform::RegisterWithForm() {
   // The component only works on a form; with an owner of another kind it
   // stays inert, as when the form has no field holding it.
   vcl::TCustomForm* form = OwnerForm();
-  if (form == nullptr || !FCtrls || !FChildCtrls) return;
+  if (form == nullptr || !FCtrls || !FChildCtrls) return nullptr;
   FSelfPointer = form->FieldAddress(Name());
-  if (FSelfPointer == nullptr) return;
+  if (FSelfPointer == nullptr) return nullptr;
   registry::Add(*this);
 
-  // The correction sets the bounds and fonts: auto-sized labels keep what it
-  // gives.
-  const vcl::TUpdatingScope updating(*form);
   FOwnerFormName = form->Name();
   FOwnerHandle = form->Handle();
   // The resolution of the form's own monitor, where the system can tell it.
@@ -90,18 +111,16 @@ void TAmpliform::Loaded() {
     FRunDpiW = static_cast<int>(own);
   }
   form->SetPixelsPerInch(FRunDpiW);
+  return form;
+}
 
-  // A resolution of 0 on either side (a form file without the hidden values,
-  // or a screen that reports none) gives a factor of 1.0: no correction.
-  const double dw = core::ResolutionFactor(FDesignDpiW, FRunDpiW);
-  const double dh = core::ResolutionFactor(FDesignDpiH, FRunDpiH);
-
+void TAmpliform::SnapshotForm(vcl::TCustomForm& form, double dw) {
   // Bounds are corrected only where the form will be sized to its design:
   // sizeable forms, forms with a first-show size, and maximised bsNone forms.
-  const vcl::TFormBorderStyle border = form->BorderStyle();
+  const vcl::TFormBorderStyle border = form.BorderStyle();
   const bool correctBounds = (border != vcl::bsNone && border != vcl::bsDialog) ||
                              FFormWidth != 0 || FFormHeight != 0 ||
-                             (border == vcl::bsNone && form->WindowState() == vcl::wsMaximized);
+                             (border == vcl::bsNone && form.WindowState() == vcl::wsMaximized);
   FDpi = std::make_unique<TDpiState>();
   FDpi->BoundsFollow = correctBounds;
   // Sizes are bound to pixels at the resolution they were designed at; a
@@ -109,20 +128,21 @@ void TAmpliform::Loaded() {
   const int fontDpi = FDesignDpiW > 0 ? FDesignDpiW : FRunDpiW;
   FDpi->FontDpi = fontDpi;
 
-  FOwnerFont = GetFontSetting(*form);
-  const int designedFontSize = form->Font().Size();
-  form->Font().SetSize(core::DivideRounded(designedFontSize, dw));
-  form->Font().SetPixelsPerInch(core::FontBindingDpi(fontDpi, FRunDpiW, correctBounds));
-  FDpi->FormFont = core::AnchorAtLoad(designedFontSize, form->Font().Size(), FDesignDpiW, FRunDpiW);
+  FOwnerFont = GetFontSetting(form);
+  const int designedFontSize = form.Font().Size();
+  form.Font().SetSize(core::DivideRounded(designedFontSize, dw));
+  form.Font().SetPixelsPerInch(core::FontBindingDpi(fontDpi, FRunDpiW, correctBounds));
+  FDpi->FormFont = core::AnchorAtLoad(designedFontSize, form.Font().Size(), FDesignDpiW, FRunDpiW);
   if (FOwnerFont) {
-    FOwnerFont->SetSize(form->Font().Size());
+    FOwnerFont->SetSize(form.Font().Size());
   } else {
     FOwnerFont = std::make_unique<vcl::TFont>();
-    FOwnerFont->Assign(form->Font());
+    FOwnerFont->Assign(form.Font());
   }
+}
 
-  const int count = form->ComponentCount();
-  const TControlWalk walk(*form, *FNoResizeCtls, count);
+void TAmpliform::RecordControls(const TControlWalk& walk, double dw) {
+  const int fontDpi = FDpi->FontDpi;
   walk.Run(
       [&](vcl::TControl& control, int ownedCount) {
         auto record = std::make_unique<TCtrlInfo>();
@@ -139,34 +159,29 @@ void TAmpliform::Loaded() {
         childRecord->ParentName = frame.Name();
         FChildCtrls->Add(std::move(childRecord));
       });
+}
 
+void TAmpliform::CorrectLoadedBounds(vcl::TCustomForm& form, const TControlWalk& walk, double dw,
+                                     double dh) {
+  const bool correctBounds = FDpi->BoundsFollow;
   const double h = correctBounds ? dw : 1.0;
   const double v = correctBounds ? dh : 1.0;
-
-  TRecordCursor records(*FCtrls);
-  TRecordCursor childRecords(*FChildCtrls);
-  walk.Run(
-      [&](vcl::TControl& control, int) {
-        const int index = records.IndexOf({}, control.Name());
-        if (index < 0) return false;
-        CorrectControl(control, *(*FCtrls)[index], h, v);
-        return true;
-      },
-      [&](vcl::TFrame& frame, vcl::TControl& child) {
-        const int childIndex = childRecords.IndexOf(frame.Name(), child.Name());
-        if (childIndex >= 0) CorrectControl(child, *(*FChildCtrls)[childIndex], h, v);
-      });
+  walk.RunRecorded(*FCtrls, *FChildCtrls, [&](vcl::TControl& control, TCtrlInfo& record, bool) {
+    CorrectControl(control, record, h, v);
+  });
 
   // The client follows its controls, before the window procedure is ours:
   // the form comes up at its design's physical size and no pass runs here.
   if (correctBounds) {
-    const int clientWidth = core::DivideRounded(form->ClientWidth(), h);
-    const int clientHeight = core::DivideRounded(form->ClientHeight(), v);
-    if (clientWidth != form->ClientWidth() || clientHeight != form->ClientHeight()) {
-      form->SetClientSizeNow(clientWidth, clientHeight);
+    const int clientWidth = core::DivideRounded(form.ClientWidth(), h);
+    const int clientHeight = core::DivideRounded(form.ClientHeight(), v);
+    if (clientWidth != form.ClientWidth() || clientHeight != form.ClientHeight()) {
+      form.SetClientSizeNow(clientWidth, clientHeight);
     }
   }
+}
 
+void TAmpliform::InstallAfterLoad(const vcl::TCustomForm& form, int count) {
   // The size properties are pixels at the resolution the form runs at.
   FDpi->FormWidth = core::DpiAnchor{FFormWidth, FRunDpiW, FFormWidth};
   FDpi->FormHeight = core::DpiAnchor{FFormHeight, FRunDpiH, FFormHeight};
@@ -175,8 +190,8 @@ void TAmpliform::Loaded() {
   FDpi->MinWidth = core::DpiAnchor{FFormMinWidth, FRunDpiW, FFormMinWidth};
   FDpi->MinHeight = core::DpiAnchor{FFormMinHeight, FRunDpiH, FFormMinHeight};
   // The window's size as designed, the form now being at it.
-  FDesignWindowW = form->Width();
-  FDesignWindowH = form->Height();
+  FDesignWindowW = form.Width();
+  FDesignWindowH = form.Height();
   FDpi->DesignWindowW = core::DpiAnchor{FDesignWindowW, FRunDpiW, FDesignWindowW};
   FDpi->DesignWindowH = core::DpiAnchor{FDesignWindowH, FRunDpiH, FDesignWindowH};
 

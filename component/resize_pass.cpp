@@ -146,23 +146,12 @@ core::Scales TAmpliform::ResizeControls(unsigned ClientWidth, unsigned ClientHei
   }
 
   const WindowUpdateLock lock(FOwnerHandle);
-  TRecordCursor records(*FCtrls);
-  TRecordCursor childRecords(*FChildCtrls);
   try {
     TControlWalk(*form, *FNoResizeCtls, form->ComponentCount())
-        .Run(
-            [&](vcl::TControl& control, int) {
-              const int index = records.IndexOf({}, control.Name());
-              if (index < 0) return false;
-              ScaleOneControl(*(*FCtrls)[index], control, scales, true);
-              return true;
-            },
-            [&](vcl::TFrame& frame, vcl::TControl& child) {
-              const int childIndex = childRecords.IndexOf(frame.Name(), child.Name());
-              if (childIndex >= 0) {
-                ScaleOneControl(*(*FChildCtrls)[childIndex], child, scales, false);
-              }
-            });
+        .RunRecorded(*FCtrls, *FChildCtrls,
+                     [&](vcl::TControl& control, TCtrlInfo& record, bool inFrame) {
+                       ScaleOneControl(record, control, scales, !inFrame);
+                     });
   } catch (...) {
     // What was set is still applied, while drawing is locked.
     try {

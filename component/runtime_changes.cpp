@@ -69,18 +69,11 @@ class TComponentCursor {
   bool OwnsComponentNamed(const std::string& name) {
     return Nearby(name) != nullptr || ampliform::OwnsComponentNamed(owner_, name);
   }
-  // Hints that the components a few places after the one found last are
-  // read soon (with the records' hint below: DynamicDelete takes 9 % longer
-  // without either at 10,000 controls, 246 -> 268 us).
-  void Prefetch() const {
-    const int ahead = next_ + core::kPrefetchAhead;
-    if (ahead < owner_.ComponentCount()) core::PrefetchForRead(owner_.Components(ahead));
-  }
 
  private:
-  // Without the look-ahead DynamicDelete takes 3.4 times as long at 10,000
-  // controls (BM_DynamicDelete 233 -> 789 us): every name goes through the
-  // owner's index instead of the list in order.
+  // How far past the component found last a name is looked for: without
+  // the look-ahead every name goes through the owner's index instead of the
+  // list in order, and DynamicDelete takes several times as long.
   static constexpr int kLookAhead = 4;
 
   vcl::TComponent* Nearby(const std::string& name) {
@@ -146,19 +139,17 @@ void TAmpliform::AddNewCtrls(int Count, int ChildCount) {
   if (Count == 0) Count = owner->ComponentCount();
   if (ChildCount == 0) ChildCount = CountChildComponents();
 
-  TRecordCursor records(*FCtrls);
-  TRecordCursor childRecords(*FChildCtrls);
   // The exclusion and record tests use the name from before any renaming.
   TControlWalk(*owner, *FNoResizeCtls, Count)
-      .Run(
-          [&](vcl::TControl& control, int ownedCount) {
-            if (records.IndexOf({}, control.Name()) >= 0) return false;
+      .RunLookingUp(
+          *FCtrls, *FChildCtrls,
+          [&](vcl::TControl& control, int ownedCount, int index) {
+            if (index >= 0) return false;
             AddCtrlInfo(control, {}, ownedCount);
             return true;
           },
-          [&](vcl::TFrame& frame, vcl::TControl& child) {
-            if (childRecords.IndexOf(frame.Name(), child.Name()) >= 0) return;
-            AddCtrlInfo(child, frame.Name(), 0);
+          [&](vcl::TFrame& frame, vcl::TControl& child, int index) {
+            if (index < 0) AddCtrlInfo(child, frame.Name(), 0);
           });
   FCtlCnt = Count;
   FChildCtlCnt = ChildCount;
@@ -175,8 +166,6 @@ void TAmpliform::DeleteGoneCtrls(int Count, int ChildCount) {
   TComponentCursor controls(*owner);
   const int records = FCtrls->Count();
   for (int r = 0; r < records; ++r) {
-    FCtrls->Prefetch(r + core::kPrefetchAhead);
-    controls.Prefetch();
     TCtrlInfo& rec = *(*FCtrls)[r];
     vcl::TControl* const found = controls.FirstControlNamed(rec.Name, Count);
     if (found == nullptr) {

@@ -25,15 +25,6 @@ void Report(std::uint64_t serial, const std::exception_ptr& error) {
   }
 }
 
-// The form's own procedure, or DefWindowProcW when there is none (or only
-// this one, which would call itself).
-LRESULT PassOn(LONG_PTR previous, HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
-  if (previous == 0 || previous == reinterpret_cast<LONG_PTR>(&FormWndProc)) {
-    return os::DefWindowProcW(hWnd, Msg, wParam, lParam);
-  }
-  return os::CallWindowProcW(reinterpret_cast<WNDPROC>(previous), hWnd, Msg, wParam, lParam);
-}
-
 }  // namespace
 
 SizeLimits TAmpliform::Limits() const {
@@ -143,7 +134,7 @@ LRESULT CALLBACK FormWndProc(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) 
     }
     LRESULT result = 0;
     try {
-      result = PassOn(previous, hWnd, Msg, wParam, lParam);
+      result = vcl::chain::PassOn(&FormWndProc, previous, hWnd, Msg, wParam, lParam);
     } catch (...) {
       // The form's own procedure threw: contained like a handler's failure
       // and reported to the application the same way (when a component

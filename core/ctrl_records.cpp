@@ -121,8 +121,8 @@ void TCtrlList::RenumberAfterRemoval(const std::vector<int>& removed) {
   // The records after each removed one move up by the number of removed
   // ones before them: one walk over the index slots renumbers every entry
   // without reading the records. (Looking up only the entries after the
-  // first removed one when they are few gained 2 to 6 % of DynamicDelete,
-  // not consistently, over 16 paired runs: not worth a second path.)
+  // first removed one when they are few gained nothing consistent: not worth
+  // a second path.)
   firstByKey_.ForEachValue([&](int& p) {
     p -= static_cast<int>(std::upper_bound(removed.begin(), removed.end(), p) - removed.begin());
   });

@@ -240,19 +240,16 @@ LRESULT CALLBACK AdoptedFormWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARA
   const AdoptedFormMessageScope inside(form);
   if (form != nullptr) {
     if (msg == WM_SIZE) form->TrackWindowState(hwnd, wParam);
-    if (form->BeforeMessage) {
+    // Copied (two pointers): the listener may be replaced while it runs.
+    if (const TAdoptedMessageListener before = form->BeforeMessage; before.call != nullptr) {
       try {
-        const auto before = form->BeforeMessage;
-        before(msg, wParam, lParam);
+        before.call(before.context, msg, wParam, lParam);
       } catch (...) {
         // Never into the system: the message goes on as if nothing happened.
       }
     }
   }
-  const LRESULT result =
-      previous != 0 && previous != reinterpret_cast<LONG_PTR>(&AdoptedFormWindowProc)
-          ? os::CallWindowProcW(reinterpret_cast<WNDPROC>(previous), hwnd, msg, wParam, lParam)
-          : os::DefWindowProcW(hwnd, msg, wParam, lParam);
+  const LRESULT result = chain::PassOn(&AdoptedFormWindowProc, previous, hwnd, msg, wParam, lParam);
   if (msg == WM_NCDESTROY) {
     chain::Forget(hwnd, &AdoptedFormWindowProc);
     const auto gone = FindSubclassing(hwnd);

@@ -65,6 +65,13 @@ LONG_PTR Below(HWND hwnd, WNDPROC proc) {
   return it != Links().end() ? it->previous : 0;
 }
 
+LRESULT PassOn(WNDPROC proc, LONG_PTR previous, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (previous == 0 || previous == reinterpret_cast<LONG_PTR>(proc)) {
+    return os::DefWindowProcW(hwnd, msg, wParam, lParam);
+  }
+  return os::CallWindowProcW(reinterpret_cast<WNDPROC>(previous), hwnd, msg, wParam, lParam);
+}
+
 bool Hooked(HWND hwnd, WNDPROC proc) {
   const auto it = Find(hwnd, proc);
   return it != Links().end() && it->users > 0;

@@ -1,7 +1,7 @@
 // File names in the system's form and the system's error texts.
 #include "preview_native_path.h"
 
-#include "preview_output_file.h"
+#include "preview_output_error.h"
 
 #ifdef _WIN32
 #include "preview_windows.h"

@@ -5,18 +5,13 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace ampliform::preview {
+#include "preview_output_error.h"
 
-// A file that could not be written; what() names the file and the reason.
-class OutputError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
+namespace ampliform::preview {
 
 // Points where tests step into a write. Each is optional.
 struct WriteSeams {

@@ -1,7 +1,7 @@
 // Following an output name to the file it replaces and checking that file.
 #include "preview_output_target.h"
 
-#include "preview_output_file.h"
+#include "preview_output_error.h"
 
 #ifdef _WIN32
 #include "preview_win32_handle.h"

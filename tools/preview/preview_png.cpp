@@ -2,7 +2,7 @@
 // encoded in memory so that the file is written in one piece by the caller.
 #include "preview_png.h"
 
-#include "preview_output_file.h"
+#include "preview_output_error.h"
 
 #if AMPLIFORM_WITH_CAIRO
 

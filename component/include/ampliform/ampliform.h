@@ -33,6 +33,7 @@ class TCtrlList;
 class TExclusionList;
 struct SizeLimits;
 struct TDpiState;
+class TControlWalk;
 namespace core {
 struct Scales;
 }
@@ -259,6 +260,16 @@ class TAmpliform : public vcl::TComponent {
 
   [[nodiscard]] vcl::TCustomForm* OwnerForm() const;
   [[nodiscard]] bool Designing() const;
+  // Loaded's steps, in their order: the screen's resolution; the form
+  // taken (nullptr: the component stays inert); the form's font and
+  // resolution state; the controls recorded; their bounds and the client
+  // corrected; the size anchors, the counts and the window procedure.
+  void MeasureScreenDpi();
+  vcl::TCustomForm* RegisterWithForm();
+  void SnapshotForm(vcl::TCustomForm& form, double dw);
+  void RecordControls(const TControlWalk& walk, double dw);
+  void CorrectLoadedBounds(vcl::TCustomForm& form, const TControlWalk& walk, double dw, double dh);
+  void InstallAfterLoad(const vcl::TCustomForm& form, int count);
   void CaptureControl(vcl::TControl& Control, TCtrlInfo& Info, double FontFactor);
   void BindControlFont(vcl::TControl& Control, TCtrlInfo& Info, int CaptureDpi);
   void CorrectControl(vcl::TControl& Control, TCtrlInfo& Info, double H, double V);

@@ -25,13 +25,6 @@ bool IsAwarenessContext(DPI_AWARENESS_CONTEXT value) {
   return std::find(known.begin(), known.end(), value) != known.end();
 }
 
-// The window rectangle for the new resolution, as Windows suggests it.
-RECT SuggestedRect(const RECT& r, SIZE oldDpi, SIZE newDpi) {
-  const RECT scaled = SuggestedDpiRect(r, oldDpi, newDpi);
-  return RectAt(scaled.left, scaled.top, static_cast<long long>(scaled.right) - scaled.left,
-                static_cast<long long>(scaled.bottom) - scaled.top);
-}
-
 }  // namespace
 
 SIZE Desktop::DpiOf(const Window& w) const {
@@ -103,25 +96,40 @@ void Desktop::ChangeDpi(int dpiX, int dpiY) {
   }
   settings_.dpiX = dpiX;
   settings_.dpiY = dpiY;
-  const DPI_AWARENESS_CONTEXT awareness = settings_.dpiAwareness;
+  // A handler may create, destroy or move windows: the list was taken first,
+  // and a window destroyed meanwhile is passed over.
+  for (const Due& d : due) SendDpiChanged(d.hwnd, d.oldDpi);
+}
+
+void Desktop::SendDpiChanged(HWND hwnd, SIZE oldDpi) {
+  Window* w = Find(hwnd);
+  if (w == nullptr || IsChild(*w) || w->handlingDpiChange) return;
   // A process that is not per-monitor aware hears nothing: Windows stretches
   // its windows itself.
+  const DPI_AWARENESS_CONTEXT awareness = settings_.dpiAwareness;
   if (awareness != DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE &&
       awareness != DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2) {
     return;
   }
-  // A handler may create, destroy or move windows: the list was taken first,
-  // and a window destroyed meanwhile is passed over.
-  for (const Due& d : due) {
-    const Window* w = Find(d.hwnd);
-    if (w == nullptr) continue;
-    const SIZE newDpi = DpiOf(*w);
-    if (newDpi.cx == d.oldDpi.cx && newDpi.cy == d.oldDpi.cy) continue;
-    RECT suggested = SuggestedRect(w->rect, d.oldDpi, newDpi);
-    Deliver(d.hwnd, WM_DPICHANGED,
-            MAKEWPARAM(static_cast<WORD>(newDpi.cx), static_cast<WORD>(newDpi.cy)),
-            reinterpret_cast<LPARAM>(&suggested));
-  }
+  const SIZE newDpi = DpiOf(*w);
+  if (newDpi.cx == oldDpi.cx && newDpi.cy == oldDpi.cy) return;
+  RECT suggested = SuggestedDpiRect(w->rect, oldDpi, newDpi);
+  // The moves the handler makes do not announce again.
+  struct Handling {
+    Desktop& desktop;
+    HWND hwnd;
+    Handling(Desktop& d, HWND h, Window& window) : desktop(d), hwnd(h) {
+      window.handlingDpiChange = true;
+    }
+    ~Handling() {
+      if (Window* alive = desktop.Find(hwnd)) alive->handlingDpiChange = false;
+    }
+    Handling(const Handling&) = delete;
+    Handling& operator=(const Handling&) = delete;
+  } const handling(*this, hwnd, *w);
+  Deliver(hwnd, WM_DPICHANGED,
+          MAKEWPARAM(static_cast<WORD>(newDpi.cx), static_cast<WORD>(newDpi.cy)),
+          reinterpret_cast<LPARAM>(&suggested));
 }
 
 }  // namespace ampliform::os::sim

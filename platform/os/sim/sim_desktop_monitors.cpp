@@ -8,7 +8,6 @@
 #include <stdexcept>
 #include <string>
 
-#include <ampliform/os/dpi_rect.h>
 #include <ampliform/os/sim/sim_desktop.h>
 #include <ampliform/os/sim/sim_errors.h>
 #include "sim/sim_params.h"
@@ -226,33 +225,7 @@ HRESULT Desktop::GetDpiForMonitor(HMONITOR monitor, MonitorDpiType type, UINT* d
 }
 
 void Desktop::AnnounceMonitorDpi(HWND hwnd, const RECT& oldMonitorRect) {
-  Window* w = Find(hwnd);
-  if (w == nullptr || IsChild(*w) || w->handlingDpiChange) return;
-  const DPI_AWARENESS_CONTEXT awareness = settings_.dpiAwareness;
-  if (awareness != DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE &&
-      awareness != DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2) {
-    return;
-  }
-  const SIZE oldDpi = MonitorAt(MonitorIndexOfRect(oldMonitorRect, MONITOR_DEFAULTTONEAREST)).dpi;
-  const SIZE newDpi = DpiOf(*w);
-  if (oldDpi.cx == newDpi.cx && oldDpi.cy == newDpi.cy) return;
-  RECT suggested = SuggestedDpiRect(w->rect, oldDpi, newDpi);
-  // The handler's own moves do not announce again.
-  struct Handling {
-    Desktop& desktop;
-    HWND hwnd;
-    Handling(Desktop& d, HWND h, Window& window) : desktop(d), hwnd(h) {
-      window.handlingDpiChange = true;
-    }
-    ~Handling() {
-      if (Window* alive = desktop.Find(hwnd)) alive->handlingDpiChange = false;
-    }
-    Handling(const Handling&) = delete;
-    Handling& operator=(const Handling&) = delete;
-  } const handling(*this, hwnd, *w);
-  Deliver(hwnd, WM_DPICHANGED,
-          MAKEWPARAM(static_cast<WORD>(newDpi.cx), static_cast<WORD>(newDpi.cy)),
-          reinterpret_cast<LPARAM>(&suggested));
+  SendDpiChanged(hwnd, MonitorAt(MonitorIndexOfRect(oldMonitorRect, MONITOR_DEFAULTTONEAREST)).dpi);
 }
 
 bool Desktop::UserMove(HWND hwnd, POINT topLeft) {

@@ -7,7 +7,39 @@
 # nothing else set, that calls the functions whose names <windows.h> also
 # defines as macros.
 
-get_target_property(_roots Ampliform::Ampliform INTERFACE_INCLUDE_DIRECTORIES)
+# The include directories a target gives its users: its own and those of the
+# targets it passes on through its link interface, followed to the end (the
+# package's library target carries none itself; a usage target it links holds
+# the root of the headers).
+function(header_settings_include_roots var target)
+  set(_roots "")
+  set(_seen "")
+  set(_pending "${target}")
+  while(_pending)
+    list(POP_FRONT _pending _current)
+    if(_current IN_LIST _seen OR NOT TARGET "${_current}")
+      continue()
+    endif()
+    list(APPEND _seen "${_current}")
+    get_target_property(_dirs "${_current}" INTERFACE_INCLUDE_DIRECTORIES)
+    if(_dirs)
+      list(APPEND _roots ${_dirs})
+    endif()
+    get_target_property(_links "${_current}" INTERFACE_LINK_LIBRARIES)
+    if(_links)
+      foreach(_link IN LISTS _links)
+        # $<LINK_ONLY:x> passes on no include directories.
+        if(NOT _link MATCHES "^\\$<")
+          list(APPEND _pending "${_link}")
+        endif()
+      endforeach()
+    endif()
+  endwhile()
+  list(REMOVE_DUPLICATES _roots)
+  set(${var} "${_roots}" PARENT_SCOPE)
+endfunction()
+
+header_settings_include_roots(_roots Ampliform::Ampliform)
 set(_includes "")
 foreach(_root IN LISTS _roots)
   file(GLOB_RECURSE _headers RELATIVE "${_root}" "${_root}/*.h")

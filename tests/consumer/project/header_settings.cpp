@@ -2,6 +2,16 @@
 // headers (header_settings.cmake names the combination with HS_*): each
 // setting stays as the program made it, and so does every SDK macro the
 // program may rely on. A change is a compile error naming it.
+
+// The C++ library's own configuration is part of the program's setup, as it
+// is in any program: MinGW's libstdc++ defines NOMINMAX in every translation
+// unit that includes one of its headers (<windows.h> itself includes some).
+// What it defines before Ampliform's headers come in is the baseline.
+#include <version>
+#if defined(NOMINMAX) && !defined(HS_SET_NOMINMAX)
+#define HS_CXX_LIBRARY_SETS_NOMINMAX
+#endif
+
 #ifdef HS_WINDOWS_FIRST
 #include <windows.h>
 #endif
@@ -21,7 +31,7 @@
 #if defined(HS_SET_WIN32_LEAN_AND_MEAN) != defined(WIN32_LEAN_AND_MEAN)
 #error "the headers changed whether WIN32_LEAN_AND_MEAN is defined"
 #endif
-#if defined(HS_SET_NOMINMAX) != defined(NOMINMAX)
+#if (defined(HS_SET_NOMINMAX) || defined(HS_CXX_LIBRARY_SETS_NOMINMAX)) != defined(NOMINMAX)
 #error "the headers changed whether NOMINMAX is defined"
 #endif
 // The SDK defines STRICT itself unless NO_STRICT is set: only a program's

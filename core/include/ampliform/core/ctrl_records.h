@@ -9,7 +9,6 @@
 #include <vector>
 
 #include <ampliform/core/dpi_math.h>
-#include <ampliform/core/prefetch.h>
 #include <ampliform/classlib/classes.h>
 #include <ampliform/classlib/flat_index.h>
 
@@ -17,11 +16,8 @@ namespace ampliform {
 
 // What the component remembers about one control. It refers to the control by
 // name only; the base bounds and the font snapshot are the values at scale 1.0.
-struct alignas(64) TCtrlInfo {
-  // The two parts of the key come first, where a lookup reads them; aligned
-  // to 64, they fill one cache line of their own. A trade-off at 10,000
-  // controls: DynamicDelete takes 4 to 9 % longer without the alignment,
-  // Loaded 6 % less, and a record costs about 25 bytes less.
+struct TCtrlInfo {
+  // The two parts of the key come first, where a lookup reads them.
   std::string Name;
   std::string ParentName;  // child records only: the owning frame's name
   int Left = 0;
@@ -84,10 +80,6 @@ class TCtrlList {
   [[nodiscard]] PCtrlInfo operator[](int index) const {
     return items_[static_cast<std::size_t>(index)].get();
   }
-  // Hints that the record at index (if there is one) is read soon.
-  void Prefetch(int index) const {
-    if (index < Count()) core::PrefetchForRead(items_[static_cast<std::size_t>(index)].get());
-  }
 
   // Appends a record; the list owns it from now on.
   void Add(std::unique_ptr<TCtrlInfo> info);
@@ -105,8 +97,7 @@ class TCtrlList {
   // nothing to set up; a Pack that removes records drops them until the next
   // call. Positions disposed of since the last Pack are still in their
   // groups. The reference stays valid until the next Add, Pack or Clear.
-  // Made anew on every call instead, DynamicDelete takes a fifth longer
-  // (BM_DynamicDelete at 10,000 controls: 224 -> 272 us).
+  // (Made anew on every call, they would slow every DynamicDelete down.)
   [[nodiscard]] const TParentGroups& GroupByParent() const;
 
   // Disposes of the record at index and leaves a nil placeholder there.
@@ -141,9 +132,8 @@ class TCtrlList {
 
 // Looks up the records of controls met in list order: each lookup tries the
 // position after the record found last, and the index only when that is not
-// the one. The result is always that of TCtrlList::IndexOf. Without the hint
-// SyncCtrls and DynamicAdd take a third longer at 10,000 controls
-// (BM_SyncCtrls 252 -> 335 us, BM_DynamicAdd 247 -> 329 us).
+// the one. The result is always that of TCtrlList::IndexOf; the walks of
+// SyncCtrls and DynamicAdd are the ones the hint speeds up.
 class TRecordCursor {
  public:
   explicit TRecordCursor(const TCtrlList& list) : list_(list) {}

@@ -117,6 +117,14 @@ class TAdoptedFrame : public TAdoptedChild<TFrame> {
   static constexpr const char* kDialogClass = "#32770";
 };
 
+// Who is told of a wrapped window's messages: call(context, ...) when call
+// is set. Two pointers, so that the window procedure takes them on entry
+// for nothing.
+struct TAdoptedMessageListener {
+  void (*call)(void* context, UINT msg, WPARAM wParam, LPARAM lParam) = nullptr;
+  void* context = nullptr;
+};
+
 // A top-level window wrapped as a form. It puts a window procedure of its
 // own on top of the window's (Subclass), which tells BeforeMessage about
 // each message before passing it on, keeps WindowState in step, and notices
@@ -161,7 +169,7 @@ class TAdoptedForm : public TCustomForm {
 
   // Called with each message before it goes on down the window's chain.
   // An exception it throws is contained (the message still goes on).
-  std::function<void(UINT msg, WPARAM wParam, LPARAM lParam)> BeforeMessage;
+  TAdoptedMessageListener BeforeMessage;
   // Called once after the window's WM_NCDESTROY has gone on down the chain
   // and the form has forgotten the window (and its children's).
   std::function<void()> OnWindowDestroyed;

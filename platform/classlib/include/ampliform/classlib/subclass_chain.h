@@ -31,6 +31,11 @@ void Unhook(HWND hwnd, WNDPROC proc);
 // chain (or the window had no procedure below it).
 [[nodiscard]] LONG_PTR Below(HWND hwnd, WNDPROC proc);
 
+// Passes a message on from proc's link to previous, what Below gave on
+// entry: DefWindowProcW when that is nothing, or proc itself (which would
+// call itself).
+LRESULT PassOn(WNDPROC proc, LONG_PTR previous, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+
 // Whether proc is in hwnd's chain with at least one user.
 [[nodiscard]] bool Hooked(HWND hwnd, WNDPROC proc);
 

@@ -82,7 +82,8 @@
 //    WM_DPICHANGED with wParam MAKEWPARAM(x, y) and lParam pointing to the
 //    suggested window rectangle: the present one scaled by new / old about
 //    its top-left corner, each size rounded to the nearest pixel, halves up.
-//    Nothing is sent when the resolution stays. DefWindowProcW does nothing
+//    Nothing is sent when the resolution stays, nor again for the moves the
+//    handler makes (as after a move). DefWindowProcW does nothing
 //    with WM_DPICHANGED, as on Windows: the application moves the window.
 //  * Dialogs (CreateDialogIndirectParamW, sim_desktop_dialogs.cpp): the
 //    template is read as Windows lays it out, DLGTEMPLATE or DLGTEMPLATEEX
@@ -569,6 +570,10 @@ class Desktop final : public Backend {
   // monitor of another resolution than that of oldMonitorRect, the
   // rectangle that decided its monitor before.
   void AnnounceMonitorDpi(HWND hwnd, const RECT& oldMonitorRect);
+  // The one sender of WM_DPICHANGED: to a per-monitor-aware process's
+  // top-level window whose resolution is no longer oldDpi, with the
+  // suggested rectangle; nothing while that window handles one already.
+  void SendDpiChanged(HWND hwnd, SIZE oldDpi);
 
   // Fonts: a stock font, made when first asked for (nothing recorded); the
   // LOGFONTW of a live font or stock font, nullptr for another handle.

@@ -1,60 +1,18 @@
-// The handlers that remove the pending temporary files when the process is
-// ended, and the slots they read them from.
+// The signal handlers that remove the pending temporary files when the
+// process is ended on POSIX, and the slots they read them from.
 #include "preview_interrupt_cleanup.h"
 
-#ifdef _WIN32
-#include "preview_windows.h"
-
-#include <mutex>
-#include <string>
-#else
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
 #include <cstring>
-#endif
 
 namespace ampliform::preview {
 namespace {
 
 constexpr int kSlots = InterruptCleanup::kMaxPendingFiles;
-
-#ifdef _WIN32
-
-// The files the console handler removes. The system runs the handler on a
-// thread of its own and gives it no context, so these slots have to be
-// static: they are the one piece of global state the writes need. The mutex
-// makes each reading and change of them whole (the handler is an ordinary
-// thread here, so it may wait).
-struct PendingFiles {
-  std::mutex lock;
-  int users = 0;  // InterruptCleanup objects holding a slot
-  bool owned[kSlots] = {};
-  bool recorded[kSlots] = {};
-  std::wstring path[kSlots];
-};
-PendingFiles gPending;
-
-// Removes the pending files on every event that ends the process, then lets
-// the next handler run (by default the one that ends the process).
-BOOL WINAPI OnConsoleEvent(DWORD event) {
-  switch (event) {
-    case CTRL_C_EVENT:
-    case CTRL_BREAK_EVENT:
-    case CTRL_CLOSE_EVENT:
-    case CTRL_LOGOFF_EVENT:
-    case CTRL_SHUTDOWN_EVENT:
-      RemovePendingTemporaryFile();
-      break;
-    default:
-      break;
-  }
-  return FALSE;
-}
-
-#else  // !_WIN32
 
 // Interrupts: a request to end. A handler of the program's own is stood in
 // for while a file is pending, and runs after the cleanup.
@@ -167,75 +125,7 @@ void RestoreHandlers() {
   gPending.signalCount = 0;
 }
 
-#endif  // _WIN32
-
 }  // namespace
-
-#ifdef _WIN32
-
-InterruptGate::InterruptGate() {
-  gPending.lock.lock();
-}
-InterruptGate::~InterruptGate() {
-  gPending.lock.unlock();
-}
-
-InterruptCleanup::InterruptCleanup() {
-  bool first = false;
-  {
-    const std::lock_guard<std::mutex> hold(gPending.lock);
-    for (int i = 0; i < kSlots; ++i) {
-      if (!gPending.owned[i]) {
-        gPending.owned[i] = true;
-        slot_ = i;
-        break;
-      }
-    }
-    if (slot_ < 0) return;
-    first = gPending.users++ == 0;
-  }
-  // Handlers form a stack: this one runs before those already there.
-  if (first) ::SetConsoleCtrlHandler(OnConsoleEvent, TRUE);
-}
-
-InterruptCleanup::~InterruptCleanup() {
-  if (slot_ < 0) return;
-  bool last = false;
-  {
-    const std::lock_guard<std::mutex> hold(gPending.lock);
-    gPending.recorded[slot_] = false;
-    gPending.path[slot_].clear();
-    gPending.owned[slot_] = false;
-    last = --gPending.users == 0;
-  }
-  // Outside the lock: the system may be running the handler, which waits
-  // for it.
-  if (last) ::SetConsoleCtrlHandler(OnConsoleEvent, FALSE);
-}
-
-void InterruptCleanup::Record(const NativePath& path) {
-  if (slot_ < 0) return;
-  gPending.path[slot_] = path;
-  gPending.recorded[slot_] = true;
-}
-
-void InterruptCleanup::Forget() {
-  if (slot_ >= 0) gPending.recorded[slot_] = false;
-}
-
-void RemovePendingTemporaryFile() noexcept {
-  const std::lock_guard<std::mutex> hold(gPending.lock);
-  for (int i = 0; i < kSlots; ++i) {
-    if (!gPending.recorded[i]) continue;
-    // The file was opened with FILE_SHARE_DELETE, so this works while the
-    // write still holds it open: the name goes when the last handle closes,
-    // at the latest when the process ends.
-    ::DeleteFileW(gPending.path[i].c_str());
-    gPending.recorded[i] = false;
-  }
-}
-
-#else  // !_WIN32
 
 // Every signal that can be blocked: the gates are short.
 InterruptGate::InterruptGate() {
@@ -287,7 +177,5 @@ void RemovePendingTemporaryFile() noexcept {
   }
   errno = savedErrno;
 }
-
-#endif  // _WIN32
 
 }  // namespace ampliform::preview
