@@ -23,7 +23,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/ensure-packages.sh g++-mingw-w64-x86-64 wine64 xvfb
+# fonts-wine and fonts-liberation2: the faces the forms name (wine-session.sh).
+scripts/ensure-packages.sh g++-mingw-w64-x86-64 wine64 xvfb fonts-wine fonts-liberation2
 
 jobs=$(nproc 2>/dev/null || echo 2)
 # The benchmarks are left out: this stage runs the test suites only.

@@ -178,9 +178,10 @@ TEST_F(FontHandleTest, AHugeSizeMakesTheLargestFontAndNeverWraps) {
 
 // A LOGFONT becomes a size at the resolution given. An lfHeight of 0 (the
 // font mapper's default, as a dialog template's FONT 0 makes it) is the
-// character height of the font the system makes: on the simulated desktop a
-// cell of 16 pixels, 14 of them the character (11 points at 96 dpi, 7 at
-// 144); it once gave 0 points, which a resize pass turned into 1.
+// character height of the font the system makes: MS Shell Dlg is Tahoma,
+// whose default cell of 16 pixels has 13 of character (10 points at 96 dpi,
+// 7 at 144), as Wine draws it; it once gave 0 points, which a resize pass
+// turned into 1.
 TEST_F(FontHandleTest, ALogFontBecomesASizeAndADefaultHeightIsMeasured) {
   struct Case {
     LONG lfHeight;
@@ -188,7 +189,7 @@ TEST_F(FontHandleTest, ALogFontBecomesASizeAndADefaultHeightIsMeasured) {
     int points;
   };
   constexpr Case kCases[] = {
-      {-12, 96, 9}, {-16, 144, 8}, {16, 96, 12}, {0, 96, 11}, {0, 144, 7},
+      {-12, 96, 9}, {-16, 144, 8}, {16, 96, 12}, {0, 96, 10}, {0, 144, 7},
   };
   for (const Case& c : kCases) {
     desktop.SetDpi(c.dpi, c.dpi);

@@ -109,13 +109,13 @@ TEST_F(InlineFrameTest, AChangeInAFrameIsSavedAsOnlyThatChange) {
   // Each auto-sized label's width follows its new caption.
   const std::string workEntry =
       "    inherited lblCity: TLabel\n"
-      "      Width = 34\n"
+      "      Width = 31\n"
       "      Caption = 'Town:'\n"
       "    end\n";
   std::string expected = original;
   const std::string homeCaption = "Caption = 'Home street:'";
   expected.replace(expected.find(homeCaption), homeCaption.size(),
-                   "Caption = 'Street at home:'\n      Width = 89");
+                   "Caption = 'Street at home:'\n      Width = 81");
   const std::string workEnd = "    ExplicitTop = 170\n";
   expected.insert(expected.find(workEnd) + workEnd.size(), workEntry);
   EXPECT_EQ(saved, expected);
@@ -271,7 +271,7 @@ TEST_F(InlineFrameTest, AFrameInAFrameIsMergedAtBothLevels) {
   expected.insert(expected.find(after) + after.size(),
                   "      inherited lblOther: TLabel\n"
                   "        Caption = 'Changed'\n"
-                  "        Width = 50\n"  // the auto-sized label's new width
+                  "        Width = 49\n"  // the auto-sized label's new width
                   "      end\n");
   EXPECT_EQ(vcl::WriteForm(*form), expected);
 }
@@ -303,7 +303,7 @@ TEST_F(InlineFrameTest, AnInheritedFormReachesIntoItsBasesFrame) {
   expected.insert(expected.rfind("end\n"),
                   "  inherited fraWork: TfrmAddress\n"
                   "    inherited lblCity: TLabel\n"
-                  "      Width = 34\n"  // the auto-sized label's new width
+                  "      Width = 31\n"  // the auto-sized label's new width
                   "      Caption = 'Town:'\n"
                   "    end\n"
                   "  end\n");
@@ -509,7 +509,7 @@ TEST_F(InlineFrameTest, AnInlineObjectsUnnamedObjectsAreSavedInTheirPlaces) {
       {"the second's caption",
        [](vcl::TFrame& frame) { UnnamedLabelIn(frame, "Second").SetText("Changed"); },
        // The auto-sized label takes its new caption's width.
-       ReplacedOnce(text, "'Second'\n", "'Changed'\n      Width = 50\n")},
+       ReplacedOnce(text, "'Second'\n", "'Changed'\n      Width = 49\n")},
       {"the first's top", [](vcl::TFrame& frame) { UnnamedLabelIn(frame, "First").SetTop(33); },
        ReplacedOnce(text, "Top = 30", "Top = 33")},
       {"the first deleted", [](vcl::TFrame& frame) { UnnamedLabelIn(frame, "First").Free(); },

@@ -287,7 +287,7 @@ TEST_F(InheritedFormTest, UnnamedObjectsAreSavedInTheirPlaces) {
        [](vcl::TForm& form) { UnnamedLabel(form, "Second").SetText("Changed"); },
        // An auto-sized label takes its new caption's width, written after
        // its last line as a designer writes it.
-       Replaced(child, "'Second'\n", "'Changed'\n    Width = 50\n")},
+       Replaced(child, "'Second'\n", "'Changed'\n    Width = 49\n")},
       {"the first's top", [](vcl::TForm& form) { UnnamedLabel(form, "First").SetTop(44); },
        Replaced(child, "Top = 40", "Top = 44")},
       {"both, and a named one",
@@ -296,7 +296,7 @@ TEST_F(InheritedFormTest, UnnamedObjectsAreSavedInTheirPlaces) {
          UnnamedLabel(form, "Second").SetLeft(12);
          dynamic_cast<vcl::TButton&>(*form.FindComponent("btnOK")).SetText("Go");
        },
-       Replaced(Replaced(Replaced(child, "'First'\n", "'One'\n    Width = 23\n"), "8\n    Top = 70",
+       Replaced(Replaced(Replaced(child, "'First'\n", "'One'\n    Width = 22\n"), "8\n    Top = 70",
                          "12\n    Top = 70"),
                 "'Find'", "'Go'")},
       {"the first deleted", [](vcl::TForm& form) { UnnamedLabel(form, "First").Free(); },

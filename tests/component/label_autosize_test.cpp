@@ -110,11 +110,11 @@ TEST_F(ComponentTest, ALabelsSizesOnTheSimulatedDesktop) {
     int fontSize;
     Size expected;
   };
-  // Heights are the model's cells: 13 px at 8 points, 14 at 9, 24 at 16
-  // (96 dpi), a line each; widths the sums of its advances.
+  // Wine's Tahoma, the default font: cells of 13 px at 8 points, 14 at 9,
+  // 25 at 16 (96 dpi), a line each; widths the sums of its advances.
   const Case cases[] = {
-      {"Name", 8, {33, 13}},    {"&Name:", 8, {37, 13}}, {"", 8, {4, 13}},
-      {"a\r\nbb", 8, {14, 26}}, {"Name", 16, {63, 24}},  {"Customer 10482", 9, {102, 14}},
+      {"Name", 8, {31, 13}},    {"&Name:", 8, {34, 13}}, {"", 8, {3, 13}},
+      {"a\r\nbb", 8, {12, 26}}, {"Name", 16, {55, 25}},  {"Customer 10482", 9, {93, 14}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.caption);

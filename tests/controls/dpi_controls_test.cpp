@@ -22,8 +22,9 @@ class DpiControlsTest : public ControlTest {
 
 // Wine at 144 dpi: a status bar is 28 high with its default font (its
 // least height, a scroll bar's 24 and 4), an icon static 48 x 48, the check
-// glyph 19, and the system font's line (24) does not fit a 24-pixel edit
-// inside its frame, so the formatting rectangle takes the client height.
+// glyph 19. The system font is the bitmap System, whose one strike Wine
+// keeps at 16 pixels for the stock font's 24-pixel cell: its line fits a
+// 24-pixel edit inside the frame, and a tab's row is 16 + 9.
 TEST_F(DpiControlsTest, SizesAt144Dpi) {
   UniqueControl bar = Make(u"msctls_statusbar32", 0, {0, 0, 0, 0});
   ASSERT_TRUE(bar);
@@ -40,10 +41,10 @@ TEST_F(DpiControlsTest, SizesAt144Dpi) {
     RECT clientRect;  // EM_GETRECT, client coordinates
   };
   const EditCase edits[] = {
-      {WS_BORDER, 0, {2, 0, 98, 24}},
-      {0, WS_EX_CLIENTEDGE, {1, 0, 95, 20}},
-      {WS_BORDER, WS_EX_CLIENTEDGE, {1, 0, 93, 18}},
-      {0, 0, {0, 0, 100, 24}},
+      {WS_BORDER, 0, {2, 2, 98, 18}},
+      {0, WS_EX_CLIENTEDGE, {1, 1, 95, 17}},
+      {WS_BORDER, WS_EX_CLIENTEDGE, {1, 1, 93, 17}},
+      {0, 0, {0, 0, 100, 16}},
   };
   for (const EditCase& c : edits) {
     UniqueControl edit = Make(u"Edit", c.style, {10, 80, 110, 104}, c.exStyle);
@@ -60,7 +61,7 @@ TEST_F(DpiControlsTest, SizesAt144Dpi) {
   Send(tab.get(), TCM_INSERTITEMW, 0, &item);
   RECT area{0, 0, 300, 200};
   Send(tab.get(), TCM_ADJUSTRECT, FALSE, &area);
-  EXPECT_EQ(Describe(area), Describe({4, 33, 296, 196})) << "the system font's 24 + 9";
+  EXPECT_EQ(Describe(area), Describe({4, 25, 296, 196})) << "the system font's 16 + 9";
 }
 
 }  // namespace

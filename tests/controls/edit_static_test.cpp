@@ -168,15 +168,21 @@ TEST_F(EditStaticTest, TheFormattingRectangleIsInsideTheFrameAndTheMargins) {
 }
 
 // The margins WM_SETFONT gives (EC_USEFONTINFO), the same on both sides:
-// round(tmHeight / 4), as Wine gives them with its fallback face, DejaVu
-// Sans (the table's heights and margins).
+// half the font's average character width (its dialog base unit) for an
+// outline face, none for a bitmap one, as Wine gives them for "MS Shell
+// Dlg" (Tahoma) and the bitmap "MS Sans Serif" (its 13- and 16-pixel
+// strikes, which every resolution's set has; the table's heights and
+// margins).
 struct MarginCase {
+  const char16_t* face;
   LONG lfHeight;
   LONG tmHeight;
   LONG margin;
 };
 constexpr MarginCase kMargins[] = {
-    {-8, 9, 2}, {-11, 13, 3}, {-13, 15, 4}, {-16, 19, 5}, {-20, 24, 6}, {-24, 28, 7},
+    {u"MS Shell Dlg", -8, 10, 2},   {u"MS Shell Dlg", -11, 13, 3},  {u"MS Shell Dlg", -13, 16, 3},
+    {u"MS Shell Dlg", -16, 19, 4},  {u"MS Shell Dlg", -20, 24, 5},  {u"MS Shell Dlg", -24, 29, 7},
+    {u"MS Sans Serif", -13, 16, 0}, {u"MS Sans Serif", -16, 20, 0},
 };
 
 TEST_F(EditStaticTest, TheMarginsFollowTheFont) {
@@ -184,11 +190,10 @@ TEST_F(EditStaticTest, TheMarginsFollowTheFont) {
   ASSERT_TRUE(edit);
   EXPECT_EQ(Send(edit.get(), EM_GETMARGINS), 0) << "none with the system font";
   for (const MarginCase& c : kMargins) {
-    UniqueFont font = MakeFont(c.lfHeight);
-    const LONG tmHeight = Metrics(font.get()).tmHeight;
-    const LONG margin = tmHeight == c.tmHeight ? c.margin : (tmHeight + 2) / 4;
+    UniqueFont font = MakeFont(c.lfHeight, c.face);
+    EXPECT_EQ(Metrics(font.get()).tmHeight, c.tmHeight) << c.lfHeight;
     SetFont(edit.get(), font.get());
-    EXPECT_EQ(Send(edit.get(), EM_GETMARGINS), (margin << 16) | margin) << c.lfHeight;
+    EXPECT_EQ(Send(edit.get(), EM_GETMARGINS), (c.margin << 16) | c.margin) << c.lfHeight;
   }
   Send(edit.get(), EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, (9 << 16) | 1);
   EXPECT_EQ(Send(edit.get(), EM_GETMARGINS), (9 << 16) | 1);

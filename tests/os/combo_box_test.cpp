@@ -58,24 +58,22 @@ class ComboBoxTest : public SimWindowTest {
 // Both drop-down styles take Wine's height for every font of the table, as
 // soon as the font arrives, whether or not it asks for a redraw.
 TEST_F(ComboBoxTest, ADropDownBoxIsAsTallAsWineMakesItForItsFont) {
-  for (const char* face : {"MS Shell Dlg", "Tahoma"}) {
-    for (const auto& c : kComboBoxHeights) {
-      SCOPED_TRACE(std::string(face) + " lfHeight " + std::to_string(c.lfHeight));
-      const HFONT font = MakeFont(c.lfHeight, face);
-      ASSERT_NE(font, nullptr);
-      EXPECT_EQ(TmHeight(font), c.tmHeight) << "the text model measures the font as Wine does";
-      for (const DWORD type : {kComboDropDown, kComboDropDownList}) {
-        const HWND combo = MakeCombo(type, 150);
-        ASSERT_NE(combo, nullptr);
-        os::SendMessageW(combo, WM_SETFONT, reinterpret_cast<WPARAM>(font),
-                         type == kComboDropDown ? TRUE : FALSE);
-        EXPECT_EQ(HeightOf(combo), c.height) << "type " << type;
-        const RECT client = ClientOf(combo);
-        EXPECT_EQ(client.bottom, c.height) << "the client follows: a combo box has no frame";
-        os::DestroyWindow(combo);
-      }
-      os::DeleteObject(font);
+  for (const auto& c : kComboBoxHeights) {
+    SCOPED_TRACE(std::string(c.face) + " lfHeight " + std::to_string(c.lfHeight));
+    const HFONT font = MakeFont(c.lfHeight, c.face);
+    ASSERT_NE(font, nullptr);
+    EXPECT_EQ(TmHeight(font), c.tmHeight) << "the text model measures the font as Wine does";
+    for (const DWORD type : {kComboDropDown, kComboDropDownList}) {
+      const HWND combo = MakeCombo(type, 150);
+      ASSERT_NE(combo, nullptr);
+      os::SendMessageW(combo, WM_SETFONT, reinterpret_cast<WPARAM>(font),
+                       type == kComboDropDown ? TRUE : FALSE);
+      EXPECT_EQ(HeightOf(combo), c.height) << "type " << type;
+      const RECT client = ClientOf(combo);
+      EXPECT_EQ(client.bottom, c.height) << "the client follows: a combo box has no frame";
+      os::DestroyWindow(combo);
     }
+    os::DeleteObject(font);
   }
 }
 

@@ -208,8 +208,11 @@ class DialogTest : public SimWindowTest {
   ProcLog log_;
 };
 
-// The base units follow the dialog font's pixel height h: round(0.55 h) x
-// round(1.2 h); 8-point MS Shell Dlg at 96 dpi gives Windows' 6 x 13.
+// The base units come from the dialog font as Windows computes them: the
+// width of "A" to "Z" and "a" to "z" w gives (w / 26 + 1) / 2, the cell
+// height the other. The figures are Wine's (GetTextExtentPoint32W and
+// tmHeight of the faces the Wine stage installs): 8-point MS Shell Dlg at
+// 96 dpi gives Windows' 6 x 13.
 TEST_F(DialogTest, DialogUnitsComeFromTheDialogFont) {
   struct Case {
     std::optional<FontShape> font;
@@ -219,15 +222,21 @@ TEST_F(DialogTest, DialogUnitsComeFromTheDialogFont) {
   };
   const Case cases[] = {
       {FontShape{}, 96, -11, {6, 13}},
-      {FontShape{12, FW_NORMAL, 0, DEFAULT_CHARSET, u"Arial"}, 96, -16, {9, 19}},
+      {FontShape{12, FW_NORMAL, 0, DEFAULT_CHARSET, u"Arial"}, 96, -16, {9, 17}},
       {FontShape{}, 144, -16, {9, 19}},
+      // The bitmap MS Sans Serif: its 16-pixel strike.
+      {FontShape{8, FW_NORMAL, 0, DEFAULT_CHARSET, u"MS Sans Serif"}, 144, -16, {9, 20}},
       {FontShape{9, FW_NORMAL, 0, DEFAULT_CHARSET, u"Segoe UI"}, 120, -15, {8, 18}},
-      {std::nullopt, 96, 16, {9, 19}},  // the system font, 16 pixels cell height
+      {std::nullopt, 96, 16, {8, 16}},  // the system font, 16 pixels cell height
       // FONT 0: the font is made with lfHeight 0, the font mapper's default
-      // cell of 16 pixels at any resolution (Wine: tmHeight 16, 9 x 16), and
-      // measured as the system font is.
-      {FontShape{0, FW_NORMAL, 0, DEFAULT_CHARSET, u"MS Shell Dlg"}, 96, 0, {9, 19}},
-      {FontShape{0, FW_NORMAL, 0, DEFAULT_CHARSET, u"MS Shell Dlg"}, 144, 0, {9, 19}},
+      // cell of 16 pixels at any resolution (Wine: Tahoma, tmHeight 16),
+      // and for a bitmap face its smallest strike of the resolution: 13
+      // pixels high at 96 dpi, 16 at 144, where the 96-dpi set's smallest is
+      // missing.
+      {FontShape{0, FW_NORMAL, 0, DEFAULT_CHARSET, u"MS Shell Dlg"}, 96, 0, {7, 16}},
+      {FontShape{0, FW_NORMAL, 0, DEFAULT_CHARSET, u"MS Shell Dlg"}, 144, 0, {7, 16}},
+      {FontShape{0, FW_NORMAL, 0, DEFAULT_CHARSET, u"MS Sans Serif"}, 96, 0, {6, 13}},
+      {FontShape{0, FW_NORMAL, 0, DEFAULT_CHARSET, u"MS Sans Serif"}, 144, 0, {8, 16}},
   };
   for (const Case& c : cases) {
     desktop.SetDpi(c.dpi, c.dpi);

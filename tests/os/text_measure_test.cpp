@@ -10,6 +10,7 @@
 #include <ampliform/os/screen_dc.h>
 #include <ampliform/os/sim/sim_errors.h>
 #include "sim/sim_text_model.h"
+#include "support/face_measures.h"
 #include "support/sim_fixture.h"
 
 namespace ampliform::os::simtest {
@@ -106,13 +107,29 @@ TEST_F(TextMeasureTest, EmptyTextMeasuresNothing) {
   }
 }
 
+// An outline face grows with every pixel of height; the bitmap MS Sans
+// Serif from one strike to the next (11, 13 and 16
+// pixels at 96 dpi) and to twice the largest; Courier New, fixed pitch, by
+// whole pixels per character (7 at 11 and 12 pixels, as Wine hints it),
+// and its bold is as wide as its regular.
 TEST_F(TextMeasureTest, TheExtentGrowsWithTheTextTheHeightAndTheWeight) {
   MeasuringDc dc;
-  const char* const faces[] = {"Segoe UI",       "Tahoma", "MS Sans Serif", "MS Shell Dlg",
-                               "MS Shell Dlg 2", "Arial",  "Courier New"};
-  for (const char* face : faces) {
+  struct FaceHeights {
+    const char* face;
+    std::vector<LONG> heights;
+    bool boldIsWider;
+  };
+  const std::vector<LONG> outline{-11, -12, -13, -16, -18, -20, -24};
+  const std::vector<LONG> strikes{-11, -13, -16, -32};
+  const std::vector<LONG> fixed{-11, -13, -16, -18, -20, -24};
+  const FaceHeights faces[] = {
+      {"Segoe UI", outline, true},       {"Tahoma", outline, true},
+      {"MS Sans Serif", strikes, true},  {"MS Shell Dlg", outline, true},
+      {"MS Shell Dlg 2", outline, true}, {"Arial", outline, true},
+      {"Courier New", fixed, false},     {"Times New Roman", outline, true}};
+  for (const auto& [face, heights, boldIsWider] : faces) {
     SIZE previousHeight{0, 0};
-    for (const LONG height : {-11, -12, -13, -16, -18, -20, -24}) {
+    for (const LONG height : heights) {
       SIZE normal{};
       {
         const SelectedFont font(dc.Get(), Font(face, height));
@@ -129,7 +146,11 @@ TEST_F(TextMeasureTest, TheExtentGrowsWithTheTextTheHeightAndTheWeight) {
       }
       const SelectedFont bold(dc.Get(), Font(face, height, FW_BOLD));
       const SIZE wide = dc.Measure("Customer record");
-      EXPECT_GT(wide.cx, normal.cx) << face << " " << height << ": bold is wider";
+      if (boldIsWider) {
+        EXPECT_GT(wide.cx, normal.cx) << face << " " << height << ": bold is wider";
+      } else {
+        EXPECT_EQ(wide.cx, normal.cx) << face << " " << height << ": bold is as wide";
+      }
       EXPECT_EQ(wide.cy, normal.cy) << face << " " << height << ": and as high";
     }
   }
@@ -164,6 +185,25 @@ TEST_F(TextMeasureTest, TheDesktopMeasuresByTheModel) {
     EXPECT_EQ(head.cx, sim::TextExtentModel(face, c.height, c.weight >= FW_SEMIBOLD,
                                             TextView(text).substr(0, 2))
                            .cx);
+  }
+}
+
+// The model gives Wine's figures for every face it knows, at the screen's
+// resolution (the bitmap face's strikes depend on it).
+TEST_F(TextMeasureTest, TheDesktopGivesWinesFiguresForEveryFace) {
+  for (const ampliform::testing::FaceMeasure& c : ampliform::testing::kFaceMeasures) {
+    desktop.SetDpi(static_cast<UINT>(c.dpi), static_cast<UINT>(c.dpi));
+    MeasuringDc dc;
+    LOGFONTW lf = Font(c.face, -c.em, c.weight);
+    lf.lfItalic = c.italic ? 1 : 0;
+    const SelectedFont font(dc.Get(), lf);
+    const std::string where = std::string(c.face) + " " + std::to_string(c.em) + " px, weight " +
+                              std::to_string(c.weight) + (c.italic ? " italic" : "") + " at " +
+                              std::to_string(c.dpi) + " dpi";
+    EXPECT_EQ(dc.Measure(ampliform::testing::kPangram).cx, c.pangram) << where;
+    EXPECT_EQ(dc.Measure(ampliform::testing::kAlphabet).cx, c.alphabet) << where;
+    EXPECT_EQ(MetricsOf(dc.Get()).tmHeight, c.tmHeight) << where;
+    EXPECT_EQ(dc.Measure("\xc3\xa9").cx, c.eAcute) << where;
   }
 }
 
@@ -255,10 +295,19 @@ TEST_F(TextMeasureTest, TheMetricsAgreeWithEachOtherAndWithTheFont) {
     LONG weight;
     BYTE italic;
   };
+  // bitmapHeight: the cell of the bitmap MS Sans Serif's strike Wine draws
+  // for the request at 96 dpi (13, 16 and 20 pixels).
+  struct Expected {
+    LONG bitmapHeight;
+  };
   const Case cases[] = {{-11, FW_NORMAL, 0}, {-12, FW_BOLD, 1}, {-24, FW_NORMAL, 0},
                         {11, FW_NORMAL, 0},  {16, FW_BOLD, 0},  {24, FW_NORMAL, 1},
                         {-1, FW_NORMAL, 0}};
-  for (const char* face : {"Segoe UI", "MS Sans Serif", "Arial"}) {
+  const Expected bitmap[] = {{13}, {13}, {20}, {13}, {16}, {20}, {13}};
+  static_assert(std::size(bitmap) == std::size(cases));
+  for (const char* face : {"Segoe UI", "MS Sans Serif", "Arial", "Times New Roman"}) {
+    const bool isBitmap = std::string(face) == "MS Sans Serif";
+    std::size_t index = 0;
     for (const Case& c : cases) {
       LOGFONTW lf = Font(face, c.height, c.weight);
       lf.lfItalic = c.italic;
@@ -268,11 +317,16 @@ TEST_F(TextMeasureTest, TheMetricsAgreeWithEachOtherAndWithTheFont) {
       EXPECT_EQ(tm.tmHeight, tm.tmAscent + tm.tmDescent) << where;
       EXPECT_GE(tm.tmInternalLeading, 0) << where;
       EXPECT_GE(tm.tmExternalLeading, 0) << where;
-      if (c.height < 0) {
+      if (isBitmap) {
+        EXPECT_EQ(tm.tmHeight, bitmap[index].bitmapHeight) << where << ": the strike";
+      } else if (c.height < 0) {
         EXPECT_EQ(tm.tmHeight - tm.tmInternalLeading, -c.height) << where << ": the em";
       } else {
-        EXPECT_LE(std::abs(tm.tmHeight - c.height), 1) << where << ": the cell";
+        // The largest em whose cell is no taller than asked.
+        EXPECT_LE(tm.tmHeight, c.height) << where << ": the cell";
+        EXPECT_GE(tm.tmHeight, c.height - 2) << where << ": the cell";
       }
+      ++index;
       EXPECT_GT(tm.tmAveCharWidth, 0) << where;
       EXPECT_GE(tm.tmMaxCharWidth, tm.tmAveCharWidth) << where;
       EXPECT_EQ(tm.tmWeight, c.weight) << where;
@@ -298,25 +352,39 @@ TEST_F(TextMeasureTest, MeasuringIsRecorded) {
 
 // ---- The model itself.
 
-TEST(TextModelTest, FaceNamesMapToTheKnownFacesOrTheDefault) {
+// Each name stands for the face Wine draws for it in the test prefixes;
+// any other name, the empty one too, is drawn with Liberation Sans, Arial's
+// twin (Wine measures "", "Arial Black" and "Segoe" as Arial: 218 pixels for
+// the pangram at 11 pixels).
+TEST(TextModelTest, FaceNamesMapToTheKnownFacesOrTheFallback) {
   struct Case {
     const char* asked;
     const char* measured;
+    const char* family;
   };
   const Case cases[] = {
-      {"Segoe UI", "Segoe UI"},
-      {"TAHOMA", "Tahoma"},
-      {"ms sans serif", "MS Sans Serif"},
-      {"MS Shell Dlg", "MS Shell Dlg"},
-      {"MS Shell Dlg 2", "MS Shell Dlg 2"},
-      {"Arial", "Arial"},
-      {"System", "MS Shell Dlg"},
-      {"", "MS Shell Dlg"},
-      {"Arial Black", "MS Shell Dlg"},
-      {"Segoe", "MS Shell Dlg"},
+      {"Segoe UI", "Segoe UI", "Tahoma"},
+      {"TAHOMA", "Tahoma", "Tahoma"},
+      {"MS Shell Dlg 2", "MS Shell Dlg 2", "Tahoma"},
+      {"ms sans serif", "MS Sans Serif", "MS Sans Serif"},
+      {"MS Shell Dlg", "MS Shell Dlg", "Tahoma"},
+      {"Microsoft Sans Serif", "Microsoft Sans Serif", "MS Sans Serif"},
+      {"Arial", "Arial", "Liberation Sans"},
+      {"Times New Roman", "Times New Roman", "Liberation Serif"},
+      {"courier new", "Courier New", "Liberation Mono"},
+      {"Liberation Sans", "Liberation Sans", "Liberation Sans"},
+      {"System", "System", "System"},
+      {"", "Arial", "Liberation Sans"},
+      {"Arial Black", "Arial", "Liberation Sans"},
+      {"Segoe", "Arial", "Liberation Sans"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(sim::ModelFaceName(Utf8ToWide(c.asked)), c.measured) << c.asked;
+    EXPECT_EQ(sim::ModelFamilyName(Utf8ToWide(c.asked)), c.family) << c.asked;
+  }
+  const WString pangram = Utf8ToWide("The quick brown fox jumps over the lazy dog");
+  for (const char* fallback : {"", "Arial Black", "Segoe"}) {
+    EXPECT_EQ(sim::TextExtentModel(Utf8ToWide(fallback), -11, false, pangram).cx, 218) << fallback;
   }
 }
 
@@ -325,15 +393,19 @@ TEST(TextModelTest, TheSignOfTheHeightChoosesCharacterOrCellHeight) {
     LONG lfHeight;
     int em;
   };
+  // Wine's Tahoma: a cell height asks for the largest em whose cell is no
+  // taller (tmHeight 11, 13, 16, 19 and 24 for the cells 11, 13, 16, 20, 24).
   const Case cases[] = {
       {-11, 11},
       {-24, 24},
       {-1, 1},
       {1, 1},
-      {0, 14},
+      {0, 13},
       {11, 9},
-      {16, 14},
-      {24, 21},
+      {13, 11},
+      {16, 13},
+      {20, 16},
+      {24, 20},
       {std::numeric_limits<LONG>::min(), sim::kMaxEmPixels},
       {std::numeric_limits<LONG>::max(), sim::kMaxEmPixels},
   };
@@ -380,7 +452,6 @@ TEST(TextModelTest, CharactersOutsideTheTableHaveTheAverageOrTheEmWidth) {
         LONG width;
       };
       const Case cases[] = {
-          {u"\u00e9", tm.tmAveCharWidth},      // Latin-1
           {u"\u20ac", tm.tmAveCharWidth},      // euro sign
           {u"\u0007", tm.tmAveCharWidth},      // a control character
           {u"\u6f22", em},                     // CJK ideograph

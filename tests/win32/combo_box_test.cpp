@@ -54,23 +54,28 @@ class ComboBoxTest : public RealWindowTest {
 // height comes with WM_SETFONT at once (no message pumping, no redraw).
 TEST_F(ComboBoxTest, ADropDownBoxIsItsFontsHeightPlusEight) {
   ASSERT_TRUE(frame_);
-  for (const wchar_t* face : {L"MS Shell Dlg", L"Tahoma"}) {
-    for (const auto& c : kComboBoxHeights) {
-      SCOPED_TRACE("lfHeight " + std::to_string(c.lfHeight));
-      UniqueFont font = MakeFont(c.lfHeight, face);
-      ASSERT_TRUE(font);
-      EXPECT_EQ(TmHeight(font.get()), c.tmHeight);
-      for (const DWORD type : {kComboDropDown, kComboDropDownList}) {
-        UniqueWindow combo = MakeCombo(type, 150);
-        ASSERT_TRUE(combo);
-        os::SendMessageW(combo.get(), WM_SETFONT, reinterpret_cast<WPARAM>(font.get()),
-                         type == kComboDropDown ? TRUE : FALSE);
-        EXPECT_EQ(HeightOf(combo.get()), c.height) << "type " << type;
-        Trace("combo box, lfHeight " + std::to_string(c.lfHeight) + ": tmHeight " +
-              std::to_string(TmHeight(font.get())) + ", height " +
-              std::to_string(HeightOf(combo.get())));
-        os::SendMessageW(combo.get(), WM_SETFONT, 0, FALSE);
-      }
+  int screenDpi = 96;
+  {
+    ScreenDc dc;
+    screenDpi = os::GetDeviceCaps(dc.Get(), LOGPIXELSY);
+  }
+  for (const auto& c : kComboBoxHeights) {
+    if (c.dpi != 0 && c.dpi != screenDpi) continue;
+    SCOPED_TRACE(std::string(c.face) + " lfHeight " + std::to_string(c.lfHeight));
+    const std::wstring face(c.face, c.face + std::char_traits<char>::length(c.face));
+    UniqueFont font = MakeFont(c.lfHeight, face.c_str());
+    ASSERT_TRUE(font);
+    EXPECT_EQ(TmHeight(font.get()), c.tmHeight);
+    for (const DWORD type : {kComboDropDown, kComboDropDownList}) {
+      UniqueWindow combo = MakeCombo(type, 150);
+      ASSERT_TRUE(combo);
+      os::SendMessageW(combo.get(), WM_SETFONT, reinterpret_cast<WPARAM>(font.get()),
+                       type == kComboDropDown ? TRUE : FALSE);
+      EXPECT_EQ(HeightOf(combo.get()), c.height) << "type " << type;
+      Trace("combo box, lfHeight " + std::to_string(c.lfHeight) + ": tmHeight " +
+            std::to_string(TmHeight(font.get())) + ", height " +
+            std::to_string(HeightOf(combo.get())));
+      os::SendMessageW(combo.get(), WM_SETFONT, 0, FALSE);
     }
   }
 }

@@ -182,8 +182,8 @@ TEST_F(DialogTest, TheTemplateMakesTheDialogAndItsControlsInOrder) {
 
 // The base units MapDialogRect applies: 4 x 8 dialog units are one average
 // character. Windows gives 6 x 13 for 8-point MS Shell Dlg at 96 dpi (more at
-// a higher resolution, the font being larger); Wine,
-// substituting another face, a little wider.
+// a higher resolution, the font being larger); Wine, drawing it with its
+// Tahoma, the same at 96 dpi.
 TEST_F(DialogTest, MapDialogRectMeasuresTheBaseUnits) {
   const std::vector<DWORD> storage = BuildTemplate(false);
   UniqueWindow dialog(os::CreateDialogIndirectParamW(

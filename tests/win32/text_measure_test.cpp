@@ -2,18 +2,17 @@
 // and GetTextMetricsW report, and how close the simulated desktop's text
 // model (platform/os/sim/sim_text_model.h) comes to it.
 //
-// The model is held to Wine, the reference: every caption and text of the
-// example forms, in every face the model knows, normal and bold, at the
-// pixel heights of 8, 9, 10 and 12 points at 96 dpi (11, 12, 13, 16) and at
-// 144 dpi (16, 18, 20, 24). A font of a pixel height is asked for by that
-// height (lfHeight negative), so both resolutions are measured in one run,
-// whatever the screen's resolution; the 144-dpi Wine stage runs the same
-// check in a 144-dpi prefix. Width: the model's cx within 10 % of Wine's;
-// height: the model's cy within 1 pixel of Wine's cy, which is the font's
-// tmHeight = tmAscent + tmDescent (external leading not included). The
-// model is fitted to the face Wine draws for all of these faces here
-// (DejaVu Sans), so on Windows itself, with the faces themselves, the
-// comparison is skipped.
+// The model is held to Wine, the reference, with the faces the Wine stage
+// installs (tools/wine/wine-session.sh): the figures of every face in
+// tests/support/face_measures.h, which the simulated desktop's suite holds
+// the model to as well; every advance and height of every face the model
+// knows at the em heights 8 to 32, normal and bold, upright and italic;
+// and every caption and text of the example forms at 8, 9, 10 and 12
+// points at 96 dpi (11, 12, 13, 16 pixels) and at 144 dpi (16, 18, 20, 24),
+// asked for by pixel height (lfHeight negative), so both resolutions are
+// measured in one run; the bitmap faces' strikes follow the screen's
+// resolution, which the model is told. On Windows itself, with the faces
+// themselves, the comparisons with the model are skipped.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -27,22 +26,42 @@
 #include <ampliform/formats/form_text.h>
 
 #include "real_window_fixture.h"
+#include "sim/sim_face_tables.h"
 #include "sim/sim_text_model.h"
+#include "support/face_measures.h"
 
 namespace ampliform::os::win32::testing {
 namespace {
 
 using TextMeasureTest = RealWindowTest;
 
+// A text with characters beyond the tables' (U+0020 to U+00FF) is measured
+// with the face's average width for those: within this much of Wine's.
 constexpr double kWidthTolerance = 0.10;
-constexpr LONG kHeightTolerance = 1;
-// The face Wine draws, as the project runs it, for each of the model's faces.
-constexpr const wchar_t* kWineFace = L"DejaVu Sans";
 
-LOGFONTW Font(const wchar_t* face, LONG height, LONG weight = FW_NORMAL) {
+// Every name the model knows, and one it does not.
+constexpr const wchar_t* kModelFaces[] = {
+    L"Segoe UI",      L"Tahoma",          L"MS Shell Dlg 2",
+    L"MS Sans Serif", L"MS Shell Dlg",    L"Microsoft Sans Serif",
+    L"Arial",         L"Times New Roman", L"Courier New",
+    L"System",        L"No Such Face"};
+
+int ScreenDpi() {
+  ScreenDc dc;
+  return os::GetDeviceCaps(dc.Get(), LOGPIXELSY);
+}
+
+bool WithinTables(const std::wstring& text) {
+  return std::all_of(text.begin(), text.end(), [](wchar_t c) {
+    return c >= sim::kFirstModelChar && c <= sim::kLastModelChar;
+  });
+}
+
+LOGFONTW Font(const wchar_t* face, LONG height, LONG weight = FW_NORMAL, bool italic = false) {
   LOGFONTW lf{};
   lf.lfHeight = height;
   lf.lfWeight = weight;
+  lf.lfItalic = italic ? 1 : 0;
   lf.lfCharSet = DEFAULT_CHARSET;
   for (int i = 0; face[i] != 0 && i < LF_FACESIZE - 1; ++i) lf.lfFaceName[i] = face[i];
   return lf;
@@ -195,17 +214,89 @@ int PixelHeight(int points, int dpi) {
   return (points * dpi + 36) / 72;  // MulDiv rounding
 }
 
+std::wstring Wide(const char* text) {
+  const os::WString wide = os::Utf8ToWide(text);
+  return {wide.begin(), wide.end()};
+}
+
+sim::TextView View(const std::wstring& text) {
+  return {reinterpret_cast<const WCHAR*>(text.data()), text.size()};
+}
+
+std::string Narrow(const std::wstring& text) {
+  return os::WideToUtf8(os::WString(View(text)));
+}
+
+// The figures the simulated desktop's suite holds the model to are Wine's:
+// a change of the faces fails here, naming the face.
+TEST_F(TextMeasureTest, WineDrawsTheFacesAsTheSharedFiguresSay) {
+  if (!RunningUnderWine()) GTEST_SKIP() << "the figures are Wine's, with the faces it is given";
+  const int dpi = ScreenDpi();
+  ScreenDc dc;
+  int checked = 0;
+  for (const ampliform::testing::FaceMeasure& c : ampliform::testing::kFaceMeasures) {
+    if (c.dpi != dpi) continue;
+    const std::wstring face = Wide(c.face);
+    const Selected font(dc.Get(), Font(face.c_str(), -c.em, c.weight, c.italic));
+    const std::string where = std::string(c.face) + " " + std::to_string(c.em) + " px, weight " +
+                              std::to_string(c.weight) + (c.italic ? " italic" : "") +
+                              ": is the face installed and mapped (wine-session.sh)?";
+    EXPECT_EQ(Measure(dc.Get(), Wide(ampliform::testing::kPangram)).cx, c.pangram) << where;
+    EXPECT_EQ(Measure(dc.Get(), Wide(ampliform::testing::kAlphabet)).cx, c.alphabet) << where;
+    EXPECT_EQ(MetricsOf(dc.Get()).tmHeight, c.tmHeight) << where;
+    EXPECT_EQ(Measure(dc.Get(), L"\u00e9").cx, c.eAcute) << where;
+    ++checked;
+  }
+  if (dpi == 96 || dpi == 144) {
+    EXPECT_GT(checked, 0) << "figures for " << dpi << " dpi";
+  }
+}
+
+// Every advance of U+0020 to U+00FF and the height and ascent of every face
+// the model knows, at every em height from 8 to 32 pixels, in all four
+// styles, are Wine's.
+TEST_F(TextMeasureTest, EveryAdvanceOfEveryFaceIsTheModels) {
+  if (!RunningUnderWine()) GTEST_SKIP() << "the model is made of Wine's faces";
+  const int dpi = ScreenDpi();
+  ScreenDc dc;
+  for (const wchar_t* face : kModelFaces) {
+    const std::wstring name(face);
+    int differing = 0;
+    for (LONG em = 8; em <= 32; ++em) {
+      for (const bool bold : {false, true}) {
+        for (const bool italic : {false, true}) {
+          const Selected font(dc.Get(), Font(face, -em, bold ? FW_BOLD : FW_NORMAL, italic));
+          const sim::ModelFont model{View(name), -em, bold, italic, dpi};
+          const TEXTMETRICW tm = MetricsOf(dc.Get());
+          const TEXTMETRICW expected = sim::TextMetricsModel(model);
+          EXPECT_EQ(tm.tmHeight, expected.tmHeight) << em << (bold ? " bold" : "");
+          EXPECT_EQ(tm.tmAscent, expected.tmAscent) << em << (bold ? " bold" : "");
+          std::vector<INT> widths(sim::kModelChars, 0);
+          ASSERT_TRUE(::GetCharWidth32W(dc.Get(), sim::kFirstModelChar, sim::kLastModelChar,
+                                        widths.data()));
+          for (std::size_t i = 0; i < widths.size(); ++i) {
+            const std::wstring one(1, static_cast<wchar_t>(sim::kFirstModelChar + i));
+            if (widths[i] != sim::TextExtentModel(model, View(one)).cx) ++differing;
+          }
+        }
+      }
+    }
+    EXPECT_EQ(differing, 0) << Narrow(name)
+                            << ": advances differ from the model's; is the face installed?";
+  }
+}
+
 TEST_F(TextMeasureTest, TheModelMeasuresTheExampleCaptionsAsWineDoes) {
   if (!RunningUnderWine()) {
-    GTEST_SKIP() << "the text model is fitted to the faces Wine draws, not to Windows' own";
+    GTEST_SKIP() << "the text model is made of the faces Wine draws, not of Windows' own";
   }
   const std::vector<std::wstring> captions = ExampleCaptions();
   ASSERT_GE(captions.size(), 30u) << "the example forms' captions";
-  const wchar_t* const faces[] = {L"Segoe UI",       L"Tahoma", L"MS Sans Serif", L"MS Shell Dlg",
-                                  L"MS Shell Dlg 2", L"Arial",  L"No Such Face"};
+  const int screenDpi = ScreenDpi();
   ScreenDc dc;
   std::string table = "face, dpi: worst and mean width deviation, worst height difference\n";
-  for (const wchar_t* face : faces) {
+  for (const wchar_t* face : kModelFaces) {
+    const std::wstring name(face);
     for (const int dpi : {96, 144}) {
       double worst = 0;
       double sum = 0;
@@ -214,35 +305,36 @@ TEST_F(TextMeasureTest, TheModelMeasuresTheExampleCaptionsAsWineDoes) {
       for (const int points : {8, 9, 10, 12}) {
         const LONG height = -PixelHeight(points, dpi);
         for (const LONG weight : {FW_NORMAL, FW_BOLD}) {
-          const Selected font(dc.Get(), Font(face, height, weight));
-          wchar_t drawn[LF_FACESIZE] = {};
-          ::GetTextFaceW(dc.Get(), LF_FACESIZE, drawn);
-          ASSERT_EQ(std::wstring(drawn), kWineFace)
-              << "Wine draws another face than the model is fitted to";
-          for (const std::wstring& caption : captions) {
-            const SIZE real = Measure(dc.Get(), caption);
-            const os::WString text(caption.begin(), caption.end());
-            const SIZE model = sim::TextExtentModel(face, height, weight == FW_BOLD, text);
-            ASSERT_GT(real.cx, 0);
-            const double deviation =
-                static_cast<double>(model.cx - real.cx) / static_cast<double>(real.cx);
-            EXPECT_LE(std::abs(deviation), kWidthTolerance)
-                << os::WideToUtf8(text) << " at " << height << ", weight " << weight << ": model "
-                << model.cx << ", Wine " << real.cx;
-            EXPECT_LE(std::abs(model.cy - real.cy), kHeightTolerance)
-                << os::WideToUtf8(text) << " at " << height << ": model " << model.cy << ", Wine "
-                << real.cy;
-            worst = std::max(worst, std::abs(deviation));
-            worstHeight = std::max(worstHeight, std::abs(model.cy - real.cy));
-            sum += std::abs(deviation);
-            ++count;
+          for (const bool italic : {false, true}) {
+            const Selected font(dc.Get(), Font(face, height, weight, italic));
+            const sim::ModelFont model{View(name), height, weight == FW_BOLD, italic, screenDpi};
+            for (const std::wstring& caption : captions) {
+              const SIZE real = Measure(dc.Get(), caption);
+              const SIZE modelled = sim::TextExtentModel(model, View(caption));
+              ASSERT_GT(real.cx, 0);
+              const double deviation =
+                  static_cast<double>(modelled.cx - real.cx) / static_cast<double>(real.cx);
+              const std::string what = Narrow(caption) + " in " + Narrow(name) + " at " +
+                                       std::to_string(height) + ", weight " +
+                                       std::to_string(weight) + (italic ? " italic" : "");
+              if (WithinTables(caption)) {
+                EXPECT_EQ(modelled.cx, real.cx) << what;
+              } else {
+                EXPECT_LE(std::abs(deviation), kWidthTolerance)
+                    << what << ": model " << modelled.cx << ", Wine " << real.cx;
+              }
+              EXPECT_EQ(modelled.cy, real.cy) << what;
+              worst = std::max(worst, std::abs(deviation));
+              worstHeight = std::max(worstHeight, std::abs(modelled.cy - real.cy));
+              sum += std::abs(deviation);
+              ++count;
+            }
           }
         }
       }
       char line[160];
-      std::snprintf(line, sizeof line, "%s, %d: %.2f %% %.2f %% %ld px\n",
-                    os::WideToUtf8(reinterpret_cast<const WCHAR*>(face)).c_str(), dpi, 100 * worst,
-                    100 * sum / count, static_cast<long>(worstHeight));
+      std::snprintf(line, sizeof line, "%s, %d: %.2f %% %.2f %% %ld px\n", Narrow(name).c_str(),
+                    dpi, 100 * worst, 100 * sum / count, static_cast<long>(worstHeight));
       table += line;
     }
   }

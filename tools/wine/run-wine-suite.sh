@@ -5,7 +5,10 @@
 #
 #   run-wine-suite.sh [--suites LIST] [--backend sim|real] BUILD_DIR [GTEST_ARGS...]
 #
-# Runs each ampliform-tests-*.exe found under BUILD_DIR. A suite that reads
+# First checks that Wine draws the reference faces as the simulated desktop's
+# text model measures them (wine-session.sh, ws_check_faces), and stops with
+# the face named if not. Then runs each ampliform-tests-*.exe found under
+# BUILD_DIR. A suite that reads
 # the environment variable AMPLIFORM_BACKEND (its test main picks the OS layer
 # backend from it) is run twice, with AMPLIFORM_BACKEND=sim and =real; any
 # other suite runs once with the variable unset. A suite counts as reading it
@@ -98,6 +101,9 @@ trap 'ws_interrupt 130' INT
 trap 'ws_interrupt 143' TERM
 
 ws_begin "$prefix" || exit 125
+# The faces first: every comparison of text with the simulated desktop
+# depends on them.
+ws_check_faces "$build_dir/tools/face_probe/ampliform-face-probe.exe" || exit 125
 mkdir -p "$logs"
 echo "screen at $dpi dpi, $monitors monitor(s) of $AMPLIFORM_WINE_SCREENS (Wine prefix $prefix)"
 

@@ -204,6 +204,73 @@ ws_default_prefix() {
   fi
 }
 
+# The faces the forms name, as the suites compare them with Windows: Wine's
+# own Tahoma, MS Sans Serif, Courier, System, Marlett and the rest (Debian's
+# fonts-wine, which this Wine does not look for by itself: they are linked
+# into the prefix's Fonts folder, where Wine loads every font at start), and
+# the metric-compatible stand-ins for Arial, Times New Roman and Courier New
+# (fonts-liberation2, found through fontconfig). The substitutes map each
+# name as Windows does where the face itself is missing: MS Shell Dlg to the
+# Tahoma (as Wine maps it; Wine's own interface fonts follow it, which keeps
+# them the dialog font's face at every resolution), Microsoft Sans Serif to
+# the MS Sans Serif bitmaps, MS Shell Dlg 2 and Segoe UI to Tahoma (the
+# nearest of the faces here to Segoe UI's widths), the three core faces to
+# their Liberation twins.
+WS_FACE_DIRS=(/usr/share/wine/fonts)
+WS_FACE_SUBSTITUTES=(
+  "MS Shell Dlg=Tahoma"
+  "Microsoft Sans Serif=MS Sans Serif"
+  "MS Shell Dlg 2=Tahoma"
+  "Segoe UI=Tahoma"
+  "Arial=Liberation Sans"
+  "Times New Roman=Liberation Serif"
+  "Courier New=Liberation Mono"
+)
+ws_install_faces() {
+  local prefix="$1" log="$2" dir file fonts="$1/drive_c/windows/Fonts" found=0
+  mkdir -p "$fonts" || return 1
+  for dir in "${WS_FACE_DIRS[@]}"; do
+    for file in "$dir"/*.ttf "$dir"/*.fon; do
+      [ -e "$file" ] || continue
+      # MS Sans Serif is a bitmap face on Windows; the outline copy would
+      # become Wine's face for its own interface fonts at other resolutions.
+      if [ "$(basename "$file")" = ms_sans_serif.ttf ]; then
+        rm -f "$fonts/ms_sans_serif.ttf"
+        continue
+      fi
+      ln -sf "$file" "$fonts/$(basename "$file")" || return 1
+      found=$((found + 1))
+    done
+  done
+  if [ "$found" -eq 0 ]; then
+    ws_log "no faces in ${WS_FACE_DIRS[*]} (install fonts-wine)"
+    return 1
+  fi
+  local pair key='HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes'
+  for pair in "${WS_FACE_SUBSTITUTES[@]}"; do
+    timeout --kill-after=10 60 "$WS_WINE" reg add "$key" /v "${pair%%=*}" /t REG_SZ \
+      /d "${pair#*=}" /f >>"$log" 2>&1 ||
+      { ws_log "could not map the face ${pair%%=*}"; cat "$log" >&2; return 1; }
+  done
+}
+
+# Checks that Wine draws every face the simulated desktop's text model knows
+# as the model measures it (ampliform-face-probe check, from the build
+# folder): a face missing or changed names itself, and the suites that
+# compare the two backends would fail for that reason alone.
+ws_check_faces() {
+  local probe="$1" log="$WS_SCRATCH/faces.log"
+  if [ ! -f "$probe" ]; then
+    ws_log "no face probe at $probe: build the ampliform-face-probe target"
+    return 1
+  fi
+  if ! ws_run "$probe" check >"$log" 2>&1; then
+    ws_log "Wine does not draw the reference faces as the text model measures them:"
+    grep -v ' measures agree ' "$log" | sed 's/^/    /' >&2
+    return 1
+  fi
+}
+
 # Creates the prefix once (about 10 s) and reuses it afterwards. A lock file
 # keeps two sessions from initialising the same prefix at once.
 #
@@ -219,14 +286,14 @@ ws_default_prefix() {
 # without saying so. (The marker's name changes whenever these settings do.)
 ws_ensure_prefix() {
   local prefix="$1" dpi="$2"
-  local marker="$prefix/.ampliform-prefix-v2-dpi$dpi"
+  local marker="$prefix/.ampliform-prefix-v4-dpi$dpi"
   [ -f "$marker" ] && return 0
   mkdir -p "$(dirname "$prefix")" || return 1
   (
     flock -w 300 9 || { ws_log "timed out waiting for the prefix lock"; exit 1; }
     [ -f "$marker" ] && exit 0
     local other
-    for other in "$prefix"/.ampliform-prefix-v2-dpi*; do
+    for other in "$prefix"/.ampliform-prefix-v4-dpi*; do
       [ -e "$other" ] || continue
       ws_log "prefix $prefix was made for ${other##*-dpi} dpi, not $dpi: give another" \
         "AMPLIFORM_WINEPREFIX"
@@ -242,6 +309,7 @@ ws_ensure_prefix() {
     timeout --kill-after=10 60 "$WS_WINE" reg add 'HKCU\Control Panel\Desktop' \
       /v LogPixels /t REG_DWORD /d "$dpi" /f >>"$log" 2>&1 ||
       { ws_log "could not set the resolution"; cat "$log" >&2; exit 1; }
+    ws_install_faces "$prefix" "$log" || exit 1
     # wineboot and reg return before the server has written the registry out.
     timeout --kill-after=10 120 "$WS_WINESERVER" -w
     date >"$marker"

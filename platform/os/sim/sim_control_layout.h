@@ -25,13 +25,6 @@ constexpr LONG ListBoxIntegralHeight(LONG windowHeight, LONG verticalFrame, LONG
   return windowHeight - client % itemHeight;
 }
 
-// An edit's margins for the tmHeight of its font (both sides, Wine's
-// EC_USEFONTINFO margins for the modelled faces): round(tmHeight / 4), so 3
-// for 8-point "MS Shell Dlg", 2 for tmHeight 9, 7 for 28.
-constexpr LONG EditFontMargin(LONG fontHeight) {
-  return (fontHeight + 2) / 4;
-}
-
 // EM_GETRECT: an edit's formatting rectangle in its client area of
 // clientSize, for a line height (the font's tmHeight): in by `inset` (2
 // inside the border an edit draws itself, 1 inside a client edge, else 0)

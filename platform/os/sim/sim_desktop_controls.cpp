@@ -216,8 +216,7 @@ LRESULT Desktop::ControlProc(const SystemClass& cls, HWND hwnd, UINT msg, WPARAM
       // An edit's margins follow the font (EC_USEFONTINFO), none for the
       // system font.
       if (cls.kind == ControlKind::Edit) {
-        const LONG margin =
-            wParam == 0 ? 0 : EditFontMargin(FontMetricsOf(*w, SYSTEM_FONT).tmHeight);
+        const LONG margin = wParam == 0 ? 0 : EditFontMarginOf(*w);
         w->control->leftMargin = margin;
         w->control->rightMargin = margin;
       }
@@ -342,8 +341,7 @@ LRESULT Desktop::EditLayoutMessage(Window& w, UINT msg, WPARAM wParam, LPARAM lP
     case EM_SETMARGINS: {
       const auto left = static_cast<WORD>(lParam & 0xFFFF);
       const auto right = static_cast<WORD>((lParam >> 16) & 0xFFFF);
-      const LONG fromFont =
-          w.font == nullptr ? 0 : EditFontMargin(FontMetricsOf(w, SYSTEM_FONT).tmHeight);
+      const LONG fromFont = EditFontMarginOf(w);
       if ((wParam & EC_LEFTMARGIN) != 0) c.leftMargin = left == EC_USEFONTINFO ? fromFont : left;
       if ((wParam & EC_RIGHTMARGIN) != 0) {
         c.rightMargin = right == EC_USEFONTINFO ? fromFont : right;

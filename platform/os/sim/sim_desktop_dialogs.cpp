@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 #include <ampliform/os/sim/sim_desktop.h>
 #include <ampliform/os/sim/sim_errors.h>
@@ -26,12 +27,13 @@ int MulDiv(int a, int b, int c) {
   return static_cast<int>(negative ? -magnitude : magnitude);
 }
 
-// The base units of a font h pixels high: round(0.55 h) x round(1.2 h). A
-// height of 0 is the font mapper's default one, as the text model takes it.
-SIZE BaseUnitsFor(const LOGFONTW& font) {
-  const long h =
-      font.lfHeight == 0 ? long{kDefaultCellHeight} : std::labs(static_cast<long>(font.lfHeight));
-  return SIZE{static_cast<LONG>((h * 11 + 10) / 20), static_cast<LONG>((h * 6 + 2) / 5)};
+// The base units of a dialog in the font, from the text model as Windows
+// computes them (the average width of the alphabet and the cell height).
+SIZE BaseUnitsFor(const LOGFONTW& font, int dpi) {
+  const auto* end = std::find(std::begin(font.lfFaceName), std::end(font.lfFaceName), WCHAR{0});
+  const TextView face(font.lfFaceName, static_cast<std::size_t>(end - std::begin(font.lfFaceName)));
+  return DialogBaseUnitsModel(
+      ModelFont{face, font.lfHeight, font.lfWeight >= FW_SEMIBOLD, font.lfItalic != 0, dpi});
 }
 
 // The system controls a class ordinal names.
@@ -155,7 +157,7 @@ HWND Desktop::MakeDialog(const void* dialogTemplate, std::size_t size, DWORD pas
     font = static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
     lf = stockFonts_.at(SYSTEM_FONT).second;
   }
-  const SIZE base = BaseUnitsFor(lf);
+  const SIZE base = BaseUnitsFor(lf, static_cast<int>(settings_.dpiY));
   const auto toX = [&](int v) { return MulDiv(v, base.cx, 4); };
   const auto toY = [&](int v) { return MulDiv(v, base.cy, 8); };
   const auto dropFont = [&] {

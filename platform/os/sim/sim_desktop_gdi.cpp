@@ -113,6 +113,11 @@ bool IsBold(const LOGFONTW& font) {
   return font.lfWeight >= FW_SEMIBOLD;
 }
 
+ModelFont ModelOf(const LOGFONTW& font, UINT dpi) {
+  return ModelFont{FaceOf(font), font.lfHeight, IsBold(font), font.lfItalic != 0,
+                   static_cast<int>(dpi)};
+}
+
 }  // namespace
 
 LONG Desktop::ComboBoxHeight(const Window& w) {
@@ -134,7 +139,18 @@ TEXTMETRICW Desktop::FontMetricsOf(const Window& w, int stockFallback) {
     StockFont(stockFallback);
     font = &stockFonts_.at(stockFallback).second;
   }
-  return TextMetricsModel(FaceOf(*font), font->lfHeight, IsBold(*font));
+  return TextMetricsModel(ModelOf(*font, settings_.dpiY));
+}
+
+// As Wine gives them: half the font's average character width (the dialog
+// base unit), for an outline face only; a bitmap face gets none.
+LONG Desktop::EditFontMarginOf(const Window& w) {
+  const LOGFONTW* font = FontOf(KeyOf(w.font));
+  if (font == nullptr) return 0;
+  const ModelFont model = ModelOf(*font, settings_.dpiY);
+  constexpr BYTE kOutline = 0x02 | 0x04;  // TMPF_VECTOR | TMPF_TRUETYPE
+  if ((TextMetricsModel(model).tmPitchAndFamily & kOutline) == 0) return 0;
+  return DialogBaseUnitsModel(model).cx / 2;
 }
 
 BOOL Desktop::GetTextExtentPoint32W(HDC dc, LPCWSTR text, int length, LPSIZE size) {
@@ -149,7 +165,7 @@ BOOL Desktop::GetTextExtentPoint32W(HDC dc, LPCWSTR text, int length, LPSIZE siz
   }
   const LOGFONTW font = FontSelectedInto(KeyOf(dc));
   const TextView view = length == 0 ? TextView() : TextView(text, static_cast<std::size_t>(length));
-  *size = TextExtentModel(FaceOf(font), font.lfHeight, IsBold(font), view);
+  *size = TextExtentModel(ModelOf(font, settings_.dpiY), view);
   return TRUE;
 }
 
@@ -164,7 +180,7 @@ BOOL Desktop::GetTextMetricsW(HDC dc, LPTEXTMETRICW metrics) {
     return FALSE;
   }
   const LOGFONTW font = FontSelectedInto(KeyOf(dc));
-  TEXTMETRICW tm = TextMetricsModel(FaceOf(font), font.lfHeight, IsBold(font));
+  TEXTMETRICW tm = TextMetricsModel(ModelOf(font, settings_.dpiY));
   tm.tmItalic = font.lfItalic != 0 ? 1 : 0;
   tm.tmUnderlined = font.lfUnderline != 0 ? 1 : 0;
   tm.tmStruckOut = font.lfStrikeOut != 0 ? 1 : 0;

@@ -3,102 +3,60 @@
 
 #include <algorithm>
 #include <array>
-#include <limits>
 #include <cstdint>
+#include <cstdlib>
+#include <limits>
+
+#include "sim/sim_face_tables.h"
 
 namespace ampliform::os::sim {
 namespace {
 
-constexpr int kFirstTableChar = 0x20;
-constexpr int kLastTableChar = 0x7E;
-constexpr int kTableSize = kLastTableChar - kFirstTableChar + 1;
-using WidthTable = std::array<int, kTableSize>;
-
-// One face: its character widths and vertical metrics, all in thousandths
-// of the em.
-struct FaceModel {
-  WidthTable normal;
-  WidthTable bold;
-  int ascent;
-  int descent;
-  int externalLeading;
-  int averageNormal;
-  int averageBold;
-  int maximumNormal;
-  int maximumBold;
-};
-
-// DejaVu Sans as Wine draws it, fitted to its advances at em heights 11 to
-// 24 (see the header).
-constexpr FaceModel kWineSans{
-    {
-        324,  397, 455, 834, 631, 943, 782, 283,
-        385,  385, 506, 834, 324, 369, 324, 334,  // U+0020 to U+002F
-        631,  631, 631, 631, 631, 631, 631, 631,
-        631,  631, 334, 334, 834, 834, 834, 545,  // U+0030 to U+003F
-        1000, 682, 682, 703, 755, 631, 573, 782,
-        755,  297, 297, 666, 551, 863, 746, 790,  // U+0040 to U+004F
-        603,  790, 703, 631, 615, 746, 682, 1000,
-        682,  615, 682, 385, 334, 385, 834, 506,  // U+0050 to U+005F
-        506,  615, 631, 551, 631, 615, 348, 631,
-        631,  283, 283, 580, 283, 978, 631, 615,  // U+0060 to U+006F
-        631,  631, 411, 518, 385, 631, 594, 824,
-        594,  594, 528, 631, 334, 631, 834,  // U+0070 to U+007E
-    },
-    {
-        348,  449, 518, 834, 703, 1000, 869, 306,
-        449,  449, 518, 834, 385, 411,  385, 369,  // U+0020 to U+002F
-        703,  703, 703, 703, 703, 703,  703, 703,
-        703,  703, 397, 397, 834, 834,  834, 580,  // U+0030 to U+003F
-        1000, 772, 755, 746, 834, 682,  682, 824,
-        834,  369, 369, 782, 631, 1000, 834, 842,  // U+0040 to U+004F
-        746,  842, 755, 717, 682, 812,  772, 1096,
-        767,  717, 727, 449, 369, 449,  834, 506,  // U+0050 to U+005F
-        506,  676, 709, 594, 709, 676,  437, 709,
-        709,  334, 334, 666, 334, 1052, 709, 682,  // U+0060 to U+006F
-        709,  709, 494, 603, 482, 709,  652, 921,
-        640,  652, 580, 709, 369, 709,  834,  // U+0070 to U+007E
-    },
-    928,
-    236,
-    0,
-    507,
-    570,
-    2820,
-    3050,
-};
-
+// A face name the model knows and the face it measures it with.
 struct NamedFace {
   std::string_view name;
-  const FaceModel* model;
+  const OutlineFace* outline;
+  const BitmapFace* bitmap;
 };
 
-constexpr std::string_view kDefaultFace = "MS Shell Dlg";
-constexpr std::array<NamedFace, 6> kFaces{{
-    {"Segoe UI", &kWineSans},
-    {"Tahoma", &kWineSans},
-    {"MS Sans Serif", &kWineSans},
-    {"MS Shell Dlg", &kWineSans},
-    {"MS Shell Dlg 2", &kWineSans},
-    {"Arial", &kWineSans},
-}};
+constexpr std::string_view kFallbackFace = "Arial";
+
+const std::array<NamedFace, 13>& KnownFaces() {
+  static const std::array<NamedFace, 13> faces{{
+      {"Tahoma", &kTahomaFace, nullptr},
+      {"MS Shell Dlg", &kTahomaFace, nullptr},
+      {"MS Shell Dlg 2", &kTahomaFace, nullptr},
+      {"Segoe UI", &kTahomaFace, nullptr},
+      {"MS Sans Serif", nullptr, &kMsSansSerifFace},
+      {"Microsoft Sans Serif", nullptr, &kMsSansSerifFace},
+      {"Arial", &kLiberationSansFace, nullptr},
+      {"Liberation Sans", &kLiberationSansFace, nullptr},
+      {"Times New Roman", &kLiberationSerifFace, nullptr},
+      {"Liberation Serif", &kLiberationSerifFace, nullptr},
+      {"Courier New", &kLiberationMonoFace, nullptr},
+      {"Liberation Mono", &kLiberationMonoFace, nullptr},
+      {"System", nullptr, &kSystemFace},
+  }};
+  return faces;
+}
 
 WCHAR Upper(WCHAR c) {
   return (c >= 'a' && c <= 'z') ? static_cast<WCHAR>(c - 'a' + 'A') : c;
 }
 
 const NamedFace& FindFace(TextView face) {
-  for (const NamedFace& known : kFaces) {
+  const auto& faces = KnownFaces();
+  for (const NamedFace& known : faces) {
     if (known.name.size() == face.size() &&
         std::equal(known.name.begin(), known.name.end(), face.begin(),
                    [](char a, WCHAR b) { return Upper(static_cast<WCHAR>(a)) == Upper(b); })) {
       return known;
     }
   }
-  for (const NamedFace& known : kFaces) {
-    if (known.name == kDefaultFace) return known;
+  for (const NamedFace& known : faces) {
+    if (known.name == kFallbackFace) return known;
   }
-  return kFaces.front();  // not reached: the default face is in the list
+  return faces.front();  // not reached: the fallback face is in the list
 }
 
 // round(thousandths * em / 1000), halves up, for non-negative values.
@@ -106,16 +64,8 @@ std::int64_t Scale(std::int64_t thousandths, std::int64_t em) {
   return (thousandths * em + 500) / 1000;
 }
 
-int EmOf(const FaceModel& model, LONG lfHeight) {
-  std::int64_t em = 0;
-  if (lfHeight < 0) {
-    em = -static_cast<std::int64_t>(lfHeight);
-  } else {
-    const std::int64_t cell = lfHeight == 0 ? kDefaultCellHeight : lfHeight;
-    const std::int64_t span = model.ascent + model.descent;
-    em = (cell * 1000 + span / 2) / span;
-  }
-  return static_cast<int>(std::clamp<std::int64_t>(em, 1, kMaxEmPixels));
+std::int64_t Clamp(std::int64_t value) {
+  return std::clamp<std::int64_t>(value, 1, kMaxEmPixels);
 }
 
 bool IsWide(char32_t c) {
@@ -125,15 +75,137 @@ bool IsWide(char32_t c) {
          (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x20000 && c <= 0x3FFFD);
 }
 
-// The width of one character in thousandths of the em.
-int WidthOf(const FaceModel& model, bool bold, char32_t c) {
-  if (c >= kFirstTableChar && c <= kLastTableChar) {
-    const WidthTable& table = bold ? model.bold : model.normal;
-    return table[static_cast<std::size_t>(c - kFirstTableChar)];
-  }
-  if (IsWide(c)) return 1000;
-  return bold ? model.averageBold : model.averageNormal;
+bool InTable(char32_t c) {
+  return c >= static_cast<char32_t>(kFirstModelChar) && c <= static_cast<char32_t>(kLastModelChar);
 }
+
+int HintDelta(char code) {
+  switch (code) {
+    case '+':
+      return 1;
+    case '#':
+      return 2;
+    case '-':
+      return -1;
+    case '=':
+      return -2;
+    default:
+      return 0;
+  }
+}
+
+// The size a font is drawn at: for an outline face its em, for a bitmap face
+// the strike and how many times as large Wine draws it.
+struct Sizing {
+  std::int64_t em = 1;
+  const BitmapStrike* strike = nullptr;
+  std::int64_t factor = 1;
+};
+
+// round(tenThousandths * em / 10000), halves up: the vertical metrics.
+std::int64_t ScaleVertical(std::int64_t tenThousandths, std::int64_t em) {
+  return (tenThousandths * em + 5000) / 10000;
+}
+
+std::int64_t OutlineCellHeight(const OutlineFace& face, std::int64_t em) {
+  return ScaleVertical(face.ascent, em) + ScaleVertical(face.descent, em);
+}
+
+// A cell height asks for the largest em whose cell is no taller.
+Sizing OutlineSizing(const OutlineFace& face, LONG lfHeight) {
+  if (lfHeight < 0) return Sizing{Clamp(-static_cast<std::int64_t>(lfHeight))};
+  const std::int64_t cell = lfHeight == 0 ? kDefaultCellHeight : lfHeight;
+  const std::int64_t span = face.ascent + face.descent;
+  std::int64_t em = Clamp((cell * 10000 + span / 2) / span);
+  while (em > 1 && OutlineCellHeight(face, em) > cell) --em;
+  while (em < kMaxEmPixels && OutlineCellHeight(face, em + 1) <= cell) ++em;
+  return Sizing{em};
+}
+
+// A bitmap face: of the strikes of the resolution's set, the largest no
+// larger than asked (by em for a negative lfHeight, by cell height for a
+// positive one), else the smallest (0 asks for the smallest); drawn a whole
+// number of times as large, the cell the request stands for divided by the
+// strike's, rounded up, then back one where that overshoots by more than a
+// quarter of the strike's cell (by a pixel less when doubling), as Wine
+// scales bitmap fonts.
+Sizing BitmapSizing(const BitmapFace& face, LONG lfHeight, int dpi) {
+  const std::int64_t asked =
+      std::min<std::int64_t>(std::llabs(static_cast<long long>(lfHeight)), kMaxEmPixels);
+  const BitmapStrike* best = nullptr;
+  std::int64_t bestDiff = 0;
+  for (const BitmapStrike& strike : face.strikes) {
+    if (dpi < strike.lowestDpi || dpi > strike.highestDpi) continue;
+    const std::int64_t diff = lfHeight > 0 ? asked - strike.height : asked - strike.em;
+    if (best == nullptr || (bestDiff > 0 && diff >= 0 && diff < bestDiff) ||
+        (bestDiff < 0 && diff > bestDiff)) {
+      best = &strike;
+      bestDiff = diff;
+    }
+  }
+  if (best == nullptr) best = &face.strikes.front();
+  const std::int64_t unit = best->height;
+  const std::int64_t cell = lfHeight == 0 ? unit : unit + bestDiff;
+  std::int64_t factor = std::max<std::int64_t>(1, (cell + unit - 1) / unit);
+  const std::int64_t over = factor * unit - cell;
+  if ((factor > 2 && over > unit / 4) || (factor == 2 && over > unit / 4 - 1)) --factor;
+  return Sizing{best->em * factor, best, factor};
+}
+
+Sizing SizingOf(const NamedFace& face, const ModelFont& font) {
+  if (face.bitmap != nullptr) return BitmapSizing(*face.bitmap, font.lfHeight, font.dpi);
+  return OutlineSizing(*face.outline, font.lfHeight);
+}
+
+const OutlineStyle& StyleOf(const OutlineFace& face, const ModelFont& font) {
+  return face.styles[(font.bold ? 1U : 0U) + (font.italic ? 2U : 0U)];
+}
+
+// Measures the characters of one font.
+class Advances {
+ public:
+  Advances(const NamedFace& face, const ModelFont& font)
+      : face_(face), font_(font), sizing_(SizingOf(face, font)) {
+    if (face_.outline != nullptr) {
+      const OutlineStyle& style = StyleOf(*face_.outline, font_);
+      for (const HintedRow& row : style.hinted) {
+        if (row.em == sizing_.em) hinted_ = &row;
+      }
+    }
+  }
+
+  [[nodiscard]] std::int64_t Average() const {
+    if (face_.outline != nullptr) {
+      return Scale(font_.bold ? face_.outline->averageBold : face_.outline->averageNormal,
+                   sizing_.em);
+    }
+    const BitmapStrike& s = *sizing_.strike;
+    return (font_.bold ? s.averageBold : s.averageNormal) * sizing_.factor;
+  }
+
+  [[nodiscard]] std::int64_t Of(char32_t c) const {
+    if (InTable(c)) {
+      const std::size_t index = c - static_cast<char32_t>(kFirstModelChar);
+      if (face_.outline != nullptr) {
+        const OutlineStyle& style = StyleOf(*face_.outline, font_);
+        const std::int64_t scaled = Scale(style.widths[index], sizing_.em);
+        return hinted_ != nullptr ? scaled + HintDelta(hinted_->deltas[index]) : scaled;
+      }
+      const BitmapStrike& s = *sizing_.strike;
+      return (*s.widths)[index] * sizing_.factor + (font_.bold ? s.boldWidening : 0);
+    }
+    if (IsWide(c)) return sizing_.em;
+    return Average();
+  }
+
+  [[nodiscard]] const Sizing& Size() const { return sizing_; }
+
+ private:
+  const NamedFace& face_;
+  const ModelFont& font_;
+  Sizing sizing_;
+  const HintedRow* hinted_ = nullptr;
+};
 
 bool IsHighSurrogate(WCHAR c) {
   return c >= 0xD800 && c <= 0xDBFF;
@@ -142,20 +214,30 @@ bool IsLowSurrogate(WCHAR c) {
   return c >= 0xDC00 && c <= 0xDFFF;
 }
 
+constexpr std::u16string_view kAlphabet = u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+
 }  // namespace
 
 std::string_view ModelFaceName(TextView face) {
   return FindFace(face).name;
 }
 
-int ModelEmHeight(TextView face, LONG lfHeight) {
-  return EmOf(*FindFace(face).model, lfHeight);
+std::string_view ModelFamilyName(TextView face) {
+  const NamedFace& found = FindFace(face);
+  return found.outline != nullptr ? found.outline->family : found.bitmap->family;
 }
 
-SIZE TextExtentModel(TextView face, LONG lfHeight, bool bold, TextView text) {
+int ModelEmHeight(const ModelFont& font) {
+  return static_cast<int>(SizingOf(FindFace(font.face), font).em);
+}
+
+int ModelEmHeight(TextView face, LONG lfHeight) {
+  return ModelEmHeight(ModelFont{face, lfHeight});
+}
+
+SIZE TextExtentModel(const ModelFont& font, TextView text) {
   if (text.empty()) return SIZE{0, 0};
-  const FaceModel& model = *FindFace(face).model;
-  const int em = EmOf(model, lfHeight);
+  const Advances advances(FindFace(font.face), font);
   std::int64_t width = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
     char32_t c = static_cast<char16_t>(text[i]);
@@ -163,33 +245,60 @@ SIZE TextExtentModel(TextView face, LONG lfHeight, bool bold, TextView text) {
       c = 0x10000 + ((c - 0xD800) << 10) + (static_cast<char16_t>(text[i + 1]) - 0xDC00);
       ++i;
     }
-    width = std::min<std::int64_t>(width + Scale(WidthOf(model, bold, c), em),
-                                   std::numeric_limits<LONG>::max());
+    width = std::min<std::int64_t>(width + advances.Of(c), std::numeric_limits<LONG>::max());
   }
-  const auto height = Scale(model.ascent, em) + Scale(model.descent, em);
-  return SIZE{static_cast<LONG>(width), static_cast<LONG>(height)};
+  return SIZE{static_cast<LONG>(width), TextMetricsModel(font).tmHeight};
 }
 
-TEXTMETRICW TextMetricsModel(TextView face, LONG lfHeight, bool bold) {
-  const FaceModel& model = *FindFace(face).model;
-  const int em = EmOf(model, lfHeight);
+SIZE TextExtentModel(TextView face, LONG lfHeight, bool bold, TextView text) {
+  return TextExtentModel(ModelFont{face, lfHeight, bold}, text);
+}
+
+TEXTMETRICW TextMetricsModel(const ModelFont& font) {
+  const NamedFace& face = FindFace(font.face);
+  const Advances advances(face, font);
+  const Sizing& size = advances.Size();
   TEXTMETRICW tm{};
-  tm.tmAscent = static_cast<LONG>(Scale(model.ascent, em));
-  tm.tmDescent = static_cast<LONG>(Scale(model.descent, em));
+  if (face.outline != nullptr) {
+    const OutlineFace& f = *face.outline;
+    tm.tmAscent = static_cast<LONG>(ScaleVertical(f.ascent, size.em));
+    tm.tmDescent = static_cast<LONG>(ScaleVertical(f.descent, size.em));
+    tm.tmExternalLeading = static_cast<LONG>(ScaleVertical(f.externalLeading, size.em));
+    tm.tmMaxCharWidth =
+        static_cast<LONG>(Scale(font.bold ? f.maximumBold : f.maximumNormal, size.em));
+    tm.tmWeight = font.bold ? FW_BOLD : FW_NORMAL;
+    tm.tmPitchAndFamily = static_cast<BYTE>(f.pitchAndFamily);
+  } else {
+    const BitmapStrike& s = *size.strike;
+    tm.tmAscent = static_cast<LONG>(s.ascent * size.factor);
+    tm.tmDescent = static_cast<LONG>((s.height - s.ascent) * size.factor);
+    tm.tmExternalLeading = static_cast<LONG>(s.externalLeading * size.factor);
+    tm.tmMaxCharWidth =
+        static_cast<LONG>((font.bold ? s.maximumBold : s.maximumNormal) * size.factor);
+    tm.tmWeight = font.bold ? std::max<LONG>(FW_BOLD, s.weight) : s.weight;
+    tm.tmPitchAndFamily = static_cast<BYTE>(face.bitmap->pitchAndFamily);
+  }
   tm.tmHeight = tm.tmAscent + tm.tmDescent;
-  tm.tmInternalLeading = tm.tmHeight - em;
-  tm.tmExternalLeading = static_cast<LONG>(Scale(model.externalLeading, em));
-  tm.tmAveCharWidth = static_cast<LONG>(Scale(bold ? model.averageBold : model.averageNormal, em));
-  tm.tmMaxCharWidth = static_cast<LONG>(Scale(bold ? model.maximumBold : model.maximumNormal, em));
-  tm.tmWeight = bold ? FW_BOLD : FW_NORMAL;
+  tm.tmInternalLeading = tm.tmHeight - static_cast<LONG>(size.em);
+  tm.tmAveCharWidth = static_cast<LONG>(advances.Average());
+  tm.tmItalic = font.italic ? 1 : 0;
   tm.tmDigitizedAspectX = 96;
   tm.tmDigitizedAspectY = 96;
   tm.tmFirstChar = 0x20;
   tm.tmLastChar = 0xFFFC;
   tm.tmDefaultChar = 0x20;
   tm.tmBreakChar = 0x20;
-  tm.tmPitchAndFamily = 0x27;
   return tm;
+}
+
+TEXTMETRICW TextMetricsModel(TextView face, LONG lfHeight, bool bold) {
+  return TextMetricsModel(ModelFont{face, lfHeight, bold});
+}
+
+SIZE DialogBaseUnitsModel(const ModelFont& font) {
+  const TextView alphabet(reinterpret_cast<const WCHAR*>(kAlphabet.data()), kAlphabet.size());
+  const LONG width = TextExtentModel(font, alphabet).cx;
+  return SIZE{(width / 26 + 1) / 2, TextMetricsModel(font).tmHeight};
 }
 
 }  // namespace ampliform::os::sim

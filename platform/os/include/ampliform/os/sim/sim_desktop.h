@@ -608,6 +608,8 @@ class Desktop final : public Backend {
   // The metrics of the window's font; of the stock font stockFallback
   // (SYSTEM_FONT, DEFAULT_GUI_FONT) for a window without a live one.
   TEXTMETRICW FontMetricsOf(const Window& w, int stockFallback);
+  // An edit's EC_USEFONTINFO margins for the font it has (none without one).
+  LONG EditFontMarginOf(const Window& w);
   // The width of a text in the window's font (the stock font stockFallback
   // without one), as GetTextExtentPoint32W measures it.
   LONG TextWidthOf(const Window& w, int stockFallback, const WString& text);
