@@ -87,7 +87,10 @@ declare -A extra=(
 if [ -n "$minutes" ]; then
   budget=(-max_total_time=$((minutes * 60)))
 else
-  budget=(-runs="$runs")
+  # A count of runs, and at most 90 seconds of it: a target that writes
+  # files for every input (the resource-script reader) stays bounded on a
+  # small machine.
+  budget=(-runs="$runs" -max_total_time=90)
 fi
 
 mkdir -p "$build/artifacts"
