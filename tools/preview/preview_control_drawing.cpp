@@ -35,31 +35,6 @@ constexpr std::uint32_t kNoColumnHeader = 0x4000;  // LVS_NOCOLUMNHEADER
 constexpr std::uint32_t kProgressVertical = 0x4;   // PBS_VERTICAL
 constexpr std::uint32_t kTrackVertical = 0x2;      // TBS_VERT
 
-RectShape Rect(int x, int y, int width, int height, std::optional<Rgba> fill,
-               std::optional<Rgba> stroke) {
-  RectShape rect;
-  rect.x = x;
-  rect.y = y;
-  rect.width = std::max(width, 0);
-  rect.height = std::max(height, 0);
-  rect.fill = fill;
-  rect.stroke = stroke;
-  return rect;
-}
-
-TextShape Text(int x, int y, double size, Rgba color, TextAnchor anchor, std::string role,
-               std::string text) {
-  TextShape shape;
-  shape.x = x;
-  shape.y = y;
-  shape.size = size;
-  shape.color = color;
-  shape.anchor = anchor;
-  shape.role = std::move(role);
-  shape.text = std::move(text);
-  return shape;
-}
-
 // Light top and left edges and dark bottom and right ones, inset pixels in
 // from the rectangle's border: a raised look, or a sunken one with the colours
 // swapped.

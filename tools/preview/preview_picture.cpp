@@ -30,31 +30,6 @@ constexpr std::array<ControlKind, 6> kKinds = {ControlKind::Button, ControlKind:
                                                ControlKind::Label,  ControlKind::Panel,
                                                ControlKind::Frame,  ControlKind::Other};
 
-RectShape Rect(int x, int y, int width, int height, std::optional<Rgba> fill,
-               std::optional<Rgba> stroke) {
-  RectShape rect;
-  rect.x = x;
-  rect.y = y;
-  rect.width = std::max(width, 0);
-  rect.height = std::max(height, 0);
-  rect.fill = fill;
-  rect.stroke = stroke;
-  return rect;
-}
-
-TextShape Text(int x, int y, double size, Rgba color, TextAnchor anchor, std::string role,
-               std::string text) {
-  TextShape shape;
-  shape.x = x;
-  shape.y = y;
-  shape.size = size;
-  shape.color = color;
-  shape.anchor = anchor;
-  shape.role = std::move(role);
-  shape.text = std::move(text);
-  return shape;
-}
-
 // The intersection of two rectangles; an empty one where they do not meet.
 ClipRect Intersect(const ClipRect& a, const ClipRect& b) {
   const long long left = std::max<long long>(a.x, b.x);
@@ -138,6 +113,31 @@ std::string ShortScale(double value) {
 }
 
 }  // namespace
+
+RectShape Rect(int x, int y, int width, int height, std::optional<Rgba> fill,
+               std::optional<Rgba> stroke) {
+  RectShape rect;
+  rect.x = x;
+  rect.y = y;
+  rect.width = std::max(width, 0);
+  rect.height = std::max(height, 0);
+  rect.fill = fill;
+  rect.stroke = stroke;
+  return rect;
+}
+
+TextShape Text(int x, int y, double size, Rgba color, TextAnchor anchor, std::string role,
+               std::string text) {
+  TextShape shape;
+  shape.x = x;
+  shape.y = y;
+  shape.size = size;
+  shape.color = color;
+  shape.anchor = anchor;
+  shape.role = std::move(role);
+  shape.text = std::move(text);
+  return shape;
+}
 
 double FontPixels(int points) {
   return points * 96.0 / 72.0;

@@ -82,6 +82,13 @@ struct TextShape {
   std::optional<ClipRect> clip;  // nothing of the text is drawn outside it
 };
 
+// A rectangle of that place and size (a negative size taken as 0).
+RectShape Rect(int x, int y, int width, int height, std::optional<Rgba> fill,
+               std::optional<Rgba> stroke);
+// A line of text anchored at (x, y) on its baseline.
+TextShape Text(int x, int y, double size, Rgba color, TextAnchor anchor, std::string role,
+               std::string text);
+
 using Shape = std::variant<RectShape, LineShape, PolylineShape, TextShape>;
 
 // Shapes drawn in order, then the nested groups in order.
